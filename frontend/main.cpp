@@ -1,0 +1,7 @@
+// Arvello: not built yet; it says so and ends with a failure status.
+#include <cstdio>
+
+int main() {
+    std::fputs("Arvello is not built yet.\n", stderr);
+    return 1;
+}

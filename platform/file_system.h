@@ -1,0 +1,62 @@
+// The one seam every file operation goes through. Paths may use "\" or "/", doubled
+// separators and any letter case; the backend maps them onto the host's real names.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace arv {
+
+// Size and modification time of a file, to tell when a file changed under us.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // The host path of `path`: separators mapped, doubled ones folded, and each component
+    // that exists matched without regard to case. Components that do not exist (a file
+    // about to be created) keep the spelling given. Relative paths stay relative.
+    virtual std::string resolve(std::string_view path) = 0;
+
+    virtual bool fileExists(std::string_view path) = 0;
+    virtual bool directoryExists(std::string_view path) = 0;
+    virtual bool isExecutable(std::string_view path) = 0;
+    virtual std::optional<FileStamp> stamp(std::string_view path) = 0;
+
+    // Whole-file read as 8-bit bytes; nullopt when the file cannot be read.
+    virtual std::optional<std::string> readFile(std::string_view path) = 0;
+    // Writes beside the target and renames over it, so readers see the old file or the new
+    // one, never half. The folder must exist.
+    virtual bool writeFileAtomic(std::string_view path, std::string_view contents,
+                                 std::string* error = nullptr) = 0;
+    virtual bool copyFile(std::string_view from, std::string_view to,
+                          std::string* error = nullptr) = 0;
+    virtual bool removeFile(std::string_view path) = 0;
+    // Creates the folder and any missing parents; true when it exists afterwards.
+    virtual bool createDirectory(std::string_view path) = 0;
+
+    // Names (not paths) of the files in `folder` matching `pattern`, a list of wildcards
+    // separated by ";" ("*.dat", "*.png;*.jpg"), without regard to case, sorted by name
+    // without regard to case. Empty when the folder does not exist.
+    virtual std::vector<std::string> listFiles(std::string_view folder,
+                                               std::string_view pattern = "*") = 0;
+    // Names of the sub-folders of `folder`, sorted by name without regard to case.
+    virtual std::vector<std::string> listDirectories(std::string_view folder) = 0;
+
+    // The process-wide current folder, as for a desktop program's "current drive and folder".
+    virtual std::string currentDirectory() = 0;
+    virtual bool setCurrentDirectory(std::string_view path) = 0;
+
+    // Forgets cached folder listings; called after another program may have written files.
+    virtual void invalidateCache() = 0;
+};
+
+} // namespace arv

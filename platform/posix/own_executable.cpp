@@ -1,0 +1,1 @@
+#include "platform/own_executable.h"

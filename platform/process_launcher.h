@@ -1,0 +1,43 @@
+// Starts a program as a child process and waits for it. No shell is ever involved: the
+// caller has already split the command line and found the program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace arv {
+
+// How the child's first window is shown; a hint that backends without window control
+// may ignore.
+enum class WindowStyle {
+    Hidden,
+    MaximisedFocused,
+    MinimisedFocused,
+    MinimisedUnfocused,
+    NormalFocused,
+    NormalUnfocused,
+};
+
+struct LaunchRequest {
+    std::string program;                 // host path of the executable
+    std::vector<std::string> arguments;  // argv, with argv[0] first
+    WindowStyle style = WindowStyle::NormalFocused;
+    std::optional<std::string> outputFile;  // host path receiving the child's stdout
+};
+
+struct LaunchResult {
+    bool started = false;
+    int exitCode = -1;  // the child's exit status; -1 when it was killed by a signal
+    std::string error;  // why the child could not be started
+};
+
+class ProcessLauncher {
+public:
+    virtual ~ProcessLauncher() = default;
+
+    // Starts the child in the current folder and blocks until it ends, with no time limit.
+    virtual LaunchResult runAndWait(const LaunchRequest& request) = 0;
+};
+
+} // namespace arv

@@ -1,0 +1,1 @@
+#include "shared/command_line.h"

@@ -1,0 +1,1 @@
+#include "shared/game_record.h"

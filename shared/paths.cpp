@@ -1,0 +1,45 @@
+#include "shared/paths.h"
+
+namespace arv {
+
+bool isPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool endsWithSeparator(std::string_view path) {
+    return !path.empty() && isPathSeparator(path.back());
+}
+
+std::string withTrailingSeparator(std::string_view path) {
+    std::string result(path);
+    if (!result.empty() && !endsWithSeparator(result)) {
+        result += kHostSeparator;
+    }
+    return result;
+}
+
+std::string joinPath(std::string_view folder, std::string_view name) {
+    if (folder.empty()) {
+        return std::string(name);
+    }
+    if (!name.empty() && isPathSeparator(name.front())) {
+        std::string result(folder);
+        if (endsWithSeparator(result)) {
+            result.pop_back();
+        }
+        return result + std::string(name);
+    }
+    return withTrailingSeparator(folder) + std::string(name);
+}
+
+std::string parentFolderOf(std::string_view path) {
+    const auto last = path.find_last_of("\\/");
+    return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
+}
+
+std::string fileNameOf(std::string_view path) {
+    const auto last = path.find_last_of("\\/");
+    return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
+}
+
+} // namespace arv

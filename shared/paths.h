@@ -1,0 +1,31 @@
+// Building paths from the pieces the programs store ("\Arvello\", "list generator\").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace arv {
+
+#ifdef _WIN32
+inline constexpr char kHostSeparator = '\\';
+#else
+inline constexpr char kHostSeparator = '/';
+#endif
+
+bool isPathSeparator(char c);
+bool endsWithSeparator(std::string_view path);
+
+// `path` with the host separator added when it ends in neither separator ("add \ when it
+// does not end in one"). An empty path stays empty.
+std::string withTrailingSeparator(std::string_view path);
+
+// Joins a folder and a name with exactly one separator between them; a separator already
+// at the end of `folder` or the start of `name` is kept rather than doubled.
+std::string joinPath(std::string_view folder, std::string_view name);
+
+// The folder part of a path, including its final separator ("" when there is none).
+std::string parentFolderOf(std::string_view path);
+// The part after the last separator.
+std::string fileNameOf(std::string_view path);
+
+} // namespace arv

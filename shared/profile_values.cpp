@@ -1,0 +1,1 @@
+#include "shared/profile_values.h"

@@ -1,0 +1,28 @@
+// How settings values are read from profile-file text: numbers, whole numbers, flags.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace arv {
+
+// The longest leading decimal number (sign, digits, one decimal point); 0 when the text does
+// not start with one. Leading spaces are skipped.
+double parseNumber(std::string_view text);
+// parseNumber rounded to the nearest integer, halves to even.
+long long parseWholeNumber(std::string_view text);
+// Any number other than 0 is true.
+bool parseFlag(std::string_view text);
+// True when the text starts with a decimal number.
+bool startsWithNumber(std::string_view text);
+
+// "-1" for true, "0" for false.
+std::string formatFlag(bool value);
+// A number written as a desktop program writes it: no trailing zeros, no exponent for
+// ordinary values ("-600", "2.5").
+std::string formatNumber(double value);
+
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4).
+long long roundHalfToEven(double value);
+
+} // namespace arv

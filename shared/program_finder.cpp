@@ -1,0 +1,1 @@
+#include "shared/program_finder.h"

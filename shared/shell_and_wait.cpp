@@ -1,0 +1,1 @@
+#include "shared/shell_and_wait.h"

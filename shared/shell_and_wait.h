@@ -1,0 +1,42 @@
+// The process runner: starts a command line as a child process and blocks until it ends.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "platform/process_launcher.h"
+
+namespace arv {
+
+// The child window style for a LaunchStyle setting (0 hidden, 1 maximised, 2 minimised,
+// 3 minimised without focus, 4 normal, 5 normal without focus, anything else normal).
+WindowStyle windowStyleForLaunchStyle(long long launchStyle);
+
+struct ShellOptions {
+    WindowStyle style = WindowStyle::NormalFocused;
+    std::optional<std::string> outputFile;  // the child's output goes to this file
+};
+
+class ProcessRunner final {
+public:
+    ProcessRunner(FileSystem& fs, ProcessLauncher& launcher, std::string searchPath);
+
+    // Splits the command line, finds the program and runs it in the current folder, waiting
+    // without time limit. False, with the reason in `error`, when nothing could be started.
+    // File-system caches are dropped afterwards because the child may have written files.
+    bool ShellAndWait(std::string_view commandLine, const ShellOptions& options,
+                      std::string* error = nullptr);
+
+    // The exit status of the last child that ran.
+    int lastExitCode() const { return m_lastExitCode; }
+
+private:
+    FileSystem& m_fs;
+    ProcessLauncher& m_launcher;
+    std::string m_searchPath;
+    int m_lastExitCode = 0;
+};
+
+} // namespace arv

@@ -1,0 +1,1 @@
+#include "shared/text_lines.h"
