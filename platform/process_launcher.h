@@ -20,16 +20,16 @@ enum class WindowStyle {
 };
 
 struct LaunchRequest {
-    std::string program;                 // host path of the executable
-    std::vector<std::string> arguments;  // argv, with argv[0] first
+    std::string program;                // host path of the executable
+    std::vector<std::string> arguments; // argv, with argv[0] first
     WindowStyle style = WindowStyle::NormalFocused;
-    std::optional<std::string> outputFile;  // host path receiving the child's stdout
+    std::optional<std::string> outputFile; // host path receiving the child's stdout
 };
 
 struct LaunchResult {
     bool started = false;
-    int exitCode = -1;  // the child's exit status; -1 when it was killed by a signal
-    std::string error;  // why the child could not be started
+    int exitCode = -1; // the child's exit status; -1 when it was killed by a signal
+    std::string error; // why the child could not be started
 };
 
 class ProcessLauncher {

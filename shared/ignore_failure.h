@@ -6,8 +6,7 @@
 
 namespace arv {
 
-template <typename Step>
-void ignoreFailure(Step&& step) {
+template <typename Step> void ignoreFailure(Step&& step) {
     static_cast<void>(std::forward<Step>(step)());
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -23,14 +24,16 @@ public:
     // Reads the file through `fs`; a missing or unreadable file gives an empty profile.
     static ProfileFile load(FileSystem& fs, std::string_view path);
 
-    // The value of key in section, or `fallback` when either is missing. Quotes around the
-    // value are removed, then spaces; at most kMaxProfileValueLength characters are used.
+    // The value of key in section, or `fallback` when either is missing. A pair of matching
+    // quotes around the value is removed; then at most kMaxProfileValueLength characters are
+    // used, without leading and trailing spaces; the length limit and the trimming apply to
+    // `fallback` too. The first matching section and the first matching key count.
     std::string read(std::string_view section, std::string_view key,
                      std::string_view fallback = "") const;
     bool hasKey(std::string_view section, std::string_view key) const;
 
-    // Replaces the key's line in place, or adds "key=value" after the last line of its
-    // section; a missing section is added at the end.
+    // Replaces the key's line in place by "key=value", or adds that line after the last
+    // non-blank line of its section; a missing section is added at the end of the file.
     void write(std::string_view section, std::string_view key, std::string_view value);
 
     // The whole file as it would be saved.
@@ -42,17 +45,34 @@ public:
 
 private:
     struct Line {
-        std::string content;  // without its line end
-        std::string ending;   // "\r\n", "\n" or "" for a last line without one
+        std::string content; // without its line end
+        std::string ending;  // "\r\n", "\n" or "" for a last line without one
     };
-    std::vector<Line> m_lines;
+    // One section's lines, its "[Name]" line first. Keys are indexed so that a run writing
+    // tens of thousands of keys does not search the file for each one.
+    struct Section {
+        std::vector<Line> lines;
+        std::unordered_map<std::string, std::size_t> keys; // lower-case key -> its first line
+    };
+
+    void addParsedLine(Line line);
+    const Section* findSection(std::string_view name) const;
+    Section* findSection(std::string_view name);
+    void insertKeyLine(Section& section, std::string lowerKey, std::string content);
+    void appendSection(std::string_view name, std::string lowerKey, std::string content);
+    Line* lastLine();
+
+    // m_sections[0] holds the lines before the first section; reads never look at them.
+    std::vector<Section> m_sections = std::vector<Section>(1);
+    std::unordered_map<std::string, std::size_t> m_sectionIndex; // lower-case name -> first
     bool m_modified = false;
 };
 
 // A key at a time, as the front end reads and writes its settings: each call reads the file.
 std::string readProfileString(FileSystem& fs, std::string_view path, std::string_view section,
                               std::string_view key, std::string_view fallback);
-// Each call rewrites the file atomically; false when the write failed.
+// Each call rewrites the file atomically, creating it when missing; false when the write
+// failed or the file exists but cannot be read.
 bool writeProfileString(FileSystem& fs, std::string_view path, std::string_view section,
                         std::string_view key, std::string_view value);
 

@@ -7,7 +7,7 @@
 namespace arv {
 
 // The longest leading decimal number (sign, digits, one decimal point); 0 when the text does
-// not start with one. Leading spaces are skipped.
+// not start with one. Leading spaces and tabs are skipped.
 double parseNumber(std::string_view text);
 // parseNumber rounded to the nearest integer, halves to even.
 long long parseWholeNumber(std::string_view text);

@@ -1,1 +1,69 @@
+// Runs one child process from a command line and blocks until it has ended.
 #include "shared/shell_and_wait.h"
+
+#include <utility>
+#include <vector>
+
+#include "shared/command_line.h"
+#include "shared/program_finder.h"
+
+namespace arv {
+
+namespace {
+
+void setError(std::string* error, std::string text) {
+    if (error != nullptr) {
+        *error = std::move(text);
+    }
+}
+
+} // namespace
+
+WindowStyle windowStyleForLaunchStyle(long long launchStyle) {
+    switch (launchStyle) {
+    case 0:
+        return WindowStyle::Hidden;
+    case 1:
+        return WindowStyle::MaximisedFocused;
+    case 2:
+        return WindowStyle::MinimisedFocused;
+    case 3:
+        return WindowStyle::MinimisedUnfocused;
+    case 5:
+        return WindowStyle::NormalUnfocused;
+    default:
+        return WindowStyle::NormalFocused;
+    }
+}
+
+ProcessRunner::ProcessRunner(FileSystem& fs, ProcessLauncher& launcher, std::string searchPath)
+    : m_fs(fs), m_launcher(launcher), m_searchPath(std::move(searchPath)) {}
+
+bool ProcessRunner::ShellAndWait(std::string_view commandLine, const ShellOptions& options,
+                                 std::string* error) {
+    std::vector<std::string> arguments = splitCommandLine(commandLine);
+    if (arguments.empty()) {
+        setError(error, "empty command line");
+        return false;
+    }
+    auto program = findProgram(m_fs, arguments.front(), m_searchPath);
+    if (!program) {
+        setError(error, "cannot find program " + arguments.front());
+        return false;
+    }
+    LaunchRequest request{std::move(*program), std::move(arguments), options.style, std::nullopt};
+    if (options.outputFile) {
+        request.outputFile = m_fs.resolve(*options.outputFile);
+    }
+    const LaunchResult result = m_launcher.runAndWait(request);
+    // Even a failed start may have created the output file.
+    m_fs.invalidateCache();
+    if (!result.started) {
+        setError(error, result.error);
+        return false;
+    }
+    m_lastExitCode = result.exitCode;
+    return true;
+}
+
+} // namespace arv

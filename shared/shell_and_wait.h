@@ -16,7 +16,7 @@ WindowStyle windowStyleForLaunchStyle(long long launchStyle);
 
 struct ShellOptions {
     WindowStyle style = WindowStyle::NormalFocused;
-    std::optional<std::string> outputFile;  // the child's output goes to this file
+    std::optional<std::string> outputFile; // the child's output goes to this file
 };
 
 class ProcessRunner final {

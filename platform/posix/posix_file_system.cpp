@@ -1,1 +1,505 @@
+// POSIX file operations behind the seam: names matched without regard to case from cached
+// folder listings, whole-file writes through a temporary file renamed over the target.
 #include "platform/posix/posix_file_system.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <system_error>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "shared/paths.h"
+#include "shared/text_compare.h"
+#include "shared/wildcard.h"
+
+namespace arv {
+
+namespace {
+
+constexpr std::size_t kChunkSize = 1 << 16;
+constexpr int kTempNameAttempts = 100;
+constexpr mode_t kPermissionBits = 0777;
+
+// Owns a file descriptor so that every early return closes it.
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd) : m_fd(fd) {}
+    UniqueFd(UniqueFd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() { close(); }
+
+    explicit operator bool() const { return m_fd >= 0; }
+    int get() const { return m_fd; }
+    // Closes now so that the caller sees a late write error.
+    int close() { return m_fd < 0 ? 0 : ::close(std::exchange(m_fd, -1)); }
+
+private:
+    int m_fd;
+};
+
+// Reads errno before anything else can change it.
+std::string systemFailure(const char* action, const std::string& path) {
+    const int code = errno;
+    return std::string(action) + " \"" + path + "\": " + std::generic_category().message(code);
+}
+
+bool fail(std::string* error, std::string text) {
+    if (error != nullptr) {
+        *error = std::move(text);
+    }
+    return false;
+}
+
+// Both separators become "/" and runs of them one.
+std::string normalizeSeparators(std::string_view path) {
+    std::string result;
+    result.reserve(path.size());
+    for (const char c : path) {
+        if (!isPathSeparator(c)) {
+            result += c;
+        } else if (result.empty() || result.back() != '/') {
+            result += '/';
+        }
+    }
+    return result;
+}
+
+std::vector<std::string_view> splitComponents(std::string_view path) {
+    std::vector<std::string_view> components;
+    while (!path.empty()) {
+        const auto end = path.find('/');
+        if (end != 0) {
+            components.push_back(path.substr(0, end));
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        path.remove_prefix(end + 1);
+    }
+    return components;
+}
+
+std::string currentFolder() {
+    std::string buffer(256, '\0');
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            return {};
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.resize(std::strlen(buffer.c_str()));
+    return buffer;
+}
+
+// Moves an absolute folder path into `component`. ".." is taken lexically: the listing used
+// to match later names is the textual parent, while the path handed back keeps the "..".
+void stepInto(std::string& absoluteFolder, std::string_view component) {
+    if (absoluteFolder.empty() || component == ".") {
+        return;
+    }
+    if (component == "..") {
+        const auto last = absoluteFolder.find_last_of('/');
+        absoluteFolder.resize(last == 0 ? 1 : last);
+        return;
+    }
+    if (absoluteFolder.back() != '/') {
+        absoluteFolder += '/';
+    }
+    absoluteFolder += component;
+}
+
+// The cache key of a host folder path: absolute, without "." or "..", no trailing "/".
+std::string absoluteFolderOf(std::string_view hostFolder) {
+    std::string folder = (!hostFolder.empty() && hostFolder.front() == '/') ? "/" : currentFolder();
+    for (const auto component : splitComponents(hostFolder)) {
+        stepInto(folder, component);
+    }
+    return folder;
+}
+
+// The file type bits of a listed entry; symbolic links count as what they point to.
+mode_t entryType(int folderFd, const dirent& entry) {
+    switch (entry.d_type) {
+    case DT_REG:
+        return S_IFREG;
+    case DT_DIR:
+        return S_IFDIR;
+    case DT_LNK:
+    case DT_UNKNOWN:
+        break;
+    default:
+        return 0;
+    }
+    struct stat info {};
+    return fstatat(folderFd, entry.d_name, &info, 0) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+std::optional<struct stat> statOf(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return info;
+}
+
+ssize_t readSome(int fd, char* buffer, std::size_t size) {
+    ssize_t count = 0;
+    do {
+        count = ::read(fd, buffer, size);
+    } while (count < 0 && errno == EINTR);
+    return count;
+}
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t count = ::write(fd, data.data(), data.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+// Fills an open temporary file; on failure sets the text saying why.
+using FillFunction = std::function<bool(int fd, std::string& failure)>;
+
+UniqueFd createTempBeside(const std::string& target, std::string& tempPath) {
+    static std::atomic<unsigned> tempNumber{0};
+    const std::string prefix =
+        parentFolderOf(target) + "." + fileNameOf(target) + "." + std::to_string(getpid()) + "-";
+    for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+        tempPath = prefix + std::to_string(tempNumber++) + ".tmp";
+        UniqueFd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return UniqueFd(-1);
+}
+
+// Gives the filled temporary file its permissions, flushes it and renames it over the
+// target; returns why that failed, or "" on success.
+std::string commitTemp(UniqueFd& fd, const std::string& temp, const std::string& target,
+                       std::optional<mode_t> permissions) {
+    if (permissions && fchmod(fd.get(), *permissions) != 0) {
+        return systemFailure("cannot set the permissions of", temp);
+    }
+    if (fsync(fd.get()) != 0 || fd.close() != 0) {
+        return systemFailure("cannot write", temp);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        return systemFailure("cannot replace", target);
+    }
+    return {};
+}
+
+// Writes a new file beside `target` and renames it over the target, so a reader or a crash
+// sees the old file or the new one. The temporary file never outlives a failure.
+bool replaceThroughTemp(const std::string& target, const FillFunction& fill,
+                        std::optional<mode_t> permissions, std::string* error) {
+    if (fileNameOf(target).empty()) {
+        return fail(error, "no file name in \"" + target + "\"");
+    }
+    std::string temp;
+    UniqueFd fd = createTempBeside(target, temp);
+    if (!fd) {
+        return fail(error, systemFailure("cannot create a temporary file for", target));
+    }
+    std::string failure;
+    const bool filled = fill(fd.get(), failure);
+    if (filled) {
+        failure = commitTemp(fd, temp, target, permissions);
+    }
+    if (filled && failure.empty()) {
+        return true;
+    }
+    fd.close();
+    ::unlink(temp.c_str());
+    return fail(error, std::move(failure));
+}
+
+bool nameOrder(const std::string& a, const std::string& b) {
+    if (lessIgnoreCase(a, b)) {
+        return true;
+    }
+    return !lessIgnoreCase(b, a) && a < b;
+}
+
+} // namespace
+
+std::string PosixFileSystem::resolve(std::string_view path) {
+    const std::string normalized = normalizeSeparators(path);
+    if (normalized.empty()) {
+        return normalized;
+    }
+    const bool absolute = normalized.front() == '/';
+    std::string folder = absolute ? "/" : currentFolder();
+    std::string result = absolute ? "/" : "";
+    bool matching = true;
+    for (const auto component : splitComponents(normalized)) {
+        std::string_view name = component;
+        if (matching && component != "." && component != "..") {
+            // A folder that cannot be listed keeps the name as given but does not end the
+            // matching: its sub-folders may well be readable.
+            const FolderListing* listing = listingOf(folder);
+            const std::string* match = listing != nullptr ? matchIn(*listing, component) : nullptr;
+            if (match != nullptr) {
+                name = *match;
+            } else if (listing != nullptr) {
+                matching = false;
+            }
+        }
+        stepInto(folder, name);
+        if (!result.empty() && result.back() != '/') {
+            result += '/';
+        }
+        result += name;
+    }
+    if (normalized.size() > 1 && normalized.back() == '/') {
+        result += '/';
+    }
+    return result;
+}
+
+bool PosixFileSystem::fileExists(std::string_view path) {
+    const auto info = statOf(resolve(path));
+    return info && S_ISREG(info->st_mode);
+}
+
+bool PosixFileSystem::directoryExists(std::string_view path) {
+    const auto info = statOf(resolve(path));
+    return info && S_ISDIR(info->st_mode);
+}
+
+bool PosixFileSystem::isExecutable(std::string_view path) {
+    const std::string resolved = resolve(path);
+    const auto info = statOf(resolved);
+    return info && S_ISREG(info->st_mode) && ::access(resolved.c_str(), X_OK) == 0;
+}
+
+std::optional<FileStamp> PosixFileSystem::stamp(std::string_view path) {
+    const auto info = statOf(resolve(path));
+    if (!info) {
+        return std::nullopt;
+    }
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    return FileStamp{static_cast<std::uint64_t>(info->st_size),
+                     static_cast<std::int64_t>(info->st_mtim.tv_sec) * kNanosecondsPerSecond +
+                         info->st_mtim.tv_nsec};
+}
+
+std::optional<std::string> PosixFileSystem::readFile(std::string_view path) {
+    const std::string resolved = resolve(path);
+    UniqueFd fd(::open(resolved.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (!fd || fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
+        return std::nullopt;
+    }
+    std::string contents;
+    contents.reserve(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0);
+    std::array<char, kChunkSize> buffer;
+    ssize_t count = 0;
+    while ((count = readSome(fd.get(), buffer.data(), buffer.size())) > 0) {
+        contents.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    if (count < 0) {
+        return std::nullopt;
+    }
+    return contents;
+}
+
+bool PosixFileSystem::writeFileAtomic(std::string_view path, std::string_view contents,
+                                      std::string* error) {
+    const std::string target = resolve(path);
+    // Replacing a file keeps its permissions; a new one gets the usual ones from the umask.
+    std::optional<mode_t> permissions;
+    if (const auto existing = statOf(target); existing && S_ISREG(existing->st_mode)) {
+        permissions = existing->st_mode & kPermissionBits;
+    }
+    const auto fill = [&](int fd, std::string& failure) {
+        if (!writeAll(fd, contents)) {
+            failure = systemFailure("cannot write", target);
+            return false;
+        }
+        return true;
+    };
+    const bool written = replaceThroughTemp(target, fill, permissions, error);
+    forgetFolderOf(target);
+    return written;
+}
+
+bool PosixFileSystem::copyFile(std::string_view from, std::string_view to, std::string* error) {
+    const std::string source = resolve(from);
+    const std::string target = resolve(to);
+    UniqueFd input(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!input) {
+        return fail(error, systemFailure("cannot open", source));
+    }
+    struct stat info {};
+    if (fstat(input.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return fail(error, "\"" + source + "\" is not a file");
+    }
+    const auto fill = [&](int fd, std::string& failure) {
+        std::array<char, kChunkSize> buffer;
+        ssize_t count = 0;
+        while ((count = readSome(input.get(), buffer.data(), buffer.size())) > 0) {
+            if (!writeAll(fd, std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
+                failure = systemFailure("cannot write", target);
+                return false;
+            }
+        }
+        if (count < 0) {
+            failure = systemFailure("cannot read", source);
+            return false;
+        }
+        return true;
+    };
+    const bool copied = replaceThroughTemp(target, fill, info.st_mode & kPermissionBits, error);
+    forgetFolderOf(target);
+    return copied;
+}
+
+bool PosixFileSystem::removeFile(std::string_view path) {
+    const std::string resolved = resolve(path);
+    const bool removed = !resolved.empty() && ::unlink(resolved.c_str()) == 0;
+    forgetFolderOf(resolved);
+    return removed;
+}
+
+bool PosixFileSystem::createDirectory(std::string_view path) {
+    const std::string resolved = resolve(path);
+    if (resolved.empty()) {
+        return false;
+    }
+    // Existing components already carry their real case, so only missing ones are created;
+    // mkdir on the others fails harmlessly and the final check decides.
+    for (auto end = resolved.find('/', 1);; end = resolved.find('/', end + 1)) {
+        const std::string prefix = resolved.substr(0, end);
+        if (::mkdir(prefix.c_str(), 0777) == 0) {
+            forgetFolderOf(prefix);
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+    }
+    const auto info = statOf(resolved);
+    return info && S_ISDIR(info->st_mode);
+}
+
+std::vector<std::string> PosixFileSystem::listFiles(std::string_view folder,
+                                                    std::string_view pattern) {
+    return listEntries(folder, EntryKind::File, pattern);
+}
+
+std::vector<std::string> PosixFileSystem::listDirectories(std::string_view folder) {
+    return listEntries(folder, EntryKind::Directory, "*");
+}
+
+std::string PosixFileSystem::currentDirectory() {
+    return currentFolder();
+}
+
+bool PosixFileSystem::setCurrentDirectory(std::string_view path) {
+    const std::string resolved = resolve(path);
+    return !resolved.empty() && ::chdir(resolved.c_str()) == 0;
+}
+
+void PosixFileSystem::invalidateCache() {
+    m_listings.clear();
+}
+
+const PosixFileSystem::FolderListing*
+PosixFileSystem::listingOf(const std::string& absoluteFolder) {
+    if (const auto cached = m_listings.find(absoluteFolder); cached != m_listings.end()) {
+        return &cached->second;
+    }
+    auto listing = readListing(absoluteFolder);
+    if (!listing) {
+        return nullptr;
+    }
+    return &m_listings.emplace(absoluteFolder, std::move(*listing)).first->second;
+}
+
+std::optional<PosixFileSystem::FolderListing>
+PosixFileSystem::readListing(const std::string& absoluteFolder) {
+    DIR* folder = absoluteFolder.empty() ? nullptr : ::opendir(absoluteFolder.c_str());
+    if (folder == nullptr) {
+        return std::nullopt;
+    }
+    FolderListing listing;
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            const mode_t type = entryType(::dirfd(folder), *entry);
+            const EntryKind kind = type == S_IFREG   ? EntryKind::File
+                                   : type == S_IFDIR ? EntryKind::Directory
+                                                     : EntryKind::Other;
+            listing.entries.push_back({std::string(name), kind});
+        }
+        errno = 0;
+    }
+    const bool complete = errno == 0;
+    ::closedir(folder);
+    if (!complete) {
+        return std::nullopt;
+    }
+    std::sort(listing.entries.begin(), listing.entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return nameOrder(a.name, b.name); });
+    for (std::size_t i = 0; i < listing.entries.size(); ++i) {
+        listing.firstByLowerName.emplace(toLowerAscii(listing.entries[i].name), i);
+    }
+    return listing;
+}
+
+const std::string* PosixFileSystem::matchIn(const FolderListing& folder,
+                                            std::string_view component) {
+    const auto first = folder.firstByLowerName.find(toLowerAscii(component));
+    if (first == folder.firstByLowerName.end()) {
+        return nullptr;
+    }
+    for (auto i = first->second;
+         i < folder.entries.size() && equalsIgnoreCase(folder.entries[i].name, component); ++i) {
+        if (folder.entries[i].name == component) {
+            return &folder.entries[i].name;
+        }
+    }
+    return &folder.entries[first->second].name;
+}
+
+std::vector<std::string> PosixFileSystem::listEntries(std::string_view folder, EntryKind kind,
+                                                      std::string_view pattern) {
+    const FolderListing* listing = listingOf(absoluteFolderOf(resolve(folder)));
+    std::vector<std::string> names;
+    if (listing == nullptr) {
+        return names;
+    }
+    for (const auto& entry : listing->entries) {
+        if (entry.kind == kind && matchesWildcardList(entry.name, pattern)) {
+            names.push_back(entry.name);
+        }
+    }
+    return names;
+}
+
+void PosixFileSystem::forgetFolderOf(std::string_view resolvedPath) {
+    while (resolvedPath.size() > 1 && resolvedPath.back() == '/') {
+        resolvedPath.remove_suffix(1);
+    }
+    m_listings.erase(absoluteFolderOf(parentFolderOf(resolvedPath)));
+}
+
+} // namespace arv

@@ -1,10 +1,18 @@
 // The file-system seam on POSIX: case-insensitive component matching from cached listings.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "platform/file_system.h"
 
 namespace arv {
 
+// Folder listings are cached by absolute folder path and dropped when this object writes into
+// the folder. Not safe to share between threads without a lock around it.
 class PosixFileSystem final : public FileSystem {
 public:
     std::string resolve(std::string_view path) override;
@@ -25,6 +33,35 @@ public:
     std::string currentDirectory() override;
     bool setCurrentDirectory(std::string_view path) override;
     void invalidateCache() override;
+
+private:
+    enum class EntryKind { File, Directory, Other };
+
+    struct FolderEntry {
+        std::string name;
+        EntryKind kind = EntryKind::Other;
+    };
+
+    // Entries sorted by name without regard to case, ties in byte order, so names that differ
+    // only in case sit together with the byte-order first one leading.
+    struct FolderListing {
+        std::vector<FolderEntry> entries;
+        std::unordered_map<std::string, std::size_t> firstByLowerName;
+    };
+
+    // The cached listing of an absolute folder; nullptr when it cannot be read. Failures are
+    // not cached, so a folder that appears later is listed then.
+    const FolderListing* listingOf(const std::string& absoluteFolder);
+    static std::optional<FolderListing> readListing(const std::string& absoluteFolder);
+    // The name in `folder` that `component` stands for: the exact name when present, else the
+    // first case-insensitive match in byte order; nullptr when there is none.
+    static const std::string* matchIn(const FolderListing& folder, std::string_view component);
+    std::vector<std::string> listEntries(std::string_view folder, EntryKind kind,
+                                         std::string_view pattern);
+    // Drops the cached listing of the folder holding the already resolved `path`.
+    void forgetFolderOf(std::string_view resolvedPath);
+
+    std::unordered_map<std::string, FolderListing> m_listings;
 };
 
 } // namespace arv

@@ -1,1 +1,90 @@
+// Child processes on POSIX: posix_spawn of a program path already found, so neither a PATH
+// search nor a shell ever takes part.
 #include "platform/posix/posix_process_launcher.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace arv {
+
+namespace {
+
+// posix_spawn takes non-const strings, so the child's argv points into copies we own.
+class ArgumentVector final {
+public:
+    explicit ArgumentVector(const LaunchRequest& request) : m_strings(request.arguments) {
+        if (m_strings.empty()) {
+            m_strings.push_back(request.program);
+        }
+        for (auto& text : m_strings) {
+            m_pointers.push_back(text.data());
+        }
+        m_pointers.push_back(nullptr);
+    }
+    ArgumentVector(const ArgumentVector&) = delete;
+    ArgumentVector& operator=(const ArgumentVector&) = delete;
+
+    char* const* data() const { return m_pointers.data(); }
+
+private:
+    std::vector<std::string> m_strings;
+    std::vector<char*> m_pointers;
+};
+
+// Returns 0 or the error number, as the posix_spawn family does.
+int spawn(const LaunchRequest& request, pid_t& pid) {
+    posix_spawn_file_actions_t actions;
+    int code = posix_spawn_file_actions_init(&actions);
+    if (code != 0) {
+        return code;
+    }
+    if (request.outputFile) {
+        code =
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, request.outputFile->c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    const ArgumentVector argv(request);
+    if (code == 0) {
+        code = posix_spawn(&pid, request.program.c_str(), &actions, nullptr, argv.data(), environ);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return code;
+}
+
+// Waits without time limit; a signal arriving while we wait does not end the wait.
+int waitForExit(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return -1;
+        }
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+LaunchResult PosixProcessLauncher::runAndWait(const LaunchRequest& request) {
+    // A POSIX process has no first-window setting to pass on; a windowed child picks its own.
+    static_cast<void>(request.style);
+    LaunchResult result;
+    pid_t pid = 0;
+    if (const int code = spawn(request, pid); code != 0) {
+        result.error = "cannot start " + request.program + ": " + std::strerror(code);
+        return result;
+    }
+    result.started = true;
+    result.exitCode = waitForExit(pid);
+    return result;
+}
+
+} // namespace arv

@@ -1,1 +1,225 @@
+// The POSIX file-system seam on a real folder holding mixed-case names.
+#include "platform/posix/posix_file_system.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
+
+namespace arv {
+namespace {
+
+namespace stdfs = std::filesystem;
+using Names = std::vector<std::string>;
+
+class PosixFileSystemTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        writeFile("AppDir/themes/Arvello/skin.ini", "[skin]\r\n");
+        makeFolder("AppDir/lists");
+        writeFile("Dup/README.txt", "upper");
+        writeFile("Dup/readme.TXT", "lower");
+    }
+
+    // Every path under the root, to show that a step left nothing behind.
+    std::set<std::string> allEntries() const {
+        std::set<std::string> entries;
+        for (const auto& entry : stdfs::recursive_directory_iterator(root())) {
+            entries.insert(stdfs::relative(entry.path(), root()).string());
+        }
+        return entries;
+    }
+
+    static stdfs::perms permissionsOf(const std::string& path) {
+        return stdfs::status(path).permissions() & stdfs::perms::mask;
+    }
+
+    PosixFileSystem m_files;
+};
+
+TEST_F(PosixFileSystemTest, ResolveMatchesExistingComponentsWithoutCase) {
+    const struct {
+        const char* given;
+        const char* expected;
+    } cases[] = {
+        {"APPDIR\\Themes\\arvello\\skin.INI", "AppDir/themes/Arvello/skin.ini"},
+        {"appdir//themes\\\\ARVELLO/", "AppDir/themes/Arvello/"},
+        {"APPDIR/Themes/NewSkin/Sub/FILE.ini", "AppDir/themes/NewSkin/Sub/FILE.ini"},
+        {"appdir/Missing/../THEMES", "AppDir/Missing/../THEMES"},
+        {"appdir/./THEMES/../Lists", "AppDir/./themes/../lists"},
+        {"dup/readme.txt", "Dup/README.txt"},
+        {"DUP/readme.TXT", "Dup/readme.TXT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        EXPECT_EQ(m_files.resolve(root() + c.given), root() + c.expected);
+    }
+
+    std::string backslashed = root() + "appdir\\LISTS\\";
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    EXPECT_EQ(m_files.resolve(backslashed), root() + "AppDir/lists/");
+    EXPECT_EQ(m_files.resolve("/" + root() + "APPDIR"), root() + "AppDir");
+}
+
+TEST_F(PosixFileSystemTest, WritesThroughTheSeamAreSeenByLaterLookups) {
+    // Both lookups read AppDir's listing before anything is written into it.
+    EXPECT_EQ(m_files.resolve(root() + "appdir/NEW.txt"), root() + "AppDir/NEW.txt");
+    EXPECT_EQ(m_files.listFiles(root() + "appdir"), Names{});
+
+    ASSERT_TRUE(m_files.writeFileAtomic(root() + "AppDir/new.TXT", "x"));
+    EXPECT_EQ(m_files.resolve(root() + "appdir/NEW.txt"), root() + "AppDir/new.TXT");
+    ASSERT_TRUE(m_files.copyFile(root() + "appdir/new.txt", root() + "APPDIR/Copy.txt"));
+    EXPECT_EQ(m_files.listFiles(root() + "appdir"), (Names{"Copy.txt", "new.TXT"}));
+    ASSERT_TRUE(m_files.removeFile(root() + "appdir/NEW.TXT"));
+    EXPECT_EQ(m_files.listFiles(root() + "appdir"), Names{"Copy.txt"});
+    ASSERT_TRUE(m_files.createDirectory(root() + "appdir/Cache"));
+    EXPECT_EQ(m_files.listDirectories(root() + "APPDIR"), (Names{"Cache", "lists", "themes"}));
+}
+
+TEST_F(PosixFileSystemTest, InvalidateCacheShowsFilesWrittenByOthers) {
+    EXPECT_EQ(m_files.resolve(root() + "appdir/outside.TXT"), root() + "AppDir/outside.TXT");
+    writeFile("AppDir/Outside.txt", "x");
+    m_files.invalidateCache();
+    EXPECT_EQ(m_files.resolve(root() + "appdir/outside.TXT"), root() + "AppDir/Outside.txt");
+    EXPECT_EQ(m_files.listFiles(root() + "AppDir"), Names{"Outside.txt"});
+}
+
+TEST_F(PosixFileSystemTest, AtomicWriteReplacesTheFileKeepingItsNameAndPermissions) {
+    const std::string bytes("new\0\xFF\r\n", 7);
+    stdfs::permissions(path("AppDir/themes/Arvello/skin.ini"), static_cast<stdfs::perms>(0750));
+
+    std::string error;
+    ASSERT_TRUE(m_files.writeFileAtomic(root() + "APPDIR/THEMES/ARVELLO/SKIN.INI", bytes, &error))
+        << error;
+    EXPECT_EQ(readFile("AppDir/themes/Arvello/skin.ini"), bytes);
+    EXPECT_EQ(m_files.readFile(root() + "appdir/themes/arvello/skin.ini"), bytes);
+    EXPECT_EQ(permissionsOf(path("AppDir/themes/Arvello/skin.ini")),
+              static_cast<stdfs::perms>(0750));
+    // Only the target is left in its folder: no temporary file, no second spelling.
+    EXPECT_EQ(std::distance(stdfs::directory_iterator(path("AppDir/themes/Arvello")),
+                            stdfs::directory_iterator()),
+              1);
+}
+
+TEST_F(PosixFileSystemTest, FailedWriteReportsWhyAndLeavesNothingBehind) {
+    // A missing folder fails on the temporary file; a folder as target fails on the rename.
+    const char* targets[] = {"Missing/file.txt", "AppDir/themes"};
+    for (const char* target : targets) {
+        SCOPED_TRACE(target);
+        const auto before = allEntries();
+        std::string error;
+        EXPECT_FALSE(m_files.writeFileAtomic(root() + target, "x", &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(allEntries(), before);
+    }
+}
+
+TEST_F(PosixFileSystemTest, ListFilesMatchesPatternsAndSortsWithoutCase) {
+    for (const char* name : {"b.PNG", "B.png", "a.png", "A.jpg", "c.gif", "C.Jpg"}) {
+        writeFile(std::string("Pics/") + name, "");
+    }
+    makeFolder("Pics/d.png");
+    stdfs::create_symlink("a.png", path("Pics/e.png"));
+
+    EXPECT_EQ(m_files.listFiles(root() + "PICS", "*.png;*.jpg"),
+              (Names{"A.jpg", "a.png", "B.png", "b.PNG", "C.Jpg", "e.png"}));
+    EXPECT_EQ(m_files.listFiles(root() + "pics"),
+              (Names{"A.jpg", "a.png", "B.png", "b.PNG", "c.gif", "C.Jpg", "e.png"}));
+    EXPECT_EQ(m_files.listDirectories(root() + "pics\\"), Names{"d.png"});
+    EXPECT_EQ(m_files.listFiles(root() + "NoSuchFolder"), Names{});
+    EXPECT_EQ(m_files.listDirectories(root() + "NoSuchFolder"), Names{});
+}
+
+TEST_F(PosixFileSystemTest, CopyFileCopiesBytesAndOverwrites) {
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    writeFile("AppDir/lists/source.BIN", bytes);
+    writeFile("AppDir/Target.bin", "older and longer contents");
+
+    std::string error;
+    ASSERT_TRUE(
+        m_files.copyFile(root() + "appdir/LISTS/Source.bin", root() + "APPDIR/target.BIN", &error))
+        << error;
+    EXPECT_EQ(readFile("AppDir/Target.bin"), bytes);
+    EXPECT_FALSE(exists("AppDir/target.BIN"));
+
+    // Copying a file onto itself leaves it whole.
+    ASSERT_TRUE(m_files.copyFile(root() + "AppDir/Target.bin", root() + "appdir/TARGET.bin"));
+    EXPECT_EQ(readFile("AppDir/Target.bin"), bytes);
+
+    EXPECT_FALSE(m_files.copyFile(root() + "AppDir/none.bin", root() + "AppDir/copy.bin", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(exists("AppDir/copy.bin"));
+}
+
+TEST_F(PosixFileSystemTest, CreateDirectoryReusesExistingCase) {
+    EXPECT_EQ(m_files.listDirectories(root() + "appdir/lists"), Names{});
+    ASSERT_TRUE(m_files.createDirectory(root() + "APPDIR\\Lists\\Cache\\Deep"));
+
+    EXPECT_TRUE(stdfs::is_directory(path("AppDir/lists/Cache/Deep")));
+    EXPECT_EQ(m_files.listDirectories(root()), (Names{"AppDir", "Dup"}));
+    EXPECT_EQ(m_files.listDirectories(root() + "appdir/LISTS"), Names{"Cache"});
+    EXPECT_TRUE(m_files.createDirectory(root() + "appdir/lists"));
+    EXPECT_FALSE(m_files.createDirectory(root() + "AppDir/themes/Arvello/skin.ini/x"));
+}
+
+TEST_F(PosixFileSystemTest, QueriesFollowResolvedNames) {
+    writeFile("AppDir/Run.sh", "#!/bin/sh\n");
+    stdfs::permissions(path("AppDir/Run.sh"), static_cast<stdfs::perms>(0755));
+
+    const struct {
+        const char* path;
+        bool file;
+        bool folder;
+        bool executable;
+    } cases[] = {
+        {"appdir/THEMES/arvello/SKIN.INI", true, false, false},
+        {"APPDIR/themes", false, true, false},
+        {"appdir/run.SH", true, false, true},
+        {"appdir/missing.ini", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(m_files.fileExists(root() + c.path), c.file);
+        EXPECT_EQ(m_files.directoryExists(root() + c.path), c.folder);
+        EXPECT_EQ(m_files.isExecutable(root() + c.path), c.executable);
+    }
+
+    const auto before = m_files.stamp(root() + "appdir/themes/arvello/skin.ini");
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->size, 8U);
+    ASSERT_TRUE(m_files.writeFileAtomic(root() + "AppDir/themes/Arvello/skin.ini", "longer text"));
+    EXPECT_NE(m_files.stamp(root() + "APPDIR/themes/Arvello/skin.ini"), before);
+    EXPECT_EQ(m_files.stamp(root() + "appdir/missing.ini"), std::nullopt);
+    EXPECT_EQ(m_files.readFile(root() + "appdir/missing.ini"), std::nullopt);
+    EXPECT_EQ(m_files.readFile(root() + "appdir/themes"), std::nullopt);
+}
+
+TEST_F(PosixFileSystemTest, RelativePathsFollowTheCurrentFolder) {
+    writeFile("One/Item.txt", "1");
+    writeFile("Two/ITEM.TXT", "2");
+
+    ASSERT_TRUE(m_files.setCurrentDirectory(root() + "APPDIR\\THEMES"));
+    EXPECT_EQ(m_files.currentDirectory(), stdfs::canonical(path("AppDir/themes")).string());
+    EXPECT_EQ(m_files.resolve("ARVELLO\\Skin.ini"), "Arvello/skin.ini");
+    EXPECT_EQ(m_files.resolve("..\\LISTS\\"), "../lists/");
+    EXPECT_TRUE(m_files.fileExists("arvello/SKIN.ini"));
+
+    // The same relative name in another folder is matched against that folder's listing.
+    ASSERT_TRUE(m_files.setCurrentDirectory(root() + "one"));
+    EXPECT_EQ(m_files.resolve("item.txt"), "Item.txt");
+    ASSERT_TRUE(m_files.setCurrentDirectory(root() + "TWO"));
+    EXPECT_EQ(m_files.resolve("item.txt"), "ITEM.TXT");
+    EXPECT_EQ(m_files.readFile("Item.Txt"), "2");
+    EXPECT_FALSE(m_files.setCurrentDirectory(root() + "Nowhere"));
+}
+
+} // namespace
+} // namespace arv

@@ -1,0 +1,1 @@
+#include "platform/headless/headless_media_player.h"

@@ -1,0 +1,104 @@
+// The window system of one program: its forms, their order on screen, the active form and
+// the keyboard focus, and the delivery of key and mouse input to them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/clock.h"
+#include "platform/ui/control.h"
+#include "platform/ui/form.h"
+#include "platform/ui/graphics.h"
+
+namespace arv::ui {
+
+enum class MouseAction { Down, Up, Click, DblClick };
+
+class MessageBoxPresenter {
+public:
+    virtual ~MessageBoxPresenter() = default;
+    // Shows the text and returns when the user has answered OK.
+    virtual void showMessage(std::string_view text) = 0;
+};
+
+class Desktop final {
+public:
+    Desktop(const Clock& clock, TextMeasurer& measurer, PictureDecoder& decoder);
+
+    const Clock& clock() const { return m_clock; }
+    TextMeasurer& textMeasurer() const { return m_measurer; }
+    PictureDecoder& pictureDecoder() const { return m_decoder; }
+
+    // Screen size in pixels; forms and controls use twips.
+    int screenWidthPixels() const { return m_screenWidth; }
+    int screenHeightPixels() const { return m_screenHeight; }
+    void setScreenSize(int widthPixels, int heightPixels);
+
+    // Loaded forms from back to front.
+    const std::vector<Form*>& zOrder() const { return m_zOrder; }
+    Form* findForm(std::string_view name) const;
+    Form* activeForm() const { return m_active; }
+    // The last time each form was placed in front or behind, for the dump's z numbers.
+    int zOf(const Form& form) const;
+
+    // Input from the backend or a script, delivered to the active form.
+    void keyDown(int keyCode, int shiftMask);
+    void keyUp(int keyCode, int shiftMask);
+    // Mouse input at a screen position in pixels, delivered to the control under it.
+    void mouseAt(MouseAction action, MouseButton button, int shiftMask, double xPixels,
+                 double yPixels);
+    void mouseMovedTo(double xPixels, double yPixels);
+    // Mouse input aimed at one control, as a script names it.
+    void mouseOn(Control& control, MouseAction action, MouseButton button, int shiftMask);
+
+    // The program lost or regained the screen to another program (an emulator).
+    void applicationDeactivated();
+    void applicationActivated();
+
+    // Shows a message box and waits for OK; every text shown is kept for the scene dump.
+    void messageBox(std::string_view text);
+    const std::vector<std::string>& messages() const { return m_messages; }
+    void setMessageBoxPresenter(MessageBoxPresenter* presenter) { m_presenter = presenter; }
+
+    bool needsRedraw() const { return m_dirty; }
+    void invalidate() { m_dirty = true; }
+    void markDrawn() { m_dirty = false; }
+
+    // Every form ever created and not yet destroyed, loaded or not.
+    const std::vector<Form*>& allForms() const { return m_forms; }
+
+private:
+    friend class Form;
+
+    void registerForm(Form& form);
+    // Drops references to a control that is being destroyed.
+    void forgetControl(const Control& control);
+    void unregisterForm(Form& form);
+    void placeInFront(Form& form);
+    void placeBehind(Form& form);
+    void removeFromOrder(Form& form);
+    void activate(Form* form);
+    void activateTopmostShown();
+    Form* formAt(double xTwips, double yTwips) const;
+    Control* controlAt(Form& form, double xTwips, double yTwips) const;
+
+    const Clock& m_clock;
+    TextMeasurer& m_measurer;
+    PictureDecoder& m_decoder;
+    int m_screenWidth = 1024;
+    int m_screenHeight = 768;
+    std::vector<Form*> m_forms;
+    std::vector<Form*> m_zOrder;
+    Form* m_active = nullptr;
+    bool m_applicationActive = true;
+    std::vector<std::string> m_messages;
+    MessageBoxPresenter* m_presenter = nullptr;
+    Control* m_mouseDownControl = nullptr;
+    Control* m_lastClickControl = nullptr;
+    Milliseconds m_lastClickTime = 0;
+    bool m_dirty = true;
+};
+
+} // namespace arv::ui

@@ -1,0 +1,160 @@
+#include "platform/ui/event_loop.h"
+
+#include <algorithm>
+
+namespace arv::ui {
+
+namespace {
+
+// A real display refreshes about 60 times a second; drawing more often is wasted work.
+constexpr Milliseconds kFrameInterval = 16;
+// How long a real-clock loop sleeps at most when nothing is due.
+constexpr Milliseconds kIdleWait = 50;
+
+} // namespace
+
+EventLoop::EventLoop(Desktop& desktop, Clock& clock) : m_desktop(desktop), m_clock(clock) {}
+
+void EventLoop::post(std::function<void()> work) {
+    m_posted.push_back(std::move(work));
+}
+
+std::uint64_t EventLoop::scheduleAt(Milliseconds time, std::function<void()> work) {
+    const std::uint64_t id = m_nextAlarmId++;
+    m_alarms.emplace(time, std::make_pair(id, std::move(work)));
+    return id;
+}
+
+void EventLoop::cancel(std::uint64_t id) {
+    std::erase_if(m_alarms, [id](const auto& alarm) { return alarm.second.first == id; });
+}
+
+void EventLoop::quit(int exitStatus) {
+    m_quitting = true;
+    m_exitStatus = exitStatus;
+}
+
+int EventLoop::run() {
+    while (!m_quitting) {
+        doEvents();
+    }
+    return m_exitStatus;
+}
+
+void EventLoop::runUntil(Milliseconds time) {
+    m_waitTarget = time;
+    while (!m_quitting) {
+        if (runPosted() || runDue()) {
+            continue;
+        }
+        if (m_clock.now() >= time) {
+            break;
+        }
+        const std::optional<Milliseconds> due = nextDue();
+        m_clock.advanceTo(due ? std::min(*due, time) : time);
+    }
+    draw();
+}
+
+void EventLoop::doEvents() {
+    if (m_quitting) {
+        return;
+    }
+    const bool didWork = runPosted() | runDue();
+    if (!didWork) {
+        idle();
+    }
+    if (!m_clock.isVirtual()) {
+        draw();
+    }
+}
+
+bool EventLoop::runPosted() {
+    if (m_posted.empty()) {
+        return false;
+    }
+    auto batch = std::move(m_posted);
+    m_posted.clear();
+    for (auto& work : batch) {
+        work();
+    }
+    return true;
+}
+
+std::optional<Milliseconds> EventLoop::nextDue() const {
+    std::optional<Milliseconds> earliest;
+    if (!m_alarms.empty()) {
+        earliest = m_alarms.begin()->first;
+    }
+    for (const Form* form : m_desktop.zOrder()) {
+        for (const auto& timer : form->timers()) {
+            if (timer->isArmed() && (!earliest || timer->due() < *earliest)) {
+                earliest = timer->due();
+            }
+        }
+    }
+    return earliest;
+}
+
+// Fires the earliest due alarm or timer, one at a time, so that each handler sees the
+// state the previous one left.
+bool EventLoop::runDue() {
+    const Milliseconds now = m_clock.now();
+    if (!m_alarms.empty() && m_alarms.begin()->first <= now) {
+        auto work = std::move(m_alarms.begin()->second.second);
+        m_alarms.erase(m_alarms.begin());
+        work();
+        return true;
+    }
+    Timer* earliest = nullptr;
+    for (const Form* form : m_desktop.zOrder()) {
+        for (const auto& timer : form->timers()) {
+            if (timer->isArmed() && timer->due() <= now &&
+                (!earliest || timer->due() < earliest->due())) {
+                earliest = timer.get();
+            }
+        }
+    }
+    if (!earliest) {
+        return false;
+    }
+    earliest->tick();
+    return true;
+}
+
+void EventLoop::idle() {
+    const std::optional<Milliseconds> due = nextDue();
+    if (m_clock.isVirtual()) {
+        if (m_waitTarget > m_clock.now()) {
+            m_clock.advanceTo(due ? std::min(*due, m_waitTarget) : m_waitTarget);
+            if (m_clock.now() >= m_waitTarget) {
+                draw();
+            }
+            return;
+        }
+        if (!m_source || !m_source->pump(*this, 0)) {
+            quit(m_exitStatus);
+        }
+        return;
+    }
+    const Milliseconds wait =
+        due ? std::clamp<Milliseconds>(*due - m_clock.now(), 0, kIdleWait) : kIdleWait;
+    if (m_source && !m_source->pump(*this, wait)) {
+        quit(m_exitStatus);
+    }
+}
+
+void EventLoop::draw() {
+    if (!m_renderer || !m_desktop.needsRedraw()) {
+        return;
+    }
+    const Milliseconds now = m_clock.now();
+    if (!m_clock.isVirtual() && now - m_lastDraw < kFrameInterval) {
+        return;
+    }
+    m_lastDraw = now;
+    m_renderer->present(m_desktop);
+    m_desktop.markDrawn();
+}
+
+} // namespace arv::ui

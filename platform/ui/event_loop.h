@@ -1,0 +1,87 @@
+// The one user-interface thread's loop: posted work, timers, scheduled alarms (players that
+// end on the clock) and the event source, with a re-entrant doEvents() for handlers that
+// wait for something.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/clock.h"
+#include "platform/ui/desktop.h"
+
+namespace arv::ui {
+
+class EventLoop;
+
+// Where input comes from: the window system's queue, or a script.
+class EventSource {
+public:
+    virtual ~EventSource() = default;
+    // Delivers what has arrived, waiting at most `maxWait` ms for something on a real clock.
+    // False when the source has ended and the program should end.
+    virtual bool pump(EventLoop& loop, Milliseconds maxWait) = 0;
+};
+
+// Draws the desktop's forms; the headless backend draws nothing.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void present(const Desktop& desktop) = 0;
+};
+
+class EventLoop final {
+public:
+    EventLoop(Desktop& desktop, Clock& clock);
+
+    Desktop& desktop() const { return m_desktop; }
+    Clock& clock() const { return m_clock; }
+    void setEventSource(EventSource* source) { m_source = source; }
+    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+
+    // Runs until quit() or the end of the event source; returns the exit status.
+    int run();
+    // Processes what is pending and returns. Handlers may call it while they wait for
+    // something; under a virtual clock it takes the script's next command when idle.
+    void doEvents();
+    void quit(int exitStatus = 0);
+    bool quitting() const { return m_quitting; }
+    int exitStatus() const { return m_exitStatus; }
+
+    // Work to run on the loop soon, after the current handler.
+    void post(std::function<void()> work);
+    // Work to run when the clock reaches `time`; returns an id for cancel().
+    std::uint64_t scheduleAt(Milliseconds time, std::function<void()> work);
+    void cancel(std::uint64_t id);
+
+    // Under a virtual clock: let time run to `time`, firing timers and alarms on the way.
+    // The script's `wait` sets the target and lets the loops reach it.
+    void waitUntil(Milliseconds time) { m_waitTarget = time; }
+    // Runs everything due up to `time` on a virtual clock and returns there (tests).
+    void runUntil(Milliseconds time);
+    Milliseconds waitTarget() const { return m_waitTarget; }
+    // Draws now if anything changed.
+    void draw();
+
+private:
+    bool runPosted();
+    bool runDue();
+    std::optional<Milliseconds> nextDue() const;
+    void idle();
+
+    Desktop& m_desktop;
+    Clock& m_clock;
+    EventSource* m_source = nullptr;
+    Renderer* m_renderer = nullptr;
+    std::vector<std::function<void()>> m_posted;
+    std::multimap<Milliseconds, std::pair<std::uint64_t, std::function<void()>>> m_alarms;
+    std::uint64_t m_nextAlarmId = 1;
+    Milliseconds m_waitTarget = 0;
+    Milliseconds m_lastDraw = -1000;
+    bool m_quitting = false;
+    int m_exitStatus = 0;
+};
+
+} // namespace arv::ui

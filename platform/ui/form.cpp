@@ -1,0 +1,183 @@
+#include "platform/ui/form.h"
+
+#include <algorithm>
+
+#include "platform/ui/desktop.h"
+
+namespace arv::ui {
+
+namespace {
+
+void fire(const std::function<void()>& handler) {
+    if (handler) {
+        handler();
+    }
+}
+
+bool sameControl(const Control& control, std::string_view name, std::optional<int> index) {
+    return control.name() == name && control.index() == index;
+}
+
+} // namespace
+
+Form::Form(Desktop& desktop, std::string name) : m_desktop(desktop), m_name(std::move(name)) {
+    m_desktop.registerForm(*this);
+}
+
+Form::~Form() {
+    m_desktop.unregisterForm(*this);
+}
+
+void Form::load() {
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    m_desktop.placeInFront(*this);
+    fire(onLoad);
+}
+
+void Form::show() {
+    load();
+    if (!m_loaded) {
+        return;
+    }
+    const bool wasShown = m_shown;
+    m_shown = true;
+    if (!wasShown) {
+        m_desktop.placeInFront(*this);
+    }
+    invalidate();
+    m_desktop.activate(this);
+}
+
+void Form::hide() {
+    if (!m_shown) {
+        return;
+    }
+    m_shown = false;
+    invalidate();
+    if (m_desktop.activeForm() == this) {
+        m_desktop.activateTopmostShown();
+    }
+}
+
+void Form::unload() {
+    if (!m_loaded) {
+        return;
+    }
+    fire(onUnload);
+    hide();
+    m_loaded = false;
+    m_desktop.removeFromOrder(*this);
+    for (auto& timer : m_timers) {
+        timer->setEnabled(false);
+    }
+    invalidate();
+}
+
+void Form::setFocus() {
+    if (m_shown) {
+        m_desktop.activate(this);
+    }
+}
+
+bool Form::active() const {
+    return m_desktop.activeForm() == this;
+}
+
+void Form::bringToFront() {
+    m_desktop.placeInFront(*this);
+    invalidate();
+}
+
+void Form::sendToBack() {
+    m_desktop.placeBehind(*this);
+    invalidate();
+}
+
+void Form::move(Twips left, Twips top, Twips width, Twips height) {
+    const bool resized = width != m_width || height != m_height;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    invalidate();
+    if (resized) {
+        fire(onResize);
+    }
+}
+
+void Form::setWidth(Twips width) {
+    move(m_left, m_top, width, m_height);
+}
+
+void Form::setHeight(Twips height) {
+    move(m_left, m_top, m_width, height);
+}
+
+void Form::setBackColour(Colour colour) {
+    m_backColour = colour;
+    invalidate();
+}
+
+void Form::setPicture(std::shared_ptr<const Picture> picture, std::string source) {
+    m_picture = std::move(picture);
+    m_pictureSource = std::move(source);
+    invalidate();
+}
+
+void Form::setOpacity(int alpha) {
+    m_opacity = std::clamp(alpha, 0, 255);
+    invalidate();
+}
+
+void Form::setMousePointer(MousePointer pointer) {
+    m_mousePointer = pointer;
+    invalidate();
+}
+
+Control& Form::addControl(std::string name, ControlKind kind, std::optional<int> index) {
+    m_controls.push_back(std::make_unique<Control>(*this, std::move(name), index, kind));
+    invalidate();
+    return *m_controls.back();
+}
+
+void Form::removeControl(std::string_view name, std::optional<int> index) {
+    std::erase_if(m_controls, [&](const auto& control) {
+        if (!sameControl(*control, name, index)) {
+            return false;
+        }
+        m_desktop.forgetControl(*control);
+        return true;
+    });
+    invalidate();
+}
+
+Control* Form::findControl(std::string_view name, std::optional<int> index) const {
+    const auto found = std::find_if(m_controls.begin(), m_controls.end(), [&](const auto& control) {
+        return sameControl(*control, name, index);
+    });
+    return found == m_controls.end() ? nullptr : found->get();
+}
+
+Control& Form::control(std::string_view name, std::optional<int> index) const {
+    return *findControl(name, index);
+}
+
+Timer& Form::addTimer(std::string name, Milliseconds interval, bool enabled) {
+    m_timers.push_back(
+        std::make_unique<Timer>(m_desktop.clock(), std::move(name), interval, enabled));
+    return *m_timers.back();
+}
+
+Timer& Form::timer(std::string_view name) const {
+    return **std::find_if(m_timers.begin(), m_timers.end(),
+                          [&](const auto& timer) { return timer->name() == name; });
+}
+
+void Form::invalidate() {
+    m_desktop.invalidate();
+}
+
+} // namespace arv::ui

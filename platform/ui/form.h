@@ -1,0 +1,124 @@
+// A form: one screen of a program, with its controls, timers and event handlers. Programs
+// build their forms from this class; the desktop decides which one is shown, active and in
+// front.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/control.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/timer.h"
+
+namespace arv::ui {
+
+class Desktop;
+
+enum class MousePointer { Default, Custom, Hidden };
+
+class Form {
+public:
+    Form(Desktop& desktop, std::string name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Desktop& desktop() const { return m_desktop; }
+    const std::string& name() const { return m_name; }
+
+    // Life cycle, as the window system runs it: load (onLoad), show (activates the form),
+    // hide, unload (onUnload; controls created at run time stay until removed).
+    void load();
+    void show();
+    void hide();
+    void unload();
+    bool loaded() const { return m_loaded; }
+    bool shown() const { return m_shown; }
+
+    // Makes this the active form with the keyboard focus.
+    void setFocus();
+    bool active() const;
+    void bringToFront();
+    void sendToBack();
+
+    Twips left() const { return m_left; }
+    Twips top() const { return m_top; }
+    Twips width() const { return m_width; }
+    Twips height() const { return m_height; }
+    // Size changes raise onResize, once per call that changes something.
+    void move(Twips left, Twips top, Twips width, Twips height);
+    void setWidth(Twips width);
+    void setHeight(Twips height);
+    bool minimised() const { return false; }
+
+    Colour backColour() const { return m_backColour; }
+    void setBackColour(Colour colour);
+    // A picture painted stretched over the whole form, behind every control.
+    const std::shared_ptr<const Picture>& picture() const { return m_picture; }
+    const std::string& pictureSource() const { return m_pictureSource; }
+    void setPicture(std::shared_ptr<const Picture> picture, std::string source);
+    // 255 opaque .. 0 invisible.
+    int opacity() const { return m_opacity; }
+    void setOpacity(int alpha);
+    MousePointer mousePointer() const { return m_mousePointer; }
+    void setMousePointer(MousePointer pointer);
+
+    // Controls, in creation order; arrays share a name and differ by index.
+    Control& addControl(std::string name, ControlKind kind, std::optional<int> index = {});
+    void removeControl(std::string_view name, std::optional<int> index = {});
+    Control* findControl(std::string_view name, std::optional<int> index = {}) const;
+    // The control, which must exist.
+    Control& control(std::string_view name, std::optional<int> index = {}) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
+    int nextControlZ() { return ++m_topControlZ; }
+    int bottomControlZ() { return --m_bottomControlZ; }
+
+    Timer& addTimer(std::string name, Milliseconds interval, bool enabled);
+    Timer& timer(std::string_view name) const;
+    const std::vector<std::unique_ptr<Timer>>& timers() const { return m_timers; }
+
+    // Asks the desktop for a redraw; controls call it when they change.
+    void invalidate();
+
+    std::function<void()> onLoad;
+    std::function<void()> onUnload;
+    std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+    std::function<void()> onResize;
+    std::function<void(int keyCode, int shiftMask)> onKeyDown;
+    std::function<void(int keyCode, int shiftMask)> onKeyUp;
+    std::function<void(const MouseEvent&)> onMouseDown;
+    std::function<void(const MouseEvent&)> onMouseUp;
+    std::function<void(const MouseEvent&)> onMouseMove;
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+
+private:
+    friend class Desktop;
+
+    Desktop& m_desktop;
+    std::string m_name;
+    bool m_loaded = false;
+    bool m_shown = false;
+    Twips m_left = 0;
+    Twips m_top = 0;
+    Twips m_width = 0;
+    Twips m_height = 0;
+    Colour m_backColour = 0;
+    std::shared_ptr<const Picture> m_picture;
+    std::string m_pictureSource;
+    int m_opacity = 255;
+    MousePointer m_mousePointer = MousePointer::Default;
+    std::vector<std::unique_ptr<Control>> m_controls;
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    int m_topControlZ = 0;
+    int m_bottomControlZ = 0;
+};
+
+} // namespace arv::ui

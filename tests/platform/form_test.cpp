@@ -1,0 +1,165 @@
+// Forms and the desktop: load and show, activation and focus order, z-order, control arrays
+// and mouse delivery.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/clock.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/form.h"
+#include "tests/support/fake_graphics.h"
+
+namespace arv::ui {
+namespace {
+
+class FormTest : public ::testing::Test {
+protected:
+    // Records every focus and activation event of a form as "Name:event".
+    void record(Form& form) {
+        form.onLoad = [this, &form] { events.push_back(form.name() + ":load"); };
+        form.onActivate = [this, &form] { events.push_back(form.name() + ":activate"); };
+        form.onDeactivate = [this, &form] { events.push_back(form.name() + ":deactivate"); };
+        form.onGotFocus = [this, &form] { events.push_back(form.name() + ":gotfocus"); };
+        form.onLostFocus = [this, &form] { events.push_back(form.name() + ":lostfocus"); };
+        form.onUnload = [this, &form] { events.push_back(form.name() + ":unload"); };
+    }
+
+    VirtualClock clock;
+    test::FakeTextMeasurer measurer;
+    test::FakePictureDecoder decoder;
+    Desktop desktop{clock, measurer, decoder};
+    std::vector<std::string> events;
+};
+
+TEST_F(FormTest, ActivationAndFocusFollowTheWindowSystemOrder) {
+    Form main(desktop, "Main");
+    Form menu(desktop, "frmMenu");
+    record(main);
+    record(menu);
+
+    main.show();
+    menu.show();
+    menu.hide();
+    main.setFocus();
+    menu.unload();
+
+    const std::vector<std::string> expected = {
+        "Main:load",         "Main:activate",      "Main:gotfocus",    "frmMenu:load",
+        "Main:lostfocus",    "Main:deactivate",    "frmMenu:activate", "frmMenu:gotfocus",
+        "frmMenu:lostfocus", "frmMenu:deactivate", "Main:activate",    "Main:gotfocus",
+        "frmMenu:unload",
+    };
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(main.active());
+    EXPECT_FALSE(menu.loaded());
+}
+
+TEST_F(FormTest, ZOrderPutsShownFormsInFrontAndSendToBackBehind) {
+    Form background(desktop, "background");
+    Form main(desktop, "Main");
+    Form blanker(desktop, "blanker");
+    blanker.show();
+    background.show();
+    background.sendToBack();
+    main.show();
+    blanker.bringToFront();
+
+    EXPECT_LT(desktop.zOf(background), desktop.zOf(main));
+    EXPECT_LT(desktop.zOf(main), desktop.zOf(blanker));
+    EXPECT_EQ(desktop.zOf(Form(desktop, "never loaded")), -1);
+}
+
+TEST_F(FormTest, ControlArraysAreCreatedAndDestroyedAtRunTime) {
+    Form main(desktop, "Main");
+    for (int k = 0; k < 3; ++k) {
+        main.addControl("ll", ControlKind::Label, k).setText("row " + std::to_string(k));
+    }
+    main.addControl("ll", ControlKind::Label);
+    main.removeControl("ll", 1);
+
+    EXPECT_EQ(main.control("ll", 2).text(), "row 2");
+    EXPECT_EQ(main.findControl("ll", 1), nullptr);
+    EXPECT_NE(main.findControl("ll"), nullptr);
+    EXPECT_EQ(main.controls().size(), 3u);
+}
+
+TEST_F(FormTest, SelfSizingLabelTakesItsTextSize) {
+    Form main(desktop, "Main");
+    Control& label = main.addControl("lblStatus", ControlKind::Label);
+    label.setAutoSize(true);
+    label.setText("Loading");
+    EXPECT_DOUBLE_EQ(label.width(), 700);
+    EXPECT_DOUBLE_EQ(label.height(), 200);
+}
+
+TEST_F(FormTest, ImageWithoutStretchTakesThePictureSize) {
+    Form main(desktop, "Main");
+    Control& image = main.addControl("screen", ControlKind::Image);
+    image.move(0, 0, 3000, 3000);
+    image.setPicture(std::make_shared<Picture>(20, 10), "snap/pacman.png");
+    EXPECT_DOUBLE_EQ(image.width(), 300);
+    EXPECT_DOUBLE_EQ(image.height(), 150);
+
+    image.setStretch(true);
+    image.move(0, 0, 3000, 3000);
+    image.setPicture(std::make_shared<Picture>(20, 10), "snap/pacman.png");
+    EXPECT_DOUBLE_EQ(image.width(), 3000);
+}
+
+TEST_F(FormTest, MouseGoesToTheFrontmostControlUnderThePointer) {
+    Form main(desktop, "Main");
+    main.move(0, 0, 15360, 11520);
+    main.show();
+    Control& back = main.addControl("screen", ControlKind::Image);
+    Control& front = main.addControl("ll", ControlKind::Label, 0);
+    back.move(0, 0, 3000, 3000);
+    front.move(1500, 1500, 3000, 3000);
+    std::vector<std::string> clicks;
+    back.onClick = [&] { clicks.push_back("screen"); };
+    front.onClick = [&] { clicks.push_back("ll"); };
+    front.onDblClick = [&] { clicks.push_back("ll:dbl"); };
+
+    const double insideBoth = 2000.0 / kTwipsPerPixel;
+    const double insideBackOnly = 500.0 / kTwipsPerPixel;
+    desktop.mouseAt(MouseAction::Down, MouseButton::Left, 0, insideBoth, insideBoth);
+    desktop.mouseAt(MouseAction::Up, MouseButton::Left, 0, insideBoth, insideBoth);
+    desktop.mouseAt(MouseAction::Down, MouseButton::Left, 0, insideBoth, insideBoth);
+    desktop.mouseAt(MouseAction::Up, MouseButton::Left, 0, insideBoth, insideBoth);
+    desktop.mouseAt(MouseAction::Down, MouseButton::Left, 0, insideBackOnly, insideBackOnly);
+    desktop.mouseAt(MouseAction::Up, MouseButton::Left, 0, insideBackOnly, insideBackOnly);
+
+    const std::vector<std::string> expected = {"ll", "ll:dbl", "screen"};
+    EXPECT_EQ(clicks, expected);
+}
+
+TEST_F(FormTest, KeysGoToTheActiveFormOnly) {
+    Form main(desktop, "Main");
+    Form menu(desktop, "frmMenu");
+    std::vector<std::string> keys;
+    main.onKeyDown = [&](int code, int mask) {
+        keys.push_back("Main " + std::to_string(code) + "/" + std::to_string(mask));
+    };
+    menu.onKeyDown = [&](int code, int) { keys.push_back("frmMenu " + std::to_string(code)); };
+    main.show();
+    desktop.keyDown(40, kShiftMask);
+    menu.show();
+    desktop.keyDown(27, 0);
+
+    const std::vector<std::string> expected = {"Main 40/1", "frmMenu 27"};
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(FormTest, ResizeRaisedOnlyWhenTheSizeChanges) {
+    Form main(desktop, "Main");
+    int resizes = 0;
+    main.onResize = [&] { ++resizes; };
+    main.setHeight(9000);
+    main.setWidth(12000);
+    main.setWidth(12000);
+    main.move(100, 100, 12000, 9000);
+    EXPECT_EQ(resizes, 2);
+}
+
+} // namespace
+} // namespace arv::ui

@@ -1,0 +1,28 @@
+// Text measurement and picture decoding without fonts or files, for runtime tests: every
+// character is 100 × 200 twips and every picture 10 × 10 pixels.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/graphics.h"
+
+namespace arv::test {
+
+class FakeTextMeasurer final : public ui::TextMeasurer {
+public:
+    ui::TextExtent measureText(const ui::FontSpec&, std::string_view text) override {
+        return {100.0 * static_cast<double>(text.size()), 200.0};
+    }
+};
+
+class FakePictureDecoder final : public ui::PictureDecoder {
+public:
+    std::shared_ptr<const ui::Picture> loadPicture(const std::string&, std::string*) override {
+        return std::make_shared<ui::Picture>(10, 10);
+    }
+};
+
+} // namespace arv::test
