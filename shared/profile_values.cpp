@@ -21,6 +21,7 @@ std::string_view skipLeadingBlanks(std::string_view text) {
 
 // The parts of the leading number; `digits` is false when the text does not start with one.
 struct LeadingNumber {
+    std::string_view rest; // what follows the number
     bool negative = false;
     std::string_view whole;
     std::string_view fraction;
@@ -50,10 +51,16 @@ LeadingNumber scanLeadingNumber(std::string_view text) {
         number.fraction = takeDigits(text);
     }
     number.digits = !number.whole.empty() || !number.fraction.empty();
+    number.rest = text;
     return number;
 }
 
 } // namespace
+
+bool isNumber(std::string_view text) {
+    const LeadingNumber number = scanLeadingNumber(text);
+    return number.digits && number.rest.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 double parseNumber(std::string_view text) {
     const LeadingNumber number = scanLeadingNumber(text);

@@ -15,6 +15,8 @@ long long parseWholeNumber(std::string_view text);
 bool parseFlag(std::string_view text);
 // True when the text starts with a decimal number.
 bool startsWithNumber(std::string_view text);
+// True when the whole text, blanks around it aside, is one decimal number.
+bool isNumber(std::string_view text);
 
 // "-1" for true, "0" for false.
 std::string formatFlag(bool value);

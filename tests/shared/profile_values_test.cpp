@@ -15,27 +15,28 @@ TEST(ProfileValuesTest, ParsesLeadingNumber) {
         long long whole;
         bool flag;
         bool startsWithNumber;
+        bool isNumber;
     };
     const Case cases[] = {
-        {"12abc", 12, 12, true, true},
-        {"-3.5x", -3.5, -4, true, true},
-        {"yes", 0, 0, false, false},
-        {".5", 0.5, 0, true, true},
-        {"", 0, 0, false, false},
-        {"+7", 7, 7, true, true},
-        {"  1024  ", 1024, 1024, true, true},
-        {"2.5", 2.5, 2, true, true},
-        {"3.5", 3.5, 4, true, true},
-        {"-2.5", -2.5, -2, true, true},
-        {"2.51", 2.51, 3, true, true},
-        {"0.4", 0.4, 0, true, true},
-        {"-1", -1, -1, true, true},
-        {"0", 0, 0, false, true},
-        {"1.2.3", 1.2, 1, true, true},
-        {"1e3", 1, 1, true, true},
-        {"- 5", 0, 0, false, false},
-        {".", 0, 0, false, false},
-        {"-.", 0, 0, false, false},
+        {"12abc", 12, 12, true, true, false},
+        {"-3.5x", -3.5, -4, true, true, false},
+        {"yes", 0, 0, false, false, false},
+        {".5", 0.5, 0, true, true, true},
+        {"", 0, 0, false, false, false},
+        {"+7", 7, 7, true, true, true},
+        {"  1024  ", 1024, 1024, true, true, true},
+        {"2.5", 2.5, 2, true, true, true},
+        {"3.5", 3.5, 4, true, true, true},
+        {"-2.5", -2.5, -2, true, true, true},
+        {"2.51", 2.51, 3, true, true, true},
+        {"0.4", 0.4, 0, true, true, true},
+        {"-1", -1, -1, true, true, true},
+        {"0", 0, 0, false, true, true},
+        {"1.2.3", 1.2, 1, true, true, false},
+        {"1e3", 1, 1, true, true, false},
+        {"- 5", 0, 0, false, false, false},
+        {".", 0, 0, false, false, false},
+        {"-.", 0, 0, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("text: \"" + c.text + "\"");
@@ -43,6 +44,7 @@ TEST(ProfileValuesTest, ParsesLeadingNumber) {
         EXPECT_EQ(parseWholeNumber(c.text), c.whole);
         EXPECT_EQ(parseFlag(c.text), c.flag);
         EXPECT_EQ(startsWithNumber(c.text), c.startsWithNumber);
+        EXPECT_EQ(isNumber(c.text), c.isNumber);
     }
 }
 
