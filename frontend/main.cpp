@@ -1,7 +1,35 @@
-// Arvello: not built yet; it says so and ends with a failure status.
-#include <cstdio>
+// Arvello, the front end: builds the platform services, brings up the start-up form and runs
+// the event loop until the exit sequence ends it.
+#include <iostream>
 
-int main() {
-    std::fputs("Arvello is not built yet.\n", stderr);
-    return 1;
+#include "frontend/startup/front_end.h"
+#include "frontend/startup/front_end_state.h"
+#include "platform/host/program_host.h"
+
+int main(int argc, char** argv) {
+    using namespace arv;
+    host::ProgramOptions options;
+    std::string error;
+    if (!host::parseProgramOptions(argc, argv, options, &error)) {
+        std::cerr << "Arvello: " << error << "\n";
+        return host::ProgramHost::kStartFailureStatus;
+    }
+    int exitStatus = 0;
+    auto host = host::ProgramHost::create(options, "Arvello", host::WithoutDisplay::Fail, &error,
+                                          &exitStatus);
+    if (!host) {
+        std::cerr << "Arvello: " << error << "\n";
+        return exitStatus;
+    }
+    const frontend::FrontEndServices services{
+        host->fileSystem(),        host->processRunner(),
+        host->desktop(),           host->loop(),
+        host->display(),           host->joystick(),
+        host->createMediaPlayer(), host->createMediaPlayer(),
+        host->createMediaPlayer(),
+    };
+    frontend::FrontEnd frontEnd(services, host->appDir());
+    frontEnd.start();
+    return host->run(
+        [&frontEnd](ui::JsonWriter& writer) { frontend::writeFrontEndState(writer, frontEnd); });
 }

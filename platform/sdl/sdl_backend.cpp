@@ -1,1 +1,94 @@
+// Start-up order matters: subsystems, then the window, then what draws into it; teardown
+// runs the other way.
 #include "platform/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+
+#include "platform/sdl/sdl_picture_decoder.h"
+
+namespace arv::sdl {
+
+namespace {
+
+// SDL falls back to drivers that show nothing when there is no display; a program is then
+// better off with the headless backend, unless someone asked for such a driver by name.
+bool showsNothingUnasked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    return invisible && !(asked && SDL_strcasecmp(asked, driver) == 0);
+}
+
+} // namespace
+
+SdlBackend::Subsystems::~Subsystems() {
+    SDL_QuitSubSystem(m_flags);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::create(ui::Desktop& desktop, SdlTextMeasurer& measurer,
+                                               const std::string& title, std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) {
+            *error = std::string("no display: ") + SDL_GetError();
+        }
+        return nullptr;
+    }
+    if (showsNothingUnasked()) {
+        if (error) {
+            *error = std::string("no display, only SDL's ") + SDL_GetCurrentVideoDriver() +
+                     " video driver";
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // Without joystick devices the program still runs; it just sees none connected.
+    const Uint32 flags =
+        SDL_INIT_VIDEO |
+        (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0 ? SDL_INIT_GAMECONTROLLER : 0u);
+    auto subsystems = std::make_unique<Subsystems>(flags);
+    std::unique_ptr<SdlWindow> window = SdlWindow::create(desktop, title, error);
+    if (!window) {
+        return nullptr;
+    }
+    // Text input would turn key presses into composed characters the programs never read.
+    SDL_StopTextInput();
+    return std::unique_ptr<SdlBackend>(
+        new SdlBackend(desktop, std::move(subsystems), std::move(window), measurer));
+}
+
+SdlBackend::SdlBackend(ui::Desktop& desktop, std::unique_ptr<Subsystems> subsystems,
+                       std::unique_ptr<SdlWindow> window, SdlTextMeasurer& measurer)
+    : m_subsystems(std::move(subsystems)), m_desktop(desktop), m_window(std::move(window)),
+      m_joystick(std::make_unique<SdlJoystick>()),
+      m_renderer(std::make_unique<SdlRenderer>(*m_window, measurer)),
+      m_input(std::make_unique<SdlInput>(desktop, *m_window, *m_joystick)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::showMessage(std::string_view text) {
+    const std::string title = SDL_GetWindowTitle(m_window->window());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), latin1ToUtf8(text).c_str(),
+                             m_window->window());
+}
+
+bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
+    if (m_desktop.needsRedraw()) {
+        m_renderer->present(m_desktop);
+        m_desktop.markDrawn();
+    }
+    const std::shared_ptr<const ui::Picture> frame = m_renderer->captureFrame(error);
+    if (!frame) {
+        return false;
+    }
+    const auto& picture = static_cast<const SdlPicture&>(*frame);
+    if (IMG_SavePNG(picture.surface(), path.c_str()) != 0) {
+        if (error) {
+            *error = path + ": " + IMG_GetError();
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace arv::sdl

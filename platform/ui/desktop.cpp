@@ -105,21 +105,22 @@ void Desktop::activateTopmostShown() {
 }
 
 void Desktop::keyDown(int keyCode, int shiftMask) {
-    if (m_active && m_active->onKeyDown) {
+    if (m_active && m_active->enabled() && m_active->onKeyDown) {
         m_active->onKeyDown(keyCode, shiftMask);
     }
 }
 
 void Desktop::keyUp(int keyCode, int shiftMask) {
-    if (m_active && m_active->onKeyUp) {
+    if (m_active && m_active->enabled() && m_active->onKeyUp) {
         m_active->onKeyUp(keyCode, shiftMask);
     }
 }
 
 Form* Desktop::formAt(double xTwips, double yTwips) const {
     const auto found = std::find_if(m_zOrder.rbegin(), m_zOrder.rend(), [&](const Form* form) {
-        return form->shown() && xTwips >= form->left() && yTwips >= form->top() &&
-               xTwips < form->left() + form->width() && yTwips < form->top() + form->height();
+        return form->shown() && form->enabled() && xTwips >= form->left() &&
+               yTwips >= form->top() && xTwips < form->left() + form->width() &&
+               yTwips < form->top() + form->height();
     });
     return found == m_zOrder.rend() ? nullptr : *found;
 }
@@ -190,6 +191,9 @@ void Desktop::mouseMovedTo(double xPixels, double yPixels) {
 // Down and up make a click; a second down on the same control soon after a click is a
 // double click, followed by its up, as a desktop window system reports them.
 void Desktop::mouseOn(Control& control, MouseAction action, MouseButton button, int shiftMask) {
+    if (action != MouseAction::Up && &control.form() != m_active && control.form().shown()) {
+        activate(&control.form());
+    }
     const MouseEvent event{button, shiftMask, control.width() / 2, control.height() / 2};
     switch (action) {
     case MouseAction::Down:

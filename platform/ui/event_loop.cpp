@@ -69,6 +69,12 @@ void EventLoop::doEvents() {
     }
 }
 
+void EventLoop::waitFor(const std::function<bool()>& done) {
+    while (!m_quitting && !done()) {
+        doEvents();
+    }
+}
+
 bool EventLoop::runPosted() {
     if (m_posted.empty()) {
         return false;

@@ -46,6 +46,9 @@ public:
     // Processes what is pending and returns. Handlers may call it while they wait for
     // something; under a virtual clock it takes the script's next command when idle.
     void doEvents();
+    // Processes events until `done` answers true or the program is ending; the wait of a
+    // handler for a sound, a video or another component's answer.
+    void waitFor(const std::function<bool()>& done);
     void quit(int exitStatus = 0);
     bool quitting() const { return m_quitting; }
     int exitStatus() const { return m_exitStatus; }

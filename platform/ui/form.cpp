@@ -42,11 +42,8 @@ void Form::show() {
     if (!m_loaded) {
         return;
     }
-    const bool wasShown = m_shown;
     m_shown = true;
-    if (!wasShown) {
-        m_desktop.placeInFront(*this);
-    }
+    m_desktop.placeInFront(*this);
     invalidate();
     m_desktop.activate(this);
 }

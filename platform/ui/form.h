@@ -30,8 +30,9 @@ public:
     Desktop& desktop() const { return m_desktop; }
     const std::string& name() const { return m_name; }
 
-    // Life cycle, as the window system runs it: load (onLoad), show (activates the form),
-    // hide, unload (onUnload; controls created at run time stay until removed).
+    // Life cycle, as the window system runs it: load (onLoad), show (brings the form to the
+    // front and activates it, also when it is already shown), hide, unload (onUnload;
+    // controls created at run time stay until removed).
     void load();
     void show();
     void hide();
@@ -54,6 +55,9 @@ public:
     void setWidth(Twips width);
     void setHeight(Twips height);
     bool minimised() const { return false; }
+    // A disabled form takes no key or mouse input.
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
 
     Colour backColour() const { return m_backColour; }
     void setBackColour(Colour colour);
@@ -106,6 +110,7 @@ private:
     std::string m_name;
     bool m_loaded = false;
     bool m_shown = false;
+    bool m_enabled = true;
     Twips m_left = 0;
     Twips m_top = 0;
     Twips m_width = 0;

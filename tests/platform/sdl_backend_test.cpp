@@ -1,1 +1,405 @@
+// The SDL backend under a virtual X server: text measurement, picture decoding, compositing
+// read back through screenshots, key translation and mode changes.
+#include "platform/sdl/sdl_backend.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include "platform/sdl/sdl_key_map.h"
+#include "platform/sdl/sdl_picture_decoder.h"
+#include "platform/sdl/sdl_text_measurer.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+#include "tests/support/temp_folder.h"
+
+namespace arv::sdl {
+namespace {
+
+constexpr const char* kSample = "OStestjjgg";
+
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Surface solidSurface(int width, int height, Rgb colour) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(surface.get(), nullptr,
+                 SDL_MapRGB(surface->format, static_cast<Uint8>(colour.red),
+                            static_cast<Uint8>(colour.green), static_cast<Uint8>(colour.blue)));
+    return surface;
+}
+
+Rgb pixelAt(SDL_Surface* surface, int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    const auto pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+    Uint8 red = 0;
+    Uint8 green = 0;
+    Uint8 blue = 0;
+    SDL_GetRGB(pixel, surface->format, &red, &green, &blue);
+    return {red, green, blue};
+}
+
+Surface loadArgb(const std::string& path) {
+    Surface loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        return nullptr;
+    }
+    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+void expectColour(SDL_Surface* surface, int x, int y, Rgb expected, int tolerance = 0) {
+    const Rgb actual = pixelAt(surface, x, y);
+    SCOPED_TRACE("pixel " + std::to_string(x) + "," + std::to_string(y));
+    EXPECT_NEAR(actual.red, expected.red, tolerance);
+    EXPECT_NEAR(actual.green, expected.green, tolerance);
+    EXPECT_NEAR(actual.blue, expected.blue, tolerance);
+}
+
+// ---- Text ----------------------------------------------------------------------------------
+
+TEST(SdlTextMeasurerTest, MeasuresPlausibleSizesAndHonoursBold) {
+    SdlTextMeasurer measurer;
+    const ui::TextExtent regular = measurer.measureText({"DejaVu Sans", 12, false}, kSample);
+    const ui::TextExtent bold = measurer.measureText({"DejaVu Sans", 12, true}, kSample);
+    // 12 points are 16 pixels at 96 dpi: a line is somewhat taller, ten letters about 80 wide.
+    EXPECT_GE(regular.height, 16 * ui::kTwipsPerPixel);
+    EXPECT_LE(regular.height, 24 * ui::kTwipsPerPixel);
+    EXPECT_GE(regular.width, 50 * ui::kTwipsPerPixel);
+    EXPECT_LE(regular.width, 120 * ui::kTwipsPerPixel);
+    EXPECT_GT(bold.width, regular.width);
+}
+
+TEST(SdlTextMeasurerTest, LinesStackAndTheWidestCounts) {
+    SdlTextMeasurer measurer;
+    const ui::FontSpec font{"DejaVu Sans", 12, false};
+    const ui::TextExtent one = measurer.measureText(font, kSample);
+    for (const char* text : {"OStestjjgg\r\nOS", "OS\nOStestjjgg"}) {
+        SCOPED_TRACE(text);
+        const ui::TextExtent two = measurer.measureText(font, text);
+        EXPECT_EQ(two.height, 2 * one.height);
+        EXPECT_EQ(two.width, one.width);
+    }
+}
+
+TEST(SdlTextMeasurerTest, UnknownFontFallsBackToDejaVuSans) {
+    SdlTextMeasurer measurer;
+    for (const bool bold : {false, true}) {
+        const ui::TextExtent unknown =
+            measurer.measureText({"No Such Face Anywhere", 10, bold}, kSample);
+        const ui::TextExtent dejaVu = measurer.measureText({"DejaVu Sans", 10, bold}, kSample);
+        EXPECT_EQ(unknown.width, dejaVu.width) << "bold " << bold;
+        EXPECT_EQ(unknown.height, dejaVu.height) << "bold " << bold;
+    }
+}
+
+TEST(SdlTextMeasurerTest, Latin1BecomesUtf8) {
+    EXPECT_EQ(latin1ToUtf8("caf\xE9 \xA9"), "caf\xC3\xA9 \xC2\xA9");
+}
+
+// ---- Pictures ------------------------------------------------------------------------------
+
+class SdlPictureDecoderTest : public test::TempFolderTest {
+protected:
+    SdlPictureDecoder m_decoder;
+};
+
+TEST_F(SdlPictureDecoderTest, ReadsNaturalSizeOfPngAndBmp) {
+    const Surface picture = solidSurface(7, 5, {10, 200, 30});
+    ASSERT_EQ(IMG_SavePNG(picture.get(), path("a.png").c_str()), 0);
+    ASSERT_EQ(SDL_SaveBMP(picture.get(), path("a.bmp").c_str()), 0);
+    for (const char* name : {"a.png", "a.bmp"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const auto loaded = m_decoder.loadPicture(path(name), &error);
+        ASSERT_TRUE(loaded) << error;
+        EXPECT_EQ(loaded->widthPixels(), 7);
+        EXPECT_EQ(loaded->heightPixels(), 5);
+        expectColour(static_cast<const SdlPicture&>(*loaded).surface(), 6, 4, {10, 200, 30});
+    }
+}
+
+TEST_F(SdlPictureDecoderTest, FailsWithErrorForMissingOrUndecodableFiles) {
+    writeFile("notes.png", "not a picture at all\n");
+    for (const char* name : {"missing.png", "notes.png"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_EQ(m_decoder.loadPicture(path(name), &error), nullptr);
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+    }
+}
+
+// ---- Keys ----------------------------------------------------------------------------------
+
+TEST(SdlKeyMapTest, TranslatesSdlKeysToDesktopCodes) {
+    struct Case {
+        SDL_Keycode key;
+        int virtualKey;
+    };
+    const Case cases[] = {
+        {SDLK_a, 65},
+        {SDLK_z, 90},
+        {SDLK_0, 48},
+        {SDLK_9, 57},
+        {SDLK_LEFT, 37},
+        {SDLK_UP, 38},
+        {SDLK_RIGHT, 39},
+        {SDLK_DOWN, 40},
+        {SDLK_LCTRL, 17},
+        {SDLK_RCTRL, 17},
+        {SDLK_LALT, 18},
+        {SDLK_RSHIFT, 16},
+        {SDLK_SPACE, 32},
+        {SDLK_TAB, 9},
+        {SDLK_ESCAPE, 27},
+        {SDLK_RETURN, 13},
+        {SDLK_KP_ENTER, 13},
+        {SDLK_F1, 112},
+        {SDLK_F10, 121},
+        {SDLK_F12, 123},
+        {SDLK_F13, 124},
+        {SDLK_KP_0, 96},
+        {SDLK_KP_9, 105},
+        {SDLK_KP_MULTIPLY, 106},
+        {SDLK_KP_PLUS, 107},
+        {SDLK_KP_MINUS, 109},
+        {SDLK_KP_PERIOD, 110},
+        {SDLK_KP_DIVIDE, 111},
+        {SDLK_PAGEUP, 33},
+        {SDLK_PAGEDOWN, 34},
+        {SDLK_HOME, 36},
+        {SDLK_END, 35},
+        {SDLK_INSERT, 45},
+        {SDLK_DELETE, 46},
+        {SDLK_BACKSPACE, 8},
+        {SDLK_SEMICOLON, 186},
+        {SDLK_EQUALS, 187},
+        {SDLK_COMMA, 188},
+        {SDLK_MINUS, 189},
+        {SDLK_PERIOD, 190},
+        {SDLK_SLASH, 191},
+        {SDLK_BACKQUOTE, 192},
+        {SDLK_LEFTBRACKET, 219},
+        {SDLK_BACKSLASH, 220},
+        {SDLK_RIGHTBRACKET, 221},
+        {SDLK_QUOTE, 222},
+        {SDLK_VOLUMEUP, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        EXPECT_EQ(virtualKeyFor(c.key), c.virtualKey);
+    }
+}
+
+TEST(SdlKeyMapTest, ModifierKeysCountThemselvesWhileDown) {
+    struct Case {
+        int virtualKey;
+        Uint16 modifiers;
+        bool pressed;
+        int mask;
+    };
+    const Case cases[] = {
+        {ui::vk::kShift, KMOD_NONE, true, ui::kShiftMask},
+        {ui::vk::kShift, KMOD_LSHIFT, false, 0},
+        {ui::vk::kControl, KMOD_LSHIFT, true, ui::kShiftMask | ui::kCtrlMask},
+        {ui::vk::kA, KMOD_RCTRL | KMOD_LALT, true, ui::kCtrlMask | ui::kAltMask},
+        {ui::vk::kA, KMOD_CAPS | KMOD_NUM, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.virtualKey);
+        EXPECT_EQ(eventModifierMask(c.virtualKey, c.modifiers, c.pressed), c.mask);
+    }
+}
+
+// ---- The window ----------------------------------------------------------------------------
+
+class SdlBackendTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        std::string error;
+        m_backend = SdlBackend::create(m_desktop, m_measurer, "arv test", &error);
+        if (!m_backend && !std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "needs a display: " << error;
+        }
+        ASSERT_TRUE(m_backend) << error;
+    }
+
+    void TearDown() override {
+        m_forms.clear();
+        m_backend.reset();
+        TempFolderTest::TearDown();
+    }
+
+    ui::Form& addForm(const char* name, ui::Colour colour, int widthPixels, int heightPixels) {
+        auto& form = *m_forms.emplace_back(std::make_unique<ui::Form>(m_desktop, name));
+        form.move(0, 0, widthPixels * ui::kTwipsPerPixel, heightPixels * ui::kTwipsPerPixel);
+        form.setBackColour(colour);
+        return form;
+    }
+
+    Surface screenshot() {
+        std::string error;
+        EXPECT_TRUE(m_backend->saveScreenshot(path("shot.png"), &error)) << error;
+        return loadArgb(path("shot.png"));
+    }
+
+    SdlTextMeasurer m_measurer;
+    SdlPictureDecoder m_decoder;
+    ui::VirtualClock m_clock;
+    ui::Desktop m_desktop{m_clock, m_measurer, m_decoder};
+    std::vector<std::unique_ptr<ui::Form>> m_forms;
+    std::unique_ptr<SdlBackend> m_backend;
+};
+
+TEST_F(SdlBackendTest, ScreenshotShowsFormColourLabelTextAndStretchedImage) {
+    const Surface green = solidSurface(2, 2, {0, 255, 0});
+    ASSERT_EQ(IMG_SavePNG(green.get(), path("green.png").c_str()), 0);
+    ui::Form& form = addForm("Main", ui::rgb(255, 0, 0), 400, 300);
+    ui::Control& label = form.addControl("lblTitle", ui::ControlKind::Label);
+    label.setFont({"DejaVu Sans", 24, true});
+    label.setText("WWWW");
+    label.move(150 * ui::kTwipsPerPixel, 10 * ui::kTwipsPerPixel, 200 * ui::kTwipsPerPixel,
+               50 * ui::kTwipsPerPixel);
+    ui::Control& image = form.addControl("imgShot", ui::ControlKind::Image);
+    image.setStretch(true);
+    image.move(10 * ui::kTwipsPerPixel, 100 * ui::kTwipsPerPixel, 100 * ui::kTwipsPerPixel,
+               100 * ui::kTwipsPerPixel);
+    image.setPicture(m_decoder.loadPicture(path("green.png")), path("green.png"));
+    form.show();
+
+    const Surface shot = screenshot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, m_desktop.screenWidthPixels());
+    expectColour(shot.get(), 5, 5, {255, 0, 0});
+    expectColour(shot.get(), 390, 290, {255, 0, 0});
+    expectColour(shot.get(), 60, 150, {0, 255, 0});
+    // Black text over red: the label's box holds dark pixels, the rest of the form none.
+    int dark = 0;
+    for (int y = 10; y < 60; ++y) {
+        for (int x = 150; x < 350; ++x) {
+            dark += pixelAt(shot.get(), x, y).red < 64 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 100);
+    expectColour(shot.get(), 400, 5, {0, 0, 0});
+}
+
+TEST_F(SdlBackendTest, TranslucentFormBlendsOverTheOneBehind) {
+    addForm("Back", ui::rgb(255, 0, 0), 200, 200).show();
+    ui::Form& front = addForm("Front", ui::rgb(0, 0, 255), 100, 100);
+    front.setOpacity(128);
+    front.show();
+
+    const Surface shot = screenshot();
+    ASSERT_TRUE(shot);
+    expectColour(shot.get(), 50, 50, {127, 0, 128}, 2);
+    expectColour(shot.get(), 150, 150, {255, 0, 0});
+}
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode key, Uint16 modifiers, Uint8 repeat) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
+SDL_Event buttonEvent(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+TEST_F(SdlBackendTest, DeliversKeysWithoutRepeatsClicksAndTheRequestToClose) {
+    ui::Form& form = addForm("Main", ui::rgb(0, 0, 0), 400, 300);
+    ui::Control& button = form.addControl("imgGo", ui::ControlKind::Image);
+    button.move(100 * ui::kTwipsPerPixel, 100 * ui::kTwipsPerPixel, 50 * ui::kTwipsPerPixel,
+                50 * ui::kTwipsPerPixel);
+    std::vector<std::string> seen;
+    form.onKeyDown = [&](int key, int mask) {
+        seen.push_back("down " + std::to_string(key) + " " + std::to_string(mask));
+    };
+    form.onKeyUp = [&](int key, int mask) {
+        seen.push_back("up " + std::to_string(key) + " " + std::to_string(mask));
+    };
+    button.onClick = [&] { seen.push_back("click"); };
+    form.show();
+    ui::EventLoop loop(m_desktop, m_clock);
+    m_backend->input().discardPending();
+
+    for (SDL_Event event :
+         {keyEvent(SDL_KEYDOWN, SDLK_DOWN, KMOD_LCTRL, 0),
+          keyEvent(SDL_KEYDOWN, SDLK_DOWN, KMOD_LCTRL, 1),
+          keyEvent(SDL_KEYUP, SDLK_DOWN, KMOD_NONE, 0), buttonEvent(SDL_MOUSEBUTTONDOWN, 120, 120),
+          buttonEvent(SDL_MOUSEBUTTONUP, 120, 120)}) {
+        SDL_PushEvent(&event);
+    }
+    EXPECT_TRUE(m_backend->input().pump(loop, 100));
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 40 2", "up 40 0", "click"}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(m_backend->input().pump(loop, 100));
+}
+
+TEST_F(SdlBackendTest, YieldingHidesTheWindowUntilReclaimed) {
+    SDL_Window* window = m_backend->display().window();
+    m_backend->display().yieldScreen();
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN);
+    m_backend->display().reclaimScreen();
+    EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN);
+}
+
+TEST_F(SdlBackendTest, ModeChangeResizesTheScreenAndRestoreGivesTheDesktopBack) {
+    const ui::DisplayMode desktop = m_backend->display().desktopMode();
+    SDL_DisplayMode offered{};
+    for (int i = 0; SDL_GetDisplayMode(0, i, &offered) == 0; ++i) {
+        std::printf("display offers %dx%d @%d Hz\n", offered.w, offered.h, offered.refresh_rate);
+    }
+    addForm("Main", ui::rgb(0, 0, 255), 100, 100).show();
+
+    ASSERT_TRUE(m_backend->display().changeMode({800, 600, 32, 60}));
+    EXPECT_EQ(m_desktop.screenWidthPixels(), 800);
+    EXPECT_EQ(m_desktop.screenHeightPixels(), 600);
+    Surface shot = screenshot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 800);
+    EXPECT_EQ(shot->h, 600);
+    expectColour(shot.get(), 50, 50, {0, 0, 255});
+
+    m_backend->display().restoreMode();
+    EXPECT_EQ(m_desktop.screenWidthPixels(), desktop.width);
+    EXPECT_EQ(m_desktop.screenHeightPixels(), desktop.height);
+    shot = screenshot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, desktop.width);
+}
+
+} // namespace
+} // namespace arv::sdl

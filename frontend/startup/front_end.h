@@ -1,0 +1,73 @@
+// The front end's global state: the services it runs on, the settings, the forms and the
+// values every subsystem shares. One object per run, owned by main().
+#pragma once
+
+#include <string>
+
+#include "frontend/browser/key_bindings.h"
+#include "frontend/presentation/form_resize.h"
+#include "frontend/startup/background_form.h"
+#include "frontend/startup/blanker_form.h"
+#include "frontend/startup/main_form.h"
+#include "frontend/startup/settings.h"
+#include "platform/file_system.h"
+#include "platform/media/media_player.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/display.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/joystick.h"
+#include "shared/load_png.h"
+#include "shared/shell_and_wait.h"
+
+namespace arv::frontend {
+
+struct FrontEndServices {
+    FileSystem& fs;
+    ProcessRunner& processRunner;
+    ui::Desktop& desktop;
+    ui::EventLoop& loop;
+    ui::Display& display;
+    ui::Joystick& joystick;
+    media::MediaPlayer& mpBg;
+    media::MediaPlayer& mpFX;
+    media::MediaPlayer& mpIntro;
+};
+
+// What the start-up leaves behind for the exit: the desktop's size before any mode change.
+struct StartupState {
+    double desktopWidth = 0;
+    double desktopHeight = 0;
+    bool displayModeSet = false;
+    bool rescaleOnResize = false;
+};
+
+class FrontEnd final {
+public:
+    FrontEnd(const FrontEndServices& services, std::string appDir);
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // The process start: loads the start-up form, which brings up everything else.
+    void start();
+
+    FrontEndServices services;
+    const std::string AppDir;
+    Settings settings;
+    BookKeeping bookKeeping;
+    KeyBindings keys;
+    StartupState startup;
+    PictureLoader pictureLoader;
+
+    int currentDirectory = 0;
+    int lastDirectory = -1;
+    bool launchBusy = false;
+    bool shiftHeld = false;
+    int infoPage = 0;
+
+    BlankerForm blanker;
+    BackgroundForm background;
+    MainForm main;
+    clsFormResize resizer;
+};
+
+} // namespace arv::frontend

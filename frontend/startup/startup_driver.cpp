@@ -1,0 +1,97 @@
+#include "frontend/startup/startup_driver.h"
+
+#include "frontend/presentation/scroll_rate.h"
+#include "frontend/startup/front_end.h"
+#include "shared/paths.h"
+
+namespace arv::frontend {
+
+namespace {
+
+// How far outside the form the hidden row list is parked, beyond its own size.
+constexpr ui::Twips kParkingDistance = 30000;
+constexpr double kPathFontPerHeight = 0.035;
+
+void readSettings(FrontEnd& frontEnd) {
+    FrontEndServices& services = frontEnd.services;
+    OpenINI(services.fs, frontEnd.AppDir, frontEnd.settings);
+    openCfg(services.fs, frontEnd.AppDir, frontEnd.bookKeeping, services.mpFX, services.mpBg);
+}
+
+// Two resizes, height then width; each rescales every control while rescaleOnResize holds.
+void sizeWindow(FrontEnd& frontEnd) {
+    Settings& settings = frontEnd.settings;
+    if (settings.yres == 0) {
+        settings.xres = frontEnd.startup.desktopWidth;
+        settings.yres = frontEnd.startup.desktopHeight;
+    }
+    frontEnd.main.setHeight(settings.yres * ui::kTwipsPerPixel);
+    frontEnd.main.setWidth(settings.xres * ui::kTwipsPerPixel);
+}
+
+void paintBackground(FrontEnd& frontEnd) {
+    // FIXME: the skin's backColour replaces black once skins are applied.
+    MainForm& main = frontEnd.main;
+    const std::string path =
+        frontEnd.settings.ThemesDir + frontEnd.bookKeeping.CurrentSkin + "background.jpg";
+    FileSystem& fs = frontEnd.services.fs;
+    if (!fs.fileExists(path)) {
+        return;
+    }
+    auto picture = frontEnd.services.desktop.pictureDecoder().loadPicture(fs.resolve(path));
+    if (picture) {
+        main.setPicture(std::move(picture), path);
+    }
+}
+
+void parkRowList(MainForm& main) {
+    ui::Control& rows = main.control("List1");
+    rows.setTop(main.height() + rows.height() + kParkingDistance);
+    rows.setLeft(main.width() + rows.width() + kParkingDistance);
+}
+
+void waitForIntro(FrontEnd& frontEnd) {
+    const media::MediaPlayer& mpIntro = frontEnd.services.mpIntro;
+    if (mpIntro.fileName().empty()) {
+        return;
+    }
+    const ui::Timer& timresize = frontEnd.blanker.timer("timresize");
+    frontEnd.services.loop.waitFor(
+        [&] { return mpIntro.playState() == media::PlayState::Stopped && !timresize.enabled(); });
+}
+
+void handOverToPlayer(FrontEnd& frontEnd) {
+    frontEnd.blanker.hide();
+    frontEnd.main.setFocus();
+    frontEnd.main.setMousePointer(ui::MousePointer::Custom);
+}
+
+} // namespace
+
+void runStartupDriver(FrontEnd& frontEnd) {
+    MainForm& main = frontEnd.main;
+    main.timer("Timer1").setEnabled(false);
+    frontEnd.launchBusy = false;
+    main.timer("timScr").setEnabled(true);
+    frontEnd.currentDirectory = 0;
+    readSettings(frontEnd);
+    // FIXME: setRes and SetTheme apply the skin here.
+    frontEnd.resizer.ReInitialize();
+    sizeWindow(frontEnd);
+    // FIXME: thumbSpacing scaling and SetListSize come with the list page.
+    frontEnd.startup.rescaleOnResize = false;
+    paintBackground(frontEnd);
+    // FIXME: the cached directory lists are loaded, and the last position restored, here.
+    frontEnd.lastDirectory = -1;
+    getKeys(frontEnd.services.fs, frontEnd.AppDir, frontEnd.keys);
+    parkRowList(main);
+    GetJoyKeys(frontEnd.services.fs, frontEnd.AppDir, frontEnd.keys);
+    ui::Control& path = main.control("lblPath");
+    path.setFontSize(kPathFontPerHeight * path.height());
+    setSRate(main, frontEnd.settings.listScrollRate);
+    waitForIntro(frontEnd);
+    handOverToPlayer(frontEnd);
+    // FIXME: the holiday effects start here on 25 December and 31 October.
+}
+
+} // namespace arv::frontend

@@ -1,1 +1,0 @@
-#include "platform/headless/headless_media_player.h"

@@ -1,0 +1,248 @@
+#include "platform/host/program_host.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <list>
+#include <string_view>
+
+#include "platform/headless/file_duration_probe.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/media/clock_media_player.h"
+#include "platform/own_executable.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_process_launcher.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_picture_decoder.h"
+#include "platform/sdl/sdl_text_measurer.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/script_driver.h"
+
+namespace arv::host {
+
+namespace {
+
+const char* searchPathFromEnvironment() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "";
+}
+
+// Keeps the desktop's screen size in step with the mode the display is in, whichever
+// backend does the switching.
+class ScreenTrackingDisplay final : public ui::Display {
+public:
+    ScreenTrackingDisplay(ui::Display& display, ui::Desktop& desktop)
+        : m_display(display), m_desktop(desktop) {}
+
+    ui::DisplayMode desktopMode() override { return m_display.desktopMode(); }
+    bool changeMode(const ui::DisplayMode& mode) override {
+        if (!m_display.changeMode(mode)) {
+            return false;
+        }
+        m_desktop.setScreenSize(mode.width, mode.height);
+        return true;
+    }
+    void restoreMode() override {
+        m_display.restoreMode();
+        const ui::DisplayMode mode = m_display.desktopMode();
+        m_desktop.setScreenSize(mode.width, mode.height);
+    }
+    void hideTaskbar() override { m_display.hideTaskbar(); }
+    void showTaskbar() override { m_display.showTaskbar(); }
+    void setPointerPosition(int xPixels, int yPixels) override {
+        m_display.setPointerPosition(xPixels, yPixels);
+    }
+    void yieldScreen() override { m_display.yieldScreen(); }
+    void reclaimScreen() override { m_display.reclaimScreen(); }
+
+private:
+    ui::Display& m_display;
+    ui::Desktop& m_desktop;
+};
+
+class HostImpl final : public ProgramHost {
+public:
+    HostImpl(const ProgramOptions& options, std::unique_ptr<ui::Clock> clock)
+        : m_appDir(options.appDir ? *options.appDir : ownExecutableFolder()),
+          m_processRunner(m_fileSystem, m_launcher, searchPathFromEnvironment()),
+          m_clock(std::move(clock)), m_desktop(*m_clock, m_measurer, m_decoder),
+          m_loop(m_desktop, *m_clock) {}
+
+    bool start(const ProgramOptions& options, const std::string& title,
+               WithoutDisplay withoutDisplay, std::string* error, int* exitStatus);
+
+    const std::string& appDir() const override { return m_appDir; }
+    FileSystem& fileSystem() override { return m_fileSystem; }
+    ProcessRunner& processRunner() override { return m_processRunner; }
+    ui::Desktop& desktop() override { return m_desktop; }
+    ui::EventLoop& loop() override { return m_loop; }
+    ui::Display& display() override { return *m_display; }
+    ui::Joystick& joystick() override { return *m_joystick; }
+    media::MediaPlayer& createMediaPlayer() override;
+    int run(ui::StateWriter writeState) override;
+
+private:
+    bool openWindow(const std::string& title, WithoutDisplay withoutDisplay, std::string* error);
+    void useHeadless();
+    bool loadScript(const std::string& path, std::string* error);
+    ui::ScriptHooks scriptHooks();
+
+    std::string m_appDir;
+    PosixFileSystem m_fileSystem;
+    PosixProcessLauncher m_launcher;
+    ProcessRunner m_processRunner;
+    std::unique_ptr<ui::Clock> m_clock;
+    sdl::SdlTextMeasurer m_measurer;
+    sdl::SdlPictureDecoder m_decoder;
+    ui::Desktop m_desktop;
+    ui::EventLoop m_loop;
+    headless::FileDurationProbe m_durationProbe;
+    std::list<media::ClockMediaPlayer> m_players;
+
+    std::unique_ptr<sdl::SdlBackend> m_sdl;
+    std::unique_ptr<sdl::SdlScriptedInput> m_sdlScriptedInput;
+    headless::HeadlessRenderer m_headlessRenderer;
+    headless::HeadlessDisplay m_headlessDisplay;
+    headless::HeadlessEventSource m_headlessInput;
+    headless::HeadlessJoystick m_headlessJoystick;
+    std::unique_ptr<ScreenTrackingDisplay> m_display;
+    ui::Joystick* m_joystick = nullptr;
+
+    std::unique_ptr<ui::ScriptDriver> m_script;
+    ui::ScriptJoystick m_scriptJoystick;
+    ui::StateWriter m_writeState;
+};
+
+bool HostImpl::start(const ProgramOptions& options, const std::string& title,
+                     WithoutDisplay withoutDisplay, std::string* error, int* exitStatus) {
+    *exitStatus = kStartFailureStatus;
+    if (options.headless) {
+        useHeadless();
+    } else if (!openWindow(title, withoutDisplay, error)) {
+        return false;
+    }
+    if (options.scriptPath && !loadScript(*options.scriptPath, error)) {
+        *exitStatus = ui::kScriptErrorStatus;
+        return false;
+    }
+    return true;
+}
+
+bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDisplay,
+                          std::string* error) {
+    std::string reason;
+    m_sdl = sdl::SdlBackend::create(m_desktop, m_measurer, title, &reason);
+    if (!m_sdl) {
+        if (withoutDisplay == WithoutDisplay::RunHeadless) {
+            std::cerr << title << ": no display (" << reason << "), running headless\n";
+            useHeadless();
+            return true;
+        }
+        if (error) {
+            *error = "cannot open a window: " + reason;
+        }
+        return false;
+    }
+    m_display = std::make_unique<ScreenTrackingDisplay>(m_sdl->display(), m_desktop);
+    m_joystick = &m_sdl->joystick();
+    m_loop.setRenderer(&m_sdl->renderer());
+    m_loop.setEventSource(&m_sdl->input());
+    m_desktop.setMessageBoxPresenter(m_sdl.get());
+    return true;
+}
+
+void HostImpl::useHeadless() {
+    const ui::DisplayMode mode = m_headlessDisplay.desktopMode();
+    m_desktop.setScreenSize(mode.width, mode.height);
+    m_display = std::make_unique<ScreenTrackingDisplay>(m_headlessDisplay, m_desktop);
+    m_joystick = &m_headlessJoystick;
+    m_loop.setRenderer(&m_headlessRenderer);
+    m_loop.setEventSource(&m_headlessInput);
+}
+
+bool HostImpl::loadScript(const std::string& path, std::string* error) {
+    m_script = ui::ScriptDriver::fromFile(path, scriptHooks(), error);
+    if (!m_script) {
+        return false;
+    }
+    // Message boxes are answered at once; the desktop keeps their texts for the dump.
+    m_desktop.setMessageBoxPresenter(nullptr);
+    m_joystick = &m_scriptJoystick;
+    if (m_sdl) {
+        m_sdlScriptedInput = std::make_unique<sdl::SdlScriptedInput>(m_sdl->input(), *m_script);
+        m_loop.setEventSource(m_sdlScriptedInput.get());
+    } else {
+        m_loop.setEventSource(m_script.get());
+    }
+    return true;
+}
+
+ui::ScriptHooks HostImpl::scriptHooks() {
+    ui::ScriptHooks hooks;
+    hooks.dump = [this](const std::string& path, std::string* error) {
+        return ui::writeSceneDumpFile(path, m_desktop, m_clock->now(), m_writeState, error);
+    };
+    hooks.shot = [this](const std::string& path, std::string* error) {
+        return m_sdl ? m_sdl->saveScreenshot(path, error)
+                     : m_headlessRenderer.saveScreenshot(path, error);
+    };
+    hooks.joystick = [this](const ui::JoystickState& state) { m_scriptJoystick.set(state); };
+    return hooks;
+}
+
+media::MediaPlayer& HostImpl::createMediaPlayer() {
+    return m_players.emplace_back(m_loop, m_durationProbe, [this](const std::string& path) {
+        return m_fileSystem.resolve(path);
+    });
+}
+
+int HostImpl::run(ui::StateWriter writeState) {
+    m_writeState = std::move(writeState);
+    return m_loop.run();
+}
+
+bool takesValue(std::string_view option) {
+    return option == "--appdir" || option == "--script";
+}
+
+} // namespace
+
+bool parseProgramOptions(int argc, char** argv, ProgramOptions& options, std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (takesValue(argument) && i + 1 >= argc) {
+            if (error) {
+                *error = std::string(argument) + " needs a value";
+            }
+            return false;
+        }
+        if (argument == "--appdir") {
+            options.appDir = argv[++i];
+        } else if (argument == "--script") {
+            options.scriptPath = argv[++i];
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else {
+            options.otherArguments.emplace_back(argument);
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<ProgramHost> ProgramHost::create(const ProgramOptions& options,
+                                                 const std::string& title,
+                                                 WithoutDisplay withoutDisplay, std::string* error,
+                                                 int* exitStatus) {
+    std::unique_ptr<ui::Clock> clock;
+    if (options.scriptPath) {
+        clock = std::make_unique<ui::VirtualClock>();
+    } else {
+        clock = std::make_unique<ui::RealClock>();
+    }
+    auto host = std::make_unique<HostImpl>(options, std::move(clock));
+    if (!host->start(options, title, withoutDisplay, error, exitStatus)) {
+        return nullptr;
+    }
+    return host;
+}
+
+} // namespace arv::host

@@ -1,0 +1,65 @@
+// What every program's main() needs before its first form: the command-line options shared by
+// all programs, the file system and process runner, the clock, the desktop and its event loop
+// on the real or the headless backend, media players, and the script driver when one is given.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/media/media_player.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/display.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/scene_dump.h"
+#include "shared/shell_and_wait.h"
+
+namespace arv::host {
+
+struct ProgramOptions {
+    std::optional<std::string> appDir;       // --appdir DIR
+    bool headless = false;                   // --headless
+    std::optional<std::string> scriptPath;   // --script FILE
+    std::vector<std::string> otherArguments; // everything else, in order
+};
+
+// Reads the shared options; the rest is left for the program. False with `error` for an
+// option that lacks its value.
+bool parseProgramOptions(int argc, char** argv, ProgramOptions& options, std::string* error);
+
+// What to do when no display can be opened.
+enum class WithoutDisplay { Fail, RunHeadless };
+
+class ProgramHost {
+public:
+    // The exit status of a program whose start failed (no display, unreadable script).
+    static constexpr int kStartFailureStatus = 1;
+
+    // Builds everything for `options`; nullptr with `error` and the status to exit with when
+    // that fails (2 for a script line that cannot be read).
+    static std::unique_ptr<ProgramHost> create(const ProgramOptions& options,
+                                               const std::string& title,
+                                               WithoutDisplay withoutDisplay, std::string* error,
+                                               int* exitStatus);
+    virtual ~ProgramHost() = default;
+
+    // AppDir: --appdir when given, else the folder holding the program.
+    virtual const std::string& appDir() const = 0;
+    virtual FileSystem& fileSystem() = 0;
+    virtual ProcessRunner& processRunner() = 0;
+    virtual ui::Desktop& desktop() = 0;
+    virtual ui::EventLoop& loop() = 0;
+    virtual ui::Display& display() = 0;
+    virtual ui::Joystick& joystick() = 0;
+    // A new player; it lives as long as the host.
+    virtual media::MediaPlayer& createMediaPlayer() = 0;
+
+    // Runs the event loop until the program ends and returns its exit status; script dumps
+    // write the program's state with `writeState`.
+    virtual int run(ui::StateWriter writeState) = 0;
+};
+
+} // namespace arv::host

@@ -1,0 +1,379 @@
+// Forms are drawn into a frame texture rather than straight into the window, so the frame
+// can be read back (screenshots, screen copies) and stretched over a larger screen.
+#include "platform/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/sdl_picture_decoder.h"
+
+namespace arv::sdl {
+
+namespace {
+
+// Enough for several screens of distinct text; beyond it, lines not on the last frame go.
+constexpr std::size_t kMaxTextTextures = 2048;
+
+int toPixels(ui::Twips twips) {
+    return static_cast<int>(std::lround(twips / ui::kTwipsPerPixel));
+}
+
+// Edges are rounded, not sizes, so neighbouring controls meet without gaps.
+SDL_Rect pixelRect(ui::Twips left, ui::Twips top, ui::Twips width, ui::Twips height) {
+    const int x = toPixels(left);
+    const int y = toPixels(top);
+    return {x, y, std::max(0, toPixels(left + width) - x), std::max(0, toPixels(top + height) - y)};
+}
+
+SDL_Color sdlColour(ui::Colour colour) {
+    return {static_cast<Uint8>(colour & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
+            static_cast<Uint8>((colour >> 16) & 0xFF), 255};
+}
+
+int textWidth(TTF_Font* font, const std::string& utf8) {
+    int width = 0;
+    int height = 0;
+    return TTF_SizeUTF8(font, utf8.c_str(), &width, &height) == 0 ? width : 0;
+}
+
+// Breaks one line at spaces so that it fits `width`; a word wider than that keeps a line of
+// its own.
+void wrapLine(TTF_Font* font, const std::string& line, int width, std::vector<std::string>& lines) {
+    std::string current;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        const std::string word = line.substr(start, end - start);
+        std::string candidate = current.empty() ? word : current + ' ' + word;
+        if (current.empty() || textWidth(font, candidate) <= width) {
+            current = std::move(candidate);
+        } else {
+            lines.push_back(std::move(current));
+            current = word;
+        }
+        start = end + 1;
+    }
+    lines.push_back(std::move(current));
+}
+
+// The text's lines in UTF-8, wrapped to `wrapWidth` pixels when it is above 0.
+std::vector<std::string> layoutLines(TTF_Font* font, std::string_view text, int wrapWidth) {
+    std::vector<std::string> lines;
+    for (const std::string_view line : splitLines(text)) {
+        if (wrapWidth > 0) {
+            wrapLine(font, latin1ToUtf8(line), wrapWidth, lines);
+        } else {
+            lines.push_back(latin1ToUtf8(line));
+        }
+    }
+    return lines;
+}
+
+int alignedX(ui::TextAlignment alignment, const SDL_Rect& rect, int width) {
+    switch (alignment) {
+    case ui::TextAlignment::Left:
+        return rect.x;
+    case ui::TextAlignment::Right:
+        return rect.x + rect.w - width;
+    case ui::TextAlignment::Centre:
+        return rect.x + (rect.w - width) / 2;
+    }
+    return rect.x;
+}
+
+} // namespace
+
+void SdlRenderer::TextureDestroyer::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+SdlRenderer::SdlRenderer(SdlWindow& window, SdlTextMeasurer& measurer)
+    : m_window(window), m_measurer(measurer) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+bool SdlRenderer::ensureTargets() {
+    const int width = m_window.frameWidth();
+    const int height = m_window.frameHeight();
+    if (m_frame && m_layer && width == m_targetWidth && height == m_targetHeight) {
+        return true;
+    }
+    SDL_Renderer* renderer = m_window.renderer();
+    m_frame.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width, height));
+    m_layer.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width, height));
+    if (!m_frame || !m_layer) {
+        return false;
+    }
+    m_targetWidth = width;
+    m_targetHeight = height;
+    SDL_SetTextureBlendMode(m_frame.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(m_layer.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, m_frame.get());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return true;
+}
+
+void SdlRenderer::present(const ui::Desktop& desktop) {
+    if (!ensureTargets()) {
+        return;
+    }
+    ++m_frameNumber;
+    SDL_Renderer* renderer = m_window.renderer();
+    SDL_SetRenderTarget(renderer, m_frame.get());
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const ui::Form* form : desktop.zOrder()) {
+        if (form->shown()) {
+            drawForm(*form);
+        }
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, m_frame.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    m_window.updatePointer(desktop);
+    dropUnusedTextures();
+}
+
+void SdlRenderer::drawForm(const ui::Form& form) {
+    const SDL_Rect rect = pixelRect(form.left(), form.top(), form.width(), form.height());
+    if (form.opacity() <= 0) {
+        return;
+    }
+    if (form.opacity() >= 255) {
+        drawFormContents(form, rect);
+        return;
+    }
+    SDL_Renderer* renderer = m_window.renderer();
+    SDL_SetRenderTarget(renderer, m_layer.get());
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    drawFormContents(form, rect);
+    SDL_SetRenderTarget(renderer, m_frame.get());
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Rect frame{0, 0, m_targetWidth, m_targetHeight};
+    SDL_Rect visible;
+    if (SDL_IntersectRect(&rect, &frame, &visible)) {
+        SDL_SetTextureAlphaMod(m_layer.get(), static_cast<Uint8>(form.opacity()));
+        SDL_RenderCopy(renderer, m_layer.get(), &visible, &visible);
+    }
+}
+
+void SdlRenderer::drawFormContents(const ui::Form& form, const SDL_Rect& formRect) {
+    if (!clipTo(formRect)) {
+        return;
+    }
+    fill(formRect, form.backColour());
+    if (form.picture()) {
+        drawPicture(form.picture(), formRect);
+    }
+    std::vector<const ui::Control*> controls;
+    for (const auto& control : form.controls()) {
+        if (control->visible()) {
+            controls.push_back(control.get());
+        }
+    }
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const ui::Control* a, const ui::Control* b) { return a->z() < b->z(); });
+    for (const ui::Control* control : controls) {
+        drawControl(*control, formRect);
+    }
+}
+
+void SdlRenderer::drawControl(const ui::Control& control, const SDL_Rect& formRect) {
+    const ui::Form& form = control.form();
+    const SDL_Rect rect = pixelRect(form.left() + control.left(), form.top() + control.top(),
+                                    control.width(), control.height());
+    const auto& picture = control.picture();
+    if (control.kind() == ui::ControlKind::Image) {
+        if (picture && clipTo(formRect)) {
+            drawPicture(picture, control.stretch()
+                                     ? rect
+                                     : SDL_Rect{rect.x, rect.y, picture->widthPixels(),
+                                                picture->heightPixels()});
+        }
+        return;
+    }
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&rect, &formRect, &within) || !clipTo(within)) {
+        return;
+    }
+    switch (control.kind()) {
+    case ui::ControlKind::Label:
+    case ui::ControlKind::Button:
+    case ui::ControlKind::CheckBox:
+    case ui::ControlKind::TextBox:
+        if (control.opaque() || control.kind() == ui::ControlKind::TextBox) {
+            fill(rect, control.backColour());
+        }
+        drawText(control, rect);
+        break;
+    case ui::ControlKind::PictureBox:
+        fill(rect, control.backColour());
+        if (picture) {
+            drawPicture(picture, {rect.x, rect.y, picture->widthPixels(), picture->heightPixels()});
+        }
+        break;
+    case ui::ControlKind::Shape:
+        drawShape(control, rect);
+        break;
+    case ui::ControlKind::Video:
+    case ui::ControlKind::Viewer3d:
+        if (picture) {
+            drawPicture(picture, rect);
+        }
+        break;
+    case ui::ControlKind::Image:
+    case ui::ControlKind::ListBox:
+        break;
+    }
+}
+
+void SdlRenderer::drawText(const ui::Control& control, const SDL_Rect& rect) {
+    TTF_Font* font = m_measurer.fontFor(control.font());
+    if (!font || control.text().empty()) {
+        return;
+    }
+    const std::vector<std::string> lines =
+        layoutLines(font, control.text(), control.wordWrap() ? rect.w : 0);
+    const int lineSkip = TTF_FontLineSkip(font);
+    int y = rect.y;
+    for (const std::string& line : lines) {
+        if (const TextTexture* text =
+                line.empty() ? nullptr : textTexture(font, control.foreColour(), line)) {
+            const SDL_Rect target{alignedX(control.alignment(), rect, text->width), y, text->width,
+                                  text->height};
+            SDL_RenderCopy(m_window.renderer(), text->texture.get(), nullptr, &target);
+        }
+        y += lineSkip;
+    }
+}
+
+void SdlRenderer::drawPicture(const std::shared_ptr<const ui::Picture>& picture,
+                              const SDL_Rect& target) {
+    if (SDL_Texture* texture = pictureTexture(picture)) {
+        SDL_RenderCopy(m_window.renderer(), texture, nullptr, &target);
+    }
+}
+
+void SdlRenderer::drawShape(const ui::Control& control, const SDL_Rect& rect) {
+    if (control.filled() || control.opaque()) {
+        fill(rect, control.backColour());
+    }
+    const int border = std::min({control.borderWidth(), rect.w, rect.h});
+    if (border <= 0) {
+        return;
+    }
+    fill({rect.x, rect.y, rect.w, border}, control.borderColour());
+    fill({rect.x, rect.y + rect.h - border, rect.w, border}, control.borderColour());
+    fill({rect.x, rect.y, border, rect.h}, control.borderColour());
+    fill({rect.x + rect.w - border, rect.y, border, rect.h}, control.borderColour());
+}
+
+void SdlRenderer::fill(const SDL_Rect& rect, ui::Colour colour) {
+    SDL_Renderer* renderer = m_window.renderer();
+    const SDL_Color c = sdlColour(colour);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer, &rect);
+}
+
+bool SdlRenderer::clipTo(const SDL_Rect& rect) {
+    const SDL_Rect frame{0, 0, m_targetWidth, m_targetHeight};
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&rect, &frame, &visible)) {
+        return false;
+    }
+    SDL_RenderSetClipRect(m_window.renderer(), &visible);
+    return true;
+}
+
+// Keyed by address; a cached texture is used only while its picture is alive, so a new
+// picture at a freed picture's address never shows the old pixels.
+SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<const ui::Picture>& picture) {
+    const auto found = m_pictures.find(picture.get());
+    if (found != m_pictures.end() && !found->second.picture.expired()) {
+        return found->second.texture.get();
+    }
+    const auto* sdlPicture = dynamic_cast<const SdlPicture*>(picture.get());
+    if (!sdlPicture) {
+        return nullptr;
+    }
+    Texture texture(SDL_CreateTextureFromSurface(m_window.renderer(), sdlPicture->surface()));
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_Texture* raw = texture.get();
+    m_pictures[picture.get()] = PictureTexture{picture, std::move(texture)};
+    return raw;
+}
+
+const SdlRenderer::TextTexture* SdlRenderer::textTexture(TTF_Font* font, ui::Colour colour,
+                                                         const std::string& text) {
+    TextKey key{font, colour, text};
+    const auto found = m_texts.find(key);
+    if (found != m_texts.end()) {
+        found->second.lastUsed = m_frameNumber;
+        return &found->second;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), sdlColour(colour));
+    if (!surface) {
+        return nullptr;
+    }
+    Texture texture(SDL_CreateTextureFromSurface(m_window.renderer(), surface));
+    const int width = surface->w;
+    const int height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        return nullptr;
+    }
+    TextTexture entry{std::move(texture), width, height, m_frameNumber};
+    return &m_texts.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+void SdlRenderer::dropUnusedTextures() {
+    std::erase_if(m_pictures, [](const auto& entry) { return entry.second.picture.expired(); });
+    if (m_texts.size() > kMaxTextTextures) {
+        std::erase_if(m_texts,
+                      [this](const auto& entry) { return entry.second.lastUsed != m_frameNumber; });
+    }
+}
+
+std::shared_ptr<const ui::Picture> SdlRenderer::captureFrame(std::string* error) {
+    const auto fail = [error](const char* what) -> std::shared_ptr<const ui::Picture> {
+        if (error) {
+            *error = std::string(what) + ": " + SDL_GetError();
+        }
+        return nullptr;
+    };
+    if (!ensureTargets()) {
+        return fail("cannot make the frame");
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, m_targetWidth, m_targetHeight, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        return fail("cannot copy the frame");
+    }
+    SDL_Renderer* renderer = m_window.renderer();
+    SDL_SetRenderTarget(renderer, m_frame.get());
+    const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          surface->pixels, surface->pitch);
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (read != 0) {
+        SDL_FreeSurface(surface);
+        return fail("cannot read the frame");
+    }
+    return std::make_shared<SdlPicture>(surface);
+}
+
+} // namespace arv::sdl

@@ -1,0 +1,84 @@
+// Composites every shown form, back to front, into one frame and puts it in the window.
+// Textures of pictures and of rendered text lines are cached so a frame is cheap.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/sdl/sdl_text_measurer.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/ui/event_loop.h"
+
+namespace arv::sdl {
+
+class SdlRenderer final : public ui::Renderer {
+public:
+    SdlRenderer(SdlWindow& window, SdlTextMeasurer& measurer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void present(const ui::Desktop& desktop) override;
+
+    // The last composited frame (black before the first), as the program's screen copies
+    // and screenshots read it.
+    std::shared_ptr<const ui::Picture> captureFrame(std::string* error = nullptr);
+
+private:
+    struct TextureDestroyer {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using Texture = std::unique_ptr<SDL_Texture, TextureDestroyer>;
+    struct PictureTexture {
+        std::weak_ptr<const ui::Picture> picture;
+        Texture texture;
+    };
+    struct TextKey {
+        TTF_Font* font;
+        ui::Colour colour;
+        std::string text;
+        auto operator<=>(const TextKey&) const = default;
+    };
+    struct TextTexture {
+        Texture texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    bool ensureTargets();
+    void drawForm(const ui::Form& form);
+    void drawFormContents(const ui::Form& form, const SDL_Rect& formRect);
+    void drawControl(const ui::Control& control, const SDL_Rect& formRect);
+    void drawText(const ui::Control& control, const SDL_Rect& rect);
+    void drawPicture(const std::shared_ptr<const ui::Picture>& picture, const SDL_Rect& target);
+    void drawShape(const ui::Control& control, const SDL_Rect& rect);
+    void fill(const SDL_Rect& rect, ui::Colour colour);
+    // Limits drawing to the rectangle; false when nothing of it is on the frame.
+    bool clipTo(const SDL_Rect& rect);
+    SDL_Texture* pictureTexture(const std::shared_ptr<const ui::Picture>& picture);
+    const TextTexture* textTexture(TTF_Font* font, ui::Colour colour, const std::string& text);
+    void dropUnusedTextures();
+
+    SdlWindow& m_window;
+    SdlTextMeasurer& m_measurer;
+    Texture m_frame;
+    // A scratch layer for a translucent form, blended into the frame at the form's opacity.
+    Texture m_layer;
+    int m_targetWidth = 0;
+    int m_targetHeight = 0;
+    std::unordered_map<const ui::Picture*, PictureTexture> m_pictures;
+    std::map<TextKey, TextTexture> m_texts;
+    std::uint64_t m_frameNumber = 0;
+};
+
+} // namespace arv::sdl

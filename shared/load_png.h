@@ -1,0 +1,61 @@
+// The one picture loader: fits a picture file into an image control, keeping its proportions
+// and centring it in a box, with the skin's placeholder standing in for a missing file.
+#pragma once
+
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/ui/control.h"
+#include "platform/ui/graphics.h"
+
+namespace arv {
+
+enum class LoadMode {
+    // Missing artwork shows the skin's placeholder; any failure hides and empties the image.
+    FrontEnd,
+    // No placeholder and no failure handling: errors go back to the caller.
+    Screensaver,
+};
+
+// The box a picture is fitted into, in the form's twips.
+struct FitBox {
+    ui::Twips height = 0;
+    ui::Twips width = 0;
+    ui::Twips top = 0;
+    ui::Twips left = 0;
+};
+
+// One per program. Existence tests and host paths go through `fs`; pictures are decoded by the
+// target form's desktop.
+class PictureLoader final {
+public:
+    PictureLoader(FileSystem& fs, LoadMode mode) : m_fs(fs), m_mode(mode) {}
+
+    // Set by the front end's callers before each call: a missing file for one of the five
+    // artwork boxes shows the placeholder of its kind (`sh`, `tsh`, `mh`, `fh`, `ch`).
+    bool usePlaceholder() const { return m_usePlaceholder; }
+    void setUsePlaceholder(bool use) { m_usePlaceholder = use; }
+
+    // Whether the file existed, for the last call whose path had a three-letter extension.
+    bool pictureFound() const { return m_pictureFound; }
+
+    // Puts the picture at `path` into `image`, fitted into the box and made visible; a missing
+    // file keeps the image's picture unless a placeholder applies. In front-end mode failures
+    // hide and empty the image and the result is always true; in screensaver mode the result is
+    // false, with `error`, when the picture could not be loaded.
+    bool LoadPng(const std::string& path, ui::Control& image, ui::Twips height, ui::Twips width,
+                 ui::Twips top, ui::Twips left, std::string* error = nullptr);
+
+private:
+    bool load(const std::string& path, ui::Control& image, const FitBox& box, std::string& error);
+    bool loadFitted(const std::string& path, ui::Control& image, const FitBox& box,
+                    std::string& error);
+    bool showPlaceholder(ui::Control& image, const FitBox& box, std::string& error) const;
+
+    FileSystem& m_fs;
+    LoadMode m_mode;
+    bool m_usePlaceholder = false;
+    bool m_pictureFound = false;
+};
+
+} // namespace arv
