@@ -19,11 +19,15 @@ enum class WindowStyle {
     NormalUnfocused,
 };
 
+// Where the child's standard error goes when its output is redirected.
+enum class ErrorOutput { Inherit, WithOutput };
+
 struct LaunchRequest {
     std::string program;                // host path of the executable
     std::vector<std::string> arguments; // argv, with argv[0] first
     WindowStyle style = WindowStyle::NormalFocused;
     std::optional<std::string> outputFile; // host path receiving the child's stdout
+    ErrorOutput errors = ErrorOutput::Inherit;
 };
 
 struct LaunchResult {

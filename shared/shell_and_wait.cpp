@@ -51,7 +51,8 @@ bool ProcessRunner::ShellAndWait(std::string_view commandLine, const ShellOption
         setError(error, "cannot find program " + arguments.front());
         return false;
     }
-    LaunchRequest request{std::move(*program), std::move(arguments), options.style, std::nullopt};
+    LaunchRequest request{std::move(*program), std::move(arguments), options.style, std::nullopt,
+                          ErrorOutput::Inherit};
     if (options.outputFile) {
         request.outputFile = m_fs.resolve(*options.outputFile);
     }

@@ -51,6 +51,9 @@ int spawn(const LaunchRequest& request, pid_t& pid) {
         code =
             posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, request.outputFile->c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (code == 0 && request.errors == ErrorOutput::WithOutput) {
+            code = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        }
     }
     const ArgumentVector argv(request);
     if (code == 0) {

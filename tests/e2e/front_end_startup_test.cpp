@@ -1,0 +1,99 @@
+// The front end from process start to the browser and out again through the exit key.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/program_test.h"
+
+namespace arv::test {
+namespace {
+
+constexpr std::string_view kStartAndExit = "wait 100\n"
+                                           "dump first.json\n"
+                                           "key down 27\n"
+                                           "key up 27\n"
+                                           "wait 100\n"
+                                           "dump never.json\n";
+
+class FrontEndStartupTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        makeFolder("themes/Arvello");
+    }
+
+    // The script's dump paths, made absolute so they do not depend on the current folder.
+    std::string script(std::string_view text) const {
+        std::string result(text);
+        for (const char* name : {"first.json", "never.json", "dump.json"}) {
+            const auto at = result.find(name);
+            if (at != std::string::npos) {
+                result.replace(at, std::string_view(name).size(), path(name));
+            }
+        }
+        return result;
+    }
+};
+
+TEST_F(FrontEndStartupTest, EmptySkinReachesTheBrowserAndExitKeySavesBookKeeping) {
+    if (!displayAvailable()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    const ProgramResult result =
+        runProgram(programPath("Arvello"), script(kStartAndExit), Backend::Sdl);
+    ASSERT_TRUE(result.started);
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
+
+    const Json dump = readDump("first.json");
+    const Json& main = form(dump, "Main");
+    EXPECT_TRUE(main["shown"].flag);
+    EXPECT_TRUE(main["active"].flag);
+    EXPECT_EQ(main["width"].number(), 800 * 15);
+    EXPECT_EQ(main["height"].number(), 600 * 15);
+    EXPECT_FALSE(form(dump, "blanker")["shown"].flag);
+    EXPECT_TRUE(form(dump, "background")["shown"].flag);
+    EXPECT_LT(form(dump, "background")["z"].number(), main["z"].number());
+    EXPECT_EQ(dump["state"]["CurrentSkin"].text, "\\Arvello\\");
+    EXPECT_EQ(dump["state"]["idleDelay"].number(), -1);
+    EXPECT_FALSE(exists("never.json")) << "the exit key ends the program";
+
+    EXPECT_EQ(readFile("arvello.ini"), "[BookKeeping]\r\n"
+                                       "Current Skin=\\Arvello\\\r\n"
+                                       "ScreenSaverRate=-1\r\n"
+                                       "VolRate=3000\r\n"
+                                       "Mute=0\r\n"
+                                       "tempLi=0\r\n"
+                                       "tempdr=0\r\n"
+                                       "tempfs=0\r\n");
+}
+
+TEST_F(FrontEndStartupTest, BothBackendsGiveTheSameScene) {
+    if (!displayAvailable()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    writeFile("arvello.ini", "[Arvello]\r\nxres=640\r\nyres=480\r\n");
+    const std::string firstFrame = script("wait 50\ndump dump.json\n");
+    ASSERT_EQ(runProgram(programPath("Arvello"), firstFrame, Backend::Headless).exitStatus, 0);
+    const std::string headless = readFile("dump.json");
+    ASSERT_EQ(runProgram(programPath("Arvello"), firstFrame, Backend::Sdl).exitStatus, 0);
+    const std::string sdl = readFile("dump.json");
+
+    EXPECT_EQ(headless, sdl);
+    EXPECT_EQ(form(readDump("dump.json"), "Main")["width"].number(), 640 * 15);
+}
+
+TEST_F(FrontEndStartupTest, SettingsFileIsCreatedEmptyWhenMissing) {
+    const ProgramResult result =
+        runProgram(programPath("Arvello"), script("wait 50\ndump dump.json\n"), Backend::Headless);
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
+    EXPECT_EQ(readFile("arvello.ini"), "");
+    EXPECT_TRUE(form(readDump("dump.json"), "Main")["active"].flag);
+}
+
+TEST_F(FrontEndStartupTest, UnreadableScriptLineEndsWithStatusTwo) {
+    const ProgramResult result =
+        runProgram(programPath("Arvello"), "wait 10\nwiggle the stick\n", Backend::Headless);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.output.find("wiggle the stick"), std::string::npos) << result.output;
+}
+
+} // namespace
+} // namespace arv::test

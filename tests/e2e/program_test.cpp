@@ -1,0 +1,62 @@
+#include "tests/e2e/program_test.h"
+
+#include <cstdlib>
+
+#include "platform/posix/posix_process_launcher.h"
+
+namespace arv::test {
+
+std::string ProgramTest::programPath(std::string_view name) {
+    return std::string(ARV_BIN_DIR) + "/" + std::string(name);
+}
+
+bool ProgramTest::displayAvailable() {
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr && *display != '\0';
+}
+
+ProgramResult ProgramTest::runProgram(const std::string& program, std::string_view script,
+                                      Backend backend, const std::vector<std::string>& arguments) {
+    writeFile("script.txt", script);
+    LaunchRequest request;
+    request.program = program;
+    request.arguments = {program, "--appdir", root(), "--script", path("script.txt")};
+    if (backend == Backend::Headless) {
+        request.arguments.emplace_back("--headless");
+    }
+    request.arguments.insert(request.arguments.end(), arguments.begin(), arguments.end());
+    request.outputFile = path("output.txt");
+    request.errors = ErrorOutput::WithOutput;
+    PosixProcessLauncher launcher;
+    const LaunchResult launched = launcher.runAndWait(request);
+    return {launched.started, launched.exitCode, readFile("output.txt")};
+}
+
+Json ProgramTest::readDump(std::string_view relative) const {
+    Json dump;
+    const std::string text = readFile(relative);
+    EXPECT_TRUE(parseJson(text, dump)) << "unreadable dump " << relative << ": " << text;
+    return dump;
+}
+
+const Json& ProgramTest::form(const Json& dump, std::string_view name) {
+    static const Json kMissing;
+    for (const Json& candidate : dump["forms"].items) {
+        if (candidate["name"].text == name) {
+            return candidate;
+        }
+    }
+    return kMissing;
+}
+
+const Json& ProgramTest::control(const Json& form, std::string_view name) {
+    static const Json kMissing;
+    for (const Json& candidate : form["controls"].items) {
+        if (candidate["name"].text == name) {
+            return candidate;
+        }
+    }
+    return kMissing;
+}
+
+} // namespace arv::test

@@ -1,0 +1,39 @@
+// Runs a built program on a temporary AppDir with a script and reads back its scene dumps.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/json_reader.h"
+#include "tests/support/temp_folder.h"
+
+namespace arv::test {
+
+enum class Backend { Headless, Sdl };
+
+struct ProgramResult {
+    bool started = false;
+    int exitStatus = -1;
+    std::string output; // standard output and error together
+};
+
+class ProgramTest : public TempFolderTest {
+protected:
+    // The built program of that name.
+    static std::string programPath(std::string_view name);
+    // Whether an X display is there for the SDL backend (the test command runs under Xvfb).
+    static bool displayAvailable();
+
+    // Writes `script` to the AppDir as script.txt and runs `program` with --appdir, --script
+    // and, for the headless backend, --headless, followed by `arguments`.
+    ProgramResult runProgram(const std::string& program, std::string_view script, Backend backend,
+                             const std::vector<std::string>& arguments = {});
+    // Reads a dump the script wrote, relative to the AppDir; fails the test when unreadable.
+    Json readDump(std::string_view relative) const;
+    // The form of that name in a dump (a null value when it is not there).
+    static const Json& form(const Json& dump, std::string_view name);
+    static const Json& control(const Json& form, std::string_view name);
+};
+
+} // namespace arv::test
