@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/ui/clock.h"
+#include "platform/ui/screen_tracking_display.h"
 #include "platform/ui/script_driver.h"
 
 namespace arv::host {
@@ -25,39 +26,6 @@ const char* searchPathFromEnvironment() {
     const char* path = std::getenv("PATH");
     return path ? path : "";
 }
-
-// Keeps the desktop's screen size in step with the mode the display is in, whichever
-// backend does the switching.
-class ScreenTrackingDisplay final : public ui::Display {
-public:
-    ScreenTrackingDisplay(ui::Display& display, ui::Desktop& desktop)
-        : m_display(display), m_desktop(desktop) {}
-
-    ui::DisplayMode desktopMode() override { return m_display.desktopMode(); }
-    bool changeMode(const ui::DisplayMode& mode) override {
-        if (!m_display.changeMode(mode)) {
-            return false;
-        }
-        m_desktop.setScreenSize(mode.width, mode.height);
-        return true;
-    }
-    void restoreMode() override {
-        m_display.restoreMode();
-        const ui::DisplayMode mode = m_display.desktopMode();
-        m_desktop.setScreenSize(mode.width, mode.height);
-    }
-    void hideTaskbar() override { m_display.hideTaskbar(); }
-    void showTaskbar() override { m_display.showTaskbar(); }
-    void setPointerPosition(int xPixels, int yPixels) override {
-        m_display.setPointerPosition(xPixels, yPixels);
-    }
-    void yieldScreen() override { m_display.yieldScreen(); }
-    void reclaimScreen() override { m_display.reclaimScreen(); }
-
-private:
-    ui::Display& m_display;
-    ui::Desktop& m_desktop;
-};
 
 class HostImpl final : public ProgramHost {
 public:
@@ -104,7 +72,7 @@ private:
     headless::HeadlessDisplay m_headlessDisplay;
     headless::HeadlessEventSource m_headlessInput;
     headless::HeadlessJoystick m_headlessJoystick;
-    std::unique_ptr<ScreenTrackingDisplay> m_display;
+    std::unique_ptr<ui::ScreenTrackingDisplay> m_display;
     ui::Joystick* m_joystick = nullptr;
 
     std::unique_ptr<ui::ScriptDriver> m_script;
@@ -142,7 +110,7 @@ bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDispla
         }
         return false;
     }
-    m_display = std::make_unique<ScreenTrackingDisplay>(m_sdl->display(), m_desktop);
+    m_display = std::make_unique<ui::ScreenTrackingDisplay>(m_sdl->display(), m_desktop);
     m_joystick = &m_sdl->joystick();
     m_loop.setRenderer(&m_sdl->renderer());
     m_loop.setEventSource(&m_sdl->input());
@@ -153,7 +121,7 @@ bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDispla
 void HostImpl::useHeadless() {
     const ui::DisplayMode mode = m_headlessDisplay.desktopMode();
     m_desktop.setScreenSize(mode.width, mode.height);
-    m_display = std::make_unique<ScreenTrackingDisplay>(m_headlessDisplay, m_desktop);
+    m_display = std::make_unique<ui::ScreenTrackingDisplay>(m_headlessDisplay, m_desktop);
     m_joystick = &m_headlessJoystick;
     m_loop.setRenderer(&m_headlessRenderer);
     m_loop.setEventSource(&m_headlessInput);

@@ -1,0 +1,115 @@
+// The whole front end in-process on the headless display, a virtual clock, fake text and
+// pictures, and players whose files last as long as their size in bytes says (one byte is
+// one millisecond), so tests step time and read what the front end did.
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frontend/startup/front_end.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/media/clock_media_player.h"
+#include "platform/media/media_duration_probe.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_process_launcher.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/screen_tracking_display.h"
+#include "shared/shell_and_wait.h"
+#include "tests/support/fake_graphics.h"
+#include "tests/support/temp_folder.h"
+
+namespace arv::test {
+
+class ByteLengthProbe final : public media::MediaDurationProbe {
+public:
+    explicit ByteLengthProbe(FileSystem& fs) : m_fs(fs) {}
+    std::optional<ui::Milliseconds> duration(const std::string& hostPath,
+                                             std::string* = nullptr) const override {
+        const auto stamp = m_fs.stamp(hostPath);
+        if (!stamp) {
+            return std::nullopt;
+        }
+        return static_cast<ui::Milliseconds>(stamp->size);
+    }
+
+private:
+    FileSystem& m_fs;
+};
+
+// Feeds the loop one step at a time, as a script does, so steps run also while a handler
+// waits in a nested loop. A step that lets time pass calls EventLoop::waitUntil.
+class StepSource final : public ui::EventSource {
+public:
+    explicit StepSource(std::vector<std::function<void()>> steps) : m_steps(std::move(steps)) {}
+    bool pump(ui::EventLoop&, ui::Milliseconds) override {
+        if (m_next == m_steps.size()) {
+            return false;
+        }
+        m_steps[m_next++]();
+        return true;
+    }
+
+private:
+    std::vector<std::function<void()>> m_steps;
+    std::size_t m_next = 0;
+};
+
+class FrontEndTest : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        makeFolder("themes/Arvello");
+        desktop.setScreenSize(1024, 768);
+    }
+
+    // Builds the front end and runs its process start; call after writing the AppDir's files.
+    frontend::FrontEnd& start() {
+        m_frontEnd.reset();
+        m_frontEnd = std::make_unique<frontend::FrontEnd>(services, root());
+        m_frontEnd->start();
+        return *m_frontEnd;
+    }
+    void runFor(ui::Milliseconds milliseconds) { loop.runUntil(clock.now() + milliseconds); }
+    // Runs the loop through the steps; use where a handler waits for a sound or a video.
+    void runSteps(std::vector<std::function<void()>> steps) {
+        StepSource source(std::move(steps));
+        loop.setEventSource(&source);
+        loop.run();
+        loop.setEventSource(nullptr);
+    }
+    std::function<void()> waitStep(ui::Milliseconds milliseconds) {
+        return [this, milliseconds] { loop.waitUntil(clock.now() + milliseconds); };
+    }
+
+    PosixFileSystem fs;
+    PosixProcessLauncher launcher;
+    ProcessRunner processRunner{fs, launcher, ""};
+    ui::VirtualClock clock;
+    FakeTextMeasurer measurer;
+    FakePictureDecoder decoder;
+    ui::Desktop desktop{clock, measurer, decoder};
+    ui::EventLoop loop{desktop, clock};
+    headless::HeadlessDisplay display;
+    ui::ScreenTrackingDisplay screen{display, desktop};
+    headless::HeadlessJoystick joystick;
+    ByteLengthProbe probe{fs};
+    media::ClockMediaPlayer mpBg{loop, probe,
+                                 [this](const std::string& p) { return fs.resolve(p); }};
+    media::ClockMediaPlayer mpFX{loop, probe,
+                                 [this](const std::string& p) { return fs.resolve(p); }};
+    media::ClockMediaPlayer mpIntro{loop, probe,
+                                    [this](const std::string& p) { return fs.resolve(p); }};
+    frontend::FrontEndServices services{fs,       processRunner, desktop, loop,   screen,
+                                        joystick, mpBg,          mpFX,    mpIntro};
+
+private:
+    std::unique_ptr<frontend::FrontEnd> m_frontEnd;
+};
+
+} // namespace arv::test

@@ -1,0 +1,128 @@
+// The front end's start-up order and its exit, in-process on the headless display.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/frontend/front_end_fixture.h"
+
+namespace arv::frontend {
+namespace {
+
+using test::FrontEndTest;
+
+bool called(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+TEST_F(FrontEndTest, DisplayModeAndWindowSizeFollowTheSettings) {
+    struct Case {
+        const char* settings;
+        const char* modeChange; // nullptr: none expected
+        double width;
+        double height;
+    };
+    const Case cases[] = {
+        {"", "changeMode 800 600 16 60", 12000, 9000},
+        {"[Arvello]\r\nxres=1024\r\nyres=600\r\n", nullptr, 15360, 9000},
+        {"[Arvello]\r\nyres=0\r\n", nullptr, 15360, 11520},
+        {"[Arvello]\r\nxres=640\r\nyres=480\r\nBitsa=32\r\nRefRa=75\r\n",
+         "changeMode 640 480 32 75", 9600, 7200},
+        {"[Arvello]\r\nxres=0\r\nyres=480\r\n", nullptr, 0, 7200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        TearDown();
+        SetUp();
+        writeFile("arvello.ini", c.settings);
+        display = headless::HeadlessDisplay();
+        FrontEnd& frontEnd = start();
+        runFor(100);
+
+        const auto& calls = display.calls();
+        const bool changed = std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+            return call.rfind("changeMode", 0) == 0;
+        });
+        EXPECT_EQ(changed, c.modeChange != nullptr);
+        if (c.modeChange) {
+            EXPECT_TRUE(called(calls, c.modeChange));
+        }
+        EXPECT_EQ(frontEnd.main.width(), c.width);
+        EXPECT_EQ(frontEnd.main.height(), c.height);
+        EXPECT_TRUE(frontEnd.main.active());
+    }
+}
+
+TEST_F(FrontEndTest, StartHidesTaskbarAndParksThePointerOffTheRightEdge) {
+    start();
+    runFor(100);
+    const std::vector<std::string> expected = {"hideTaskbar", "changeMode 800 600 16 60",
+                                               "setPointerPosition 12000 0"};
+    ASSERT_GE(display.calls().size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), display.calls().begin()));
+}
+
+TEST_F(FrontEndTest, BrowserWaitsBehindTheBlankerUntilTheIntroEnds) {
+    writeFile("themes/Arvello/intro.mpeg", std::string(500, 'v'));
+    FrontEnd& frontEnd = start();
+    runSteps({
+        waitStep(300),
+        [&] {
+            EXPECT_EQ(mpIntro.playState(), media::PlayState::Playing);
+            EXPECT_TRUE(frontEnd.blanker.active());
+        },
+        waitStep(300),
+        [&] {
+            EXPECT_EQ(mpIntro.playState(), media::PlayState::Stopped);
+            EXPECT_FALSE(frontEnd.blanker.shown());
+            EXPECT_TRUE(frontEnd.main.active());
+            EXPECT_TRUE(frontEnd.main.timer("timScr").enabled());
+        },
+    });
+}
+
+TEST_F(FrontEndTest, KeyCutsTheIntroShort) {
+    writeFile("themes/Arvello/intro.mpeg", std::string(5000, 'v'));
+    FrontEnd& frontEnd = start();
+    runSteps({
+        waitStep(100),
+        [&] { desktop.keyDown(32, 0); },
+        waitStep(50),
+        [&] {
+            EXPECT_EQ(mpIntro.playState(), media::PlayState::Stopped);
+            EXPECT_TRUE(frontEnd.main.active());
+        },
+    });
+}
+
+TEST_F(FrontEndTest, ExitKeySavesRestoresTheDisplayAndEnds) {
+    writeFile("arvello.ini", "[Keys]\r\nuiExit=81\r\n");
+    FrontEnd& frontEnd = start();
+    runFor(100);
+    frontEnd.bookKeeping.savedRow = 7;
+    desktop.keyDown(27, 0);
+    EXPECT_FALSE(loop.quitting());
+    desktop.keyDown(81, 0);
+
+    EXPECT_TRUE(loop.quitting());
+    const auto& calls = display.calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "restoreMode");
+    EXPECT_EQ(calls.back(), "showTaskbar");
+    EXPECT_NE(readFile("arvello.ini").find("tempLi=7\r\n"), std::string::npos);
+}
+
+TEST_F(FrontEndTest, StartupDriverSetsTheScrollRatesAndParksTheRowList) {
+    writeFile("arvello.ini", "[Arvello]\r\nlistScrollRate=45\r\n");
+    FrontEnd& frontEnd = start();
+    runFor(100);
+    EXPECT_EQ(frontEnd.main.timer("timdown").interval(), 45);
+    EXPECT_EQ(frontEnd.main.timer("timjoy").interval(), 135);
+    EXPECT_FALSE(frontEnd.main.timer("Timer1").enabled());
+    EXPECT_GT(frontEnd.main.control("List1").top(), frontEnd.main.height() + 30000 - 1);
+    EXPECT_FALSE(frontEnd.launchBusy);
+}
+
+} // namespace
+} // namespace arv::frontend
