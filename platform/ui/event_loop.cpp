@@ -36,7 +36,7 @@ void EventLoop::quit(int exitStatus) {
 
 int EventLoop::run() {
     while (!m_quitting) {
-        doEvents();
+        processOnce(Idle::TakeNextInput);
     }
     return m_exitStatus;
 }
@@ -57,21 +57,31 @@ void EventLoop::runUntil(Milliseconds time) {
 }
 
 void EventLoop::doEvents() {
+    processOnce(Idle::ReturnAtOnce);
+}
+
+void EventLoop::waitFor(const std::function<bool()>& done) {
+    while (!m_quitting && !done()) {
+        processOnce(Idle::TakeNextInput);
+    }
+}
+
+// Without pending work, a waiting loop takes the next input (and lets virtual time run to
+// the script's wait target); doEvents() only collects input that has already arrived.
+void EventLoop::processOnce(Idle idleMode) {
     if (m_quitting) {
         return;
     }
     const bool didWork = runPosted() | runDue();
     if (!didWork) {
-        idle();
+        if (idleMode == Idle::TakeNextInput) {
+            idle();
+        } else if (!m_clock.isVirtual() && m_source && !m_source->pump(*this, 0)) {
+            quit(m_exitStatus);
+        }
     }
     if (!m_clock.isVirtual()) {
         draw();
-    }
-}
-
-void EventLoop::waitFor(const std::function<bool()>& done) {
-    while (!m_quitting && !done()) {
-        doEvents();
     }
 }
 

@@ -43,11 +43,12 @@ public:
 
     // Runs until quit() or the end of the event source; returns the exit status.
     int run();
-    // Processes what is pending and returns. Handlers may call it while they wait for
-    // something; under a virtual clock it takes the script's next command when idle.
+    // Processes what is pending (posted work, due timers, input that has arrived) and
+    // returns without waiting. Re-entrant: handlers call it to let other events run.
     void doEvents();
-    // Processes events until `done` answers true or the program is ending; the wait of a
-    // handler for a sound, a video or another component's answer.
+    // Processes events until `done` answers true or the program is ending: the wait of a
+    // handler for a sound, a video or another component's answer. While nothing is
+    // pending it takes the next input, so under a script the script's later lines run here.
     void waitFor(const std::function<bool()>& done);
     void quit(int exitStatus = 0);
     bool quitting() const { return m_quitting; }
@@ -69,6 +70,8 @@ public:
     void draw();
 
 private:
+    enum class Idle { ReturnAtOnce, TakeNextInput };
+    void processOnce(Idle idleMode);
     bool runPosted();
     bool runDue();
     std::optional<Milliseconds> nextDue() const;

@@ -51,7 +51,7 @@ public:
     ~ScriptDriver() override;
 
     // Carries out the next command; false at the end of the script. Re-entrant: a command's
-    // handler may wait with doEvents(), which takes the following commands from here.
+    // handler may wait with EventLoop::waitFor(), which takes the following commands here.
     bool pump(EventLoop& loop, Milliseconds maxWait) override;
 
 private:

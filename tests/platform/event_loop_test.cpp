@@ -80,7 +80,7 @@ TEST_F(EventLoopTest, CancelledAlarmNeverRuns) {
     EXPECT_FALSE(ran);
 }
 
-// A handler that waits for something with doEvents() lets other timers run meanwhile, but
+// A handler that waits for something lets other timers run meanwhile, but
 // its own timer is not re-entered.
 TEST_F(EventLoopTest, NestedDoEventsRunsOtherTimersButNotTheWaitingOne) {
     Timer& waiting = main.addTimer("timplayBg", 10, true);

@@ -123,7 +123,7 @@ TEST_F(ScriptDriverTest, HeldModifierKeysJoinTheMask) {
     EXPECT_EQ(keys, expected);
 }
 
-// A handler waiting with doEvents() takes the script's next lines itself: the `wait` lets
+// A handler waiting with waitFor() takes the script's next lines itself: the `wait` lets
 // the awaited alarm fire, and the script then goes on in the outer loop.
 TEST_F(ScriptDriverTest, LaterWaitEndsANestedWait) {
     Milliseconds waitEndedAt = -1;
@@ -134,9 +134,7 @@ TEST_F(ScriptDriverTest, LaterWaitEndsANestedWait) {
         }
         bool soundEnded = false;
         loop.scheduleAt(clock.now() + 50, [&] { soundEnded = true; });
-        while (!soundEnded && !loop.quitting()) {
-            loop.doEvents();
-        }
+        loop.waitFor([&] { return soundEnded; });
         waitEndedAt = clock.now();
     };
     EXPECT_EQ(run("key down 13\nwait 100\nkey down 38\n"), 0);
