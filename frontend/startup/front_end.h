@@ -5,7 +5,11 @@
 #include <string>
 
 #include "frontend/browser/key_bindings.h"
+#include "frontend/browser/list_page.h"
+#include "frontend/catalogue/catalogue.h"
+#include "frontend/presentation/artwork.h"
 #include "frontend/presentation/form_resize.h"
+#include "frontend/presentation/skin.h"
 #include "frontend/startup/background_form.h"
 #include "frontend/startup/blanker_form.h"
 #include "frontend/startup/main_form.h"
@@ -57,6 +61,11 @@ public:
     KeyBindings keys;
     StartupState startup;
     PictureLoader pictureLoader;
+    SkinLayout skinLayout;
+    SkinScheme skinScheme;
+    ListPage listPage;
+    PreviewHandOver previewHandOver;
+    Catalogue catalogue;
 
     int currentDirectory = 0;
     int lastDirectory = -1;

@@ -1,6 +1,10 @@
 #include "frontend/startup/main_form.h"
 
+#include <array>
+
+#include "frontend/browser/list_page.h"
 #include "frontend/launcher/exit_sequence.h"
+#include "frontend/presentation/artwork.h"
 #include "frontend/startup/front_end.h"
 #include "frontend/startup/startup_driver.h"
 
@@ -42,6 +46,10 @@ constexpr TimerDesign kTimers[] = {
     {"timDisableStatus", 300, false},
 };
 
+constexpr int kHighlightFrameWidth = 5;
+constexpr std::array<const char*, kArrowCount> kArrowCaptions = {"<< ", "  < ", "   ", " >  ",
+                                                                 " >>"};
+
 void disableItself(ui::Timer& timer) {
     timer.setEnabled(false);
 }
@@ -53,6 +61,7 @@ MainForm::MainForm(FrontEnd& frontEnd)
     move(0, 0, kDesignWidth, kDesignHeight);
     setBackColour(0);
     addDesignControls();
+    addZoomClicks();
     addTimers();
     onLoad = [this] { loadForm(); };
     onKeyDown = [this](int keyCode, int shiftMask) { keyDown(keyCode, shiftMask); };
@@ -60,11 +69,55 @@ MainForm::MainForm(FrontEnd& frontEnd)
 }
 
 void MainForm::addDesignControls() {
-    addControl("List1", ui::ControlKind::ListBox).setVisible(false);
-    ui::Control& status = addControl("lblStatus", ui::ControlKind::Label);
-    status.setVisible(false);
-    status.setAutoSize(true);
+    addHidden("List1", ui::ControlKind::ListBox);
+    // Layout rectangles: the skin places them, the artwork and lists are fitted into them.
+    for (const char* name :
+         {"xscreen", "xcabinet", "xflyer", "xmarquee", "Shape1", "xlogo", "xtscreen", "x3dcab"}) {
+        addHidden(name, ui::ControlKind::Shape);
+    }
+    addHidden("xlist", ui::ControlKind::Shape, 0);
+    addHidden("cabbgpic", ui::ControlKind::PictureBox);
+    addHidden("picf", ui::ControlKind::PictureBox);
+    // Placeholders, decoded and fitted once per skin.
+    for (const char* name : {"sh", "tsh", "mh", "fh", "ch", "notfoundpic"}) {
+        addHidden(name, ui::ControlKind::Image);
+    }
+    for (const char* name : {"logo", "screen", "tscreen", "marquee", "flyer", "cabinet"}) {
+        addHidden(name, ui::ControlKind::Image);
+    }
+    addHidden("list", ui::ControlKind::Image, 0);
+    ui::Control& frame = addHidden("shphigh", ui::ControlKind::Shape);
+    frame.setBorderWidth(kHighlightFrameWidth);
+    addControl("ll", ui::ControlKind::Label, 0);
     addControl("lblPath", ui::ControlKind::Label).setVisible(false);
+    addArrows();
+    ui::Control& status = addHidden("lblStatus", ui::ControlKind::Label);
+    status.setOpaque(true);
+}
+
+ui::Control& MainForm::addHidden(const char* name, ui::ControlKind kind, std::optional<int> index) {
+    ui::Control& control = addControl(name, kind, index);
+    control.setVisible(false);
+    return control;
+}
+
+void MainForm::addZoomClicks() {
+    for (const char* name : {"screen", "marquee", "flyer", "cabinet"}) {
+        control(name).onClick = [this, name] {
+            m_frontEnd.infoPage = zoomPageFor(name).value_or(0);
+            timer("timkeepfocus").setEnabled(false);
+            // FIXME: the information panel opens here on that page.
+        };
+    }
+}
+
+void MainForm::addArrows() {
+    for (int arrow = 0; arrow < kArrowCount; ++arrow) {
+        ui::Control& label = addControl("lblNav", ui::ControlKind::Label, arrow);
+        label.setVisible(false);
+        label.setAutoSize(true);
+        label.setText(kArrowCaptions[static_cast<std::size_t>(arrow)]);
+    }
 }
 
 void MainForm::addTimers() {
@@ -73,6 +126,8 @@ void MainForm::addTimers() {
     }
     ui::Timer& timer1 = timer("Timer1");
     timer1.onTick = [this] { runStartupDriver(m_frontEnd); };
+    timer("timhigh").onTick = [this] { pulseHighlightTick(m_frontEnd); };
+    timer("timhigh2").onTick = [this] { launchBlinkTick(m_frontEnd); };
     ui::Timer& killMouse = timer("timKillMouse");
     killMouse.onTick = [this, &killMouse] {
         setMousePointer(ui::MousePointer::Custom);

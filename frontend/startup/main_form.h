@@ -2,6 +2,8 @@
 // subsystem runs on.
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/form.h"
 
 namespace arv::frontend {
@@ -19,6 +21,10 @@ public:
 private:
     void addTimers();
     void addDesignControls();
+    ui::Control& addHidden(const char* name, ui::ControlKind kind,
+                           std::optional<int> index = std::nullopt);
+    void addArrows();
+    void addZoomClicks();
     void loadForm();
     void keyDown(int keyCode, int shiftMask);
     void resized();

@@ -1,8 +1,10 @@
 #include "frontend/startup/startup_driver.h"
 
+#include "frontend/catalogue/cached_lists.h"
 #include "frontend/presentation/scroll_rate.h"
 #include "frontend/startup/front_end.h"
 #include "shared/paths.h"
+#include "shared/profile_values.h"
 
 namespace arv::frontend {
 
@@ -29,9 +31,15 @@ void sizeWindow(FrontEnd& frontEnd) {
     frontEnd.main.setWidth(settings.xres * ui::kTwipsPerPixel);
 }
 
+void scaleThumbSpacing(FrontEnd& frontEnd) {
+    SkinLayout& layout = frontEnd.skinLayout;
+    layout.thumbSpacing = static_cast<double>(
+        roundHalfToEven(layout.thumbSpacing * (frontEnd.main.width() / kDesignWidth)));
+}
+
 void paintBackground(FrontEnd& frontEnd) {
-    // FIXME: the skin's backColour replaces black once skins are applied.
     MainForm& main = frontEnd.main;
+    main.setBackColour(frontEnd.skinScheme.backColour);
     const std::string path =
         frontEnd.settings.ThemesDir + frontEnd.bookKeeping.CurrentSkin + "background.jpg";
     FileSystem& fs = frontEnd.services.fs;
@@ -75,20 +83,27 @@ void runStartupDriver(FrontEnd& frontEnd) {
     main.timer("timScr").setEnabled(true);
     frontEnd.currentDirectory = 0;
     readSettings(frontEnd);
-    // FIXME: setRes and SetTheme apply the skin here.
+    setRes(frontEnd);
+    SetTheme(frontEnd);
     frontEnd.resizer.ReInitialize();
     sizeWindow(frontEnd);
-    // FIXME: thumbSpacing scaling and SetListSize come with the list page.
+    scaleThumbSpacing(frontEnd);
+    SetListSize(frontEnd);
     frontEnd.startup.rescaleOnResize = false;
     paintBackground(frontEnd);
-    // FIXME: the cached directory lists are loaded, and the last position restored, here.
-    frontEnd.lastDirectory = -1;
+    if (!loadCachedLists(frontEnd)) {
+        return;
+    }
     getKeys(frontEnd.services.fs, frontEnd.AppDir, frontEnd.keys);
+    restoreLastPosition(frontEnd);
     parkRowList(main);
     GetJoyKeys(frontEnd.services.fs, frontEnd.AppDir, frontEnd.keys);
+    makeVis(frontEnd);
     ui::Control& path = main.control("lblPath");
     path.setFontSize(kPathFontPerHeight * path.height());
     setSRate(main, frontEnd.settings.listScrollRate);
+    RefreshList(frontEnd);
+    cabRefresh(frontEnd);
     waitForIntro(frontEnd);
     handOverToPlayer(frontEnd);
     // FIXME: the holiday effects start here on 25 December and 31 October.

@@ -221,6 +221,31 @@ void Control::setListIndex(int index) {
     m_listIndex = (index >= 0 && index < static_cast<int>(m_items.size())) ? index : -1;
 }
 
+void Control::copyPropertiesFrom(const Control& source) {
+    m_visible = source.m_visible;
+    m_enabled = source.m_enabled;
+    m_left = source.m_left;
+    m_top = source.m_top;
+    m_width = source.m_width;
+    m_height = source.m_height;
+    m_text = source.m_text;
+    m_font = source.m_font;
+    m_foreColour = source.m_foreColour;
+    m_backColour = source.m_backColour;
+    m_opaque = source.m_opaque;
+    m_alignment = source.m_alignment;
+    m_wordWrap = source.m_wordWrap;
+    m_autoSize = source.m_autoSize;
+    m_picture = source.m_picture;
+    m_pictureSource = source.m_pictureSource;
+    m_stretch = source.m_stretch;
+    m_borderColour = source.m_borderColour;
+    m_borderWidth = source.m_borderWidth;
+    m_filled = source.m_filled;
+    m_tag = source.m_tag;
+    changed();
+}
+
 void Control::bringToFront() {
     m_z = m_form.nextControlZ();
     changed();

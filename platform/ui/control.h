@@ -124,6 +124,9 @@ public:
     void sendToBack();
     void setZ(int z);
 
+    // Everything but name, index, z and handlers: how a control array grows.
+    void copyPropertiesFrom(const Control& source);
+
     std::function<void(const MouseEvent&)> onMouseDown;
     std::function<void(const MouseEvent&)> onMouseUp;
     std::function<void(const MouseEvent&)> onMouseMove;

@@ -140,6 +140,12 @@ Control& Form::addControl(std::string name, ControlKind kind, std::optional<int>
     return *m_controls.back();
 }
 
+Control& Form::copyControl(const Control& source, int index) {
+    Control& copy = addControl(source.name(), source.kind(), index);
+    copy.copyPropertiesFrom(source);
+    return copy;
+}
+
 void Form::removeControl(std::string_view name, std::optional<int> index) {
     std::erase_if(m_controls, [&](const auto& control) {
         if (!sameControl(*control, name, index)) {

@@ -73,6 +73,8 @@ public:
 
     // Controls, in creation order; arrays share a name and differ by index.
     Control& addControl(std::string name, ControlKind kind, std::optional<int> index = {});
+    // A new element of `source`'s array with all of its properties (not its handlers).
+    Control& copyControl(const Control& source, int index);
     void removeControl(std::string_view name, std::optional<int> index = {});
     Control* findControl(std::string_view name, std::optional<int> index = {}) const;
     // The control, which must exist.

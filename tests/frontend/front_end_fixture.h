@@ -70,9 +70,15 @@ protected:
 
     // Builds the front end and runs its process start; call after writing the AppDir's files.
     frontend::FrontEnd& start() {
+        create().start();
+        return *m_frontEnd;
+    }
+    // The front end with its forms built but not started, its skin folder in place, for
+    // tests of single procedures.
+    frontend::FrontEnd& create() {
         m_frontEnd.reset();
         m_frontEnd = std::make_unique<frontend::FrontEnd>(services, root());
-        m_frontEnd->start();
+        m_frontEnd->settings.ThemesDir = root() + "themes";
         return *m_frontEnd;
     }
     void runFor(ui::Milliseconds milliseconds) { loop.runUntil(clock.now() + milliseconds); }

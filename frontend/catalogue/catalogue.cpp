@@ -1,0 +1,50 @@
+#include "frontend/catalogue/catalogue.h"
+
+#include <cstddef>
+
+namespace arv::frontend {
+
+namespace {
+
+bool inRange(int index, std::size_t size) {
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+
+} // namespace
+
+const DirectoryList& Catalogue::list(int directory) const {
+    return inRange(directory, lists.size()) ? lists[static_cast<std::size_t>(directory)] : m_noList;
+}
+
+DirectoryList& Catalogue::listFor(int directory) {
+    const auto index = static_cast<std::size_t>(directory);
+    if (lists.size() <= index) {
+        lists.resize(index + 1);
+    }
+    return lists[index];
+}
+
+const VirtualDirectory& Catalogue::directory(int directory) const {
+    return inRange(directory, directories.size()) ? directories[static_cast<std::size_t>(directory)]
+                                                  : m_noDirectory;
+}
+
+void Catalogue::RefreshList() const {
+    if (hooks.RefreshList) {
+        hooks.RefreshList();
+    }
+}
+
+void Catalogue::cabRefresh() const {
+    if (hooks.cabRefresh) {
+        hooks.cabRefresh();
+    }
+}
+
+void clearArrays(Catalogue& catalogue) {
+    for (DirectoryList& list : catalogue.lists) {
+        list.clear();
+    }
+}
+
+} // namespace arv::frontend

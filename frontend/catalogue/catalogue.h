@@ -1,0 +1,58 @@
+// The game catalogue the front end keeps for the whole run: the master list, the virtual
+// directories with their game lists, and the ROM and artwork folders of dirs.ini.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frontend/catalogue/directory_list.h"
+#include "frontend/catalogue/master_list.h"
+#include "frontend/catalogue/virtual_directory.h"
+
+namespace arv::frontend {
+
+// Work of the list view and the artwork display that the catalogue asks for after it changed
+// what is shown; each does nothing until its owner fills it.
+struct CatalogueHooks {
+    // Redraws the visible page around the highlighted row.
+    std::function<void()> RefreshList;
+    // Shows the artwork of the highlighted game.
+    std::function<void()> cabRefresh;
+    // The skin's flag for showing the directory logo.
+    std::function<bool()> showLogo;
+};
+
+class Catalogue final {
+public:
+    // The list of a directory; an index without one gives an empty list.
+    const DirectoryList& list(int directory) const;
+    // The list of a directory 0..kMaxDirectories-1, made when missing.
+    DirectoryList& listFor(int directory);
+    // The directory's logo, caption and clone rule; an empty one when dirs.ini has no such
+    // directory.
+    const VirtualDirectory& directory(int directory) const;
+
+    void RefreshList() const;
+    void cabRefresh() const;
+    bool showLogo() const { return hooks.showLogo && hooks.showLogo(); }
+
+    MasterList masterList;
+    std::vector<VirtualDirectory> directories;
+    std::vector<DirectoryList> lists;
+    std::vector<std::string> romPaths;
+    std::string primaryArtworkDir;
+    std::vector<std::string> artworkDirs;
+    // The ROM extension set last, for readers that share it with the catalogue.
+    std::string currentExtension;
+    CatalogueHooks hooks;
+
+private:
+    const VirtualDirectory m_noDirectory;
+    const DirectoryList m_noList;
+};
+
+// Empties every directory's list; the cache files stay on disk.
+void clearArrays(Catalogue& catalogue);
+
+} // namespace arv::frontend

@@ -1,0 +1,88 @@
+#include "frontend/catalogue/catalogue_builder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "shared/text_compare.h"
+
+namespace arv::frontend {
+
+namespace {
+
+constexpr std::string_view kCustomEmulator = "Custom";
+
+// Description and set-name rules select clones whatever the directory says; the test looks
+// at the rule as written, so a blank before it loses the exemption.
+bool selectsClones(std::string_view rule, long long useClones) {
+    return useClones == 1 || rule.starts_with("1=") || rule.starts_with("0");
+}
+
+} // namespace
+
+DirectoryList CatalogueBuilder::SetupLists(std::string_view entries, long long useClones,
+                                           std::string_view filters) {
+    m_selected.clear();
+    const std::vector<FieldPattern> filterRules = parseFilters(filters);
+    for (const std::string_view rule : splitRules(entries)) {
+        if (selectsClones(rule, useClones)) {
+            searchForEntries(rule, filterRules);
+        } else {
+            searchForEntriesNoClones(rule, filterRules);
+        }
+    }
+    std::erase_if(m_selected,
+                  [this](std::size_t row) { return m_masterList.row(row).description.empty(); });
+    std::stable_sort(m_selected.begin(), m_selected.end(), [this](std::size_t a, std::size_t b) {
+        return lessIgnoreCase(m_masterList.row(a).description, m_masterList.row(b).description);
+    });
+    DirectoryList list;
+    for (const std::size_t row : m_selected) {
+        list.append(m_masterList.row(row));
+    }
+    return list;
+}
+
+void CatalogueBuilder::searchForEntries(std::string_view rule,
+                                        const std::vector<FieldPattern>& filters) {
+    search(rule, filters, Clones::Included);
+}
+
+void CatalogueBuilder::searchForEntriesNoClones(std::string_view rule,
+                                                const std::vector<FieldPattern>& filters) {
+    search(rule, filters, Clones::Excluded);
+}
+
+void CatalogueBuilder::search(std::string_view rule, const std::vector<FieldPattern>& filters,
+                              Clones clones) {
+    const auto parsed = parseEntryRule(rule);
+    if (!parsed) {
+        return;
+    }
+    for (std::size_t index = 0; index < m_masterList.scanEnd() && !full(); ++index) {
+        GameRecord& row = m_masterList.row(index);
+        if (!entryMatches(row.field(parsed->field), parsed->pattern) ||
+            (clones == Clones::Excluded && !row.isParent())) {
+            continue;
+        }
+        std::optional<std::size_t> folder;
+        if (!romPresent(row, folder) || !FilterEntry(row, filters)) {
+            continue;
+        }
+        // A record remembers the ROM folder it was first found in, unless custom.lst gave one.
+        if (folder && row.romPathIndex.empty()) {
+            row.romPathIndex = std::to_string(*folder);
+        }
+        m_selected.push_back(index);
+    }
+}
+
+// Custom records need no ROM file; any other is present when a ROM folder holds it.
+bool CatalogueBuilder::romPresent(const GameRecord& row, std::optional<std::size_t>& folder) {
+    if (row.emulator == kCustomEmulator) {
+        return true;
+    }
+    folder = m_roms.findRom(row);
+    return folder.has_value();
+}
+
+} // namespace arv::frontend

@@ -1,0 +1,21 @@
+#include "frontend/catalogue/current_directory_cache.h"
+
+#include "frontend/catalogue/list_cache.h"
+#include "frontend/startup/front_end.h"
+#include "shared/ignore_failure.h"
+
+namespace arv::frontend {
+
+void WriteLists(FrontEnd& frontEnd) {
+    ignoreFailure([&] {
+        return writeListCache(frontEnd.services.fs, frontEnd.AppDir, frontEnd.currentDirectory,
+                              frontEnd.catalogue.list(frontEnd.currentDirectory));
+    });
+}
+
+void loadIntoArray(FrontEnd& frontEnd) {
+    frontEnd.catalogue.listFor(frontEnd.currentDirectory) =
+        readListCache(frontEnd.services.fs, frontEnd.AppDir, frontEnd.currentDirectory);
+}
+
+} // namespace arv::frontend

@@ -1,0 +1,70 @@
+#include "frontend/catalogue/emulator_extension.h"
+
+#include <optional>
+
+#include "shared/ignore_failure.h"
+#include "shared/paths.h"
+#include "shared/text_compare.h"
+#include "shared/text_lines.h"
+
+namespace arv::frontend {
+
+namespace {
+
+constexpr std::string_view kExtensionKey = "extension";
+
+// Names with a folder or drive part would reach files outside cfgs.
+bool isPlainName(std::string_view emulator) {
+    return emulator.find_first_of("\\/:") == std::string_view::npos;
+}
+
+std::optional<std::string> extensionLine(std::string_view text) {
+    for (const std::string_view rawLine : splitTextLines(text)) {
+        const std::string_view line = trimSpaces(rawLine);
+        if (!line.starts_with(kExtensionKey)) {
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view rest = line.substr(equals + 1);
+        return std::string(rest.substr(0, rest.find('=')));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string GetExtension(FileSystem& fs, const std::string& appDir, std::string_view emulator) {
+    if (!isPlainName(emulator)) {
+        return kDefaultRomExtension;
+    }
+    const std::string cfgs = joinPath(appDir, "cfgs");
+    const std::string path = joinPath(cfgs, std::string(emulator) + ".cfg");
+    if (const auto text = fs.readFile(path)) {
+        if (auto extension = extensionLine(*text)) {
+            return std::move(*extension);
+        }
+    }
+    if (!fs.fileExists(path)) {
+        ignoreFailure([&] { return fs.copyFile(joinPath(cfgs, "template.cfg"), path); });
+    }
+    return kDefaultRomExtension;
+}
+
+const std::string& EmulatorExtensions::forTest(const std::string& emulator) {
+    auto found = m_readings.find(emulator);
+    if (found == m_readings.end()) {
+        Readings readings;
+        readings.first = GetExtension(m_fs, m_appDir, emulator);
+        readings.later = GetExtension(m_fs, m_appDir, emulator);
+        found = m_readings.emplace(emulator, std::move(readings)).first;
+    }
+    Readings& readings = found->second;
+    m_current = readings.firstUsed ? &readings.later : &readings.first;
+    readings.firstUsed = true;
+    return *m_current;
+}
+
+} // namespace arv::frontend

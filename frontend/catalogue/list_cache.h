@@ -1,0 +1,25 @@
+// The per-directory list cache AppDir\lists\ " <n>.lst": what start-up shows instead of
+// building the directories again.
+#pragma once
+
+#include <string>
+
+#include "frontend/catalogue/directory_list.h"
+#include "platform/file_system.h"
+
+namespace arv::frontend {
+
+// The cache file of a directory: the number written with a blank where a plus sign would
+// go, so directory 0's file is " 0.lst".
+std::string listCachePath(const std::string& appDir, int directory);
+
+// Replaces the cache file with the list's rows, one "|" line each; the lists folder is made
+// when missing. False when the file could not be written.
+bool writeListCache(FileSystem& fs, const std::string& appDir, int directory,
+                    const DirectoryList& list);
+
+// The rows of a cache file, up to the first line without a set name and at most
+// DirectoryList::kMaxRows; lines with fewer than 14 fields leave the rest empty.
+DirectoryList readListCache(FileSystem& fs, const std::string& appDir, int directory);
+
+} // namespace arv::frontend

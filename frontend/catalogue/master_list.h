@@ -1,0 +1,43 @@
+// The `MasterList`: every game of masterlist.lst followed by the hand-made ones of custom.lst,
+// loaded afresh at each rescan.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "shared/game_record.h"
+
+namespace arv::frontend {
+
+inline constexpr const char* kMasterListFileName = "masterlist.lst";
+inline constexpr const char* kCustomListFileName = "custom.lst";
+
+class MasterList final {
+public:
+    static constexpr std::size_t kCapacity = 20001;
+
+    // Empties the table, then takes the lines of both texts in order; lines beyond the
+    // capacity are dropped.
+    void load(std::string_view masterText, std::string_view customText);
+
+    // Reads AppDir's masterlist.lst and custom.lst, creating an empty custom.lst when there is
+    // none. False, with the table unchanged, when masterlist.lst cannot be read.
+    bool load(FileSystem& fs, const std::string& appDir);
+
+    // The rows a scan visits: those before the first row whose `romName` is empty.
+    std::size_t scanEnd() const { return m_scanEnd; }
+    std::size_t size() const { return m_rows.size(); }
+    GameRecord& row(std::size_t index) { return m_rows[index]; }
+    const GameRecord& row(std::size_t index) const { return m_rows[index]; }
+
+private:
+    void addLines(std::string_view text);
+
+    std::vector<GameRecord> m_rows;
+    std::size_t m_scanEnd = 0;
+};
+
+} // namespace arv::frontend

@@ -1,0 +1,43 @@
+// Where a game's ROM file lies: the first ROM folder holding its set name with the
+// emulator's extension.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "frontend/catalogue/emulator_extension.h"
+#include "platform/file_system.h"
+#include "shared/game_record.h"
+
+namespace arv::frontend {
+
+class RomLocator {
+public:
+    virtual ~RomLocator() = default;
+    // The index into the ROM folders of the first one holding the record's ROM file.
+    virtual std::optional<std::size_t> findRom(const GameRecord& record) = 0;
+    // The extension of the last test made.
+    virtual const std::string& currentExtension() const = 0;
+};
+
+// One rescan's answers: each ROM folder is listed once and each emulator's extension read
+// once, so a test costs a lookup instead of a disk access. Names match without regard to
+// case, as the file system seam matches them.
+class RescanRomLocator final : public RomLocator {
+public:
+    RescanRomLocator(FileSystem& fs, const std::string& appDir,
+                     const std::vector<std::string>& romPaths);
+
+    std::optional<std::size_t> findRom(const GameRecord& record) override;
+    const std::string& currentExtension() const override { return m_extensions.current(); }
+
+private:
+    std::vector<std::unordered_set<std::string>> m_folders;
+    EmulatorExtensions m_extensions;
+    std::string m_key;
+};
+
+} // namespace arv::frontend

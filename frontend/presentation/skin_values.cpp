@@ -1,0 +1,117 @@
+#include "frontend/presentation/skin_values.h"
+
+#include "shared/profile_values.h"
+#include "shared/text_compare.h"
+
+namespace arv::frontend {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+} // namespace
+
+SkinValueReader::SkinValueReader(std::optional<std::string> text)
+    : m_text(std::move(text)), m_failed(!m_text) {}
+
+std::string_view SkinValueReader::rest() const {
+    return std::string_view(*m_text).substr(m_at);
+}
+
+// One value up to the next comma or line end, which is consumed with it.
+std::optional<std::string> SkinValueReader::nextValue() {
+    if (m_failed || m_at >= m_text->size()) {
+        m_failed = true;
+        return std::nullopt;
+    }
+    std::string_view text = rest();
+    std::size_t length = 0;
+    while (length < text.size() && isBlank(text[length])) {
+        ++length;
+    }
+    std::string value;
+    const bool quoted = length < text.size() && text[length] == '"';
+    if (quoted) {
+        const auto closing = text.find('"', length + 1);
+        const auto end = closing == std::string_view::npos ? text.size() : closing;
+        value = text.substr(length + 1, end - length - 1);
+        length = closing == std::string_view::npos ? end : closing + 1;
+    }
+    const auto separator = text.find_first_of(",\r\n", length);
+    const auto end = separator == std::string_view::npos ? text.size() : separator;
+    if (!quoted) {
+        value = trimBlanks(text.substr(length, end - length));
+    }
+    std::size_t consumed = end;
+    if (consumed < text.size() && text[consumed] == '\r') {
+        ++consumed;
+    }
+    if (consumed < text.size() && (text[consumed] == '\n' || text[consumed] == ',')) {
+        ++consumed;
+    }
+    m_at += consumed;
+    return value;
+}
+
+bool SkinValueReader::readNumber(double& value) {
+    const auto text = nextValue();
+    if (!text) {
+        return false;
+    }
+    if (!text->empty() && !isNumber(*text)) {
+        m_failed = true;
+        return false;
+    }
+    value = parseNumber(*text);
+    return true;
+}
+
+bool SkinValueReader::readInteger(double& value) {
+    double number = 0;
+    if (!readNumber(number)) {
+        return false;
+    }
+    value = static_cast<double>(roundHalfToEven(number));
+    return true;
+}
+
+bool SkinValueReader::readFlag(bool& value) {
+    const auto text = nextValue();
+    if (!text) {
+        return false;
+    }
+    if (equalsIgnoreCase(*text, "#TRUE#") || equalsIgnoreCase(*text, "True")) {
+        value = true;
+    } else if (equalsIgnoreCase(*text, "#FALSE#") || equalsIgnoreCase(*text, "False")) {
+        value = false;
+    } else if (text->empty() || isNumber(*text)) {
+        value = parseNumber(*text) != 0;
+    } else {
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool SkinValueReader::readText(std::string& value) {
+    auto text = nextValue();
+    if (!text) {
+        return false;
+    }
+    value = std::move(*text);
+    return true;
+}
+
+} // namespace arv::frontend

@@ -1,0 +1,37 @@
+// Reads the values of a skin's description files: commas or line ends between values, spaces
+// around them ignored, double quotes around a text that holds commas, meaning by position.
+// Once a read fails, as at the end of the file, every later read fails too and leaves its
+// variable as it was.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace arv::frontend {
+
+class SkinValueReader final {
+public:
+    // `text` is the whole file; nullopt for a file that could not be opened.
+    explicit SkinValueReader(std::optional<std::string> text);
+
+    // A decimal number; an empty value is 0.
+    bool readNumber(double& value);
+    // A number rounded to the nearest whole number, halves to even.
+    bool readInteger(double& value);
+    // #TRUE#, True or a nonzero number; #FALSE#, False or 0.
+    bool readFlag(bool& value);
+    bool readText(std::string& value);
+
+    bool failed() const { return m_failed; }
+
+private:
+    std::optional<std::string> nextValue();
+    std::string_view rest() const;
+
+    std::optional<std::string> m_text;
+    std::size_t m_at = 0;
+    bool m_failed = false;
+};
+
+} // namespace arv::frontend

@@ -1,0 +1,137 @@
+// Applying a skin: layout rectangles, flags, scheme, placeholders and the start sound.
+#include <gtest/gtest.h>
+
+#include "frontend/presentation/skin.h"
+#include "tests/frontend/front_end_fixture.h"
+
+namespace arv::frontend {
+namespace {
+
+constexpr const char* kFullSkin = "1080,0,972,492\r\n-1\r\n"      // screen
+                                  "100,100,500,600\r\n#TRUE#\r\n" // cabinet
+                                  "200,200,400,500.5\r\n1\r\n"    // flyer
+                                  "0,0,1000,200\r\nTrue\r\n"      // marquee
+                                  "1000,3000,3000,2200\r\n"       // list area
+                                  "1\r\n\"list\"\r\n600,400\r\n"
+                                  "5000,3000,3000,400\r\n-1\r\n" // path
+                                  "5500,3000\r\n-1\r\n"          // first arrow
+                                  "20\r\n2,1\r\n"
+                                  "100,200,300,400\r\n-1\r\n" // logo: height before width
+                                  "3000,0,972,492\r\n-1\r\n"  // title
+                                  "4000,0,1000,1000\r\n0\r\n1\r\n"
+                                  "1\r\n0\r\n";
+
+using test::FrontEndTest;
+
+void expectRect(const ui::Control& control, double top, double left, double width, double height) {
+    SCOPED_TRACE(control.name());
+    EXPECT_EQ(control.top(), top);
+    EXPECT_EQ(control.left(), left);
+    EXPECT_EQ(control.width(), width);
+    EXPECT_EQ(control.height(), height);
+}
+
+TEST_F(FrontEndTest, SkinLayoutPlacesEveryRectangle) {
+    writeFile("themes/Arvello/skin.ini", kFullSkin);
+    FrontEnd& frontEnd = create();
+    setRes(frontEnd);
+
+    const MainForm& main = frontEnd.main;
+    expectRect(main.control("xscreen"), 1080, 0, 972, 492);
+    expectRect(main.control("xflyer"), 200, 200, 400, 500);
+    expectRect(main.control("Shape1"), 1000, 3000, 3000, 2200);
+    expectRect(main.control("xlist", 0), 1000, 3000, 600, 400);
+    expectRect(main.control("xlogo"), 100, 200, 400, 300);
+    expectRect(main.control("cabbgpic"), 4000, 0, 1000, 1000);
+    expectRect(main.control("lblStatus"), 1000, 3000, 3000, 2200);
+    EXPECT_EQ(main.control("lblPath").font().size, 0.035 * 400);
+    EXPECT_EQ(main.control("lblPath").alignment(), ui::TextAlignment::Right);
+    EXPECT_EQ(main.control("lblNav", 1).left(), 3000 + main.control("lblNav", 0).width());
+    EXPECT_EQ(main.control("sh").left(), main.width());
+    const SkinLayout& layout = frontEnd.skinLayout;
+    EXPECT_TRUE(layout.showScreen && layout.showCabinet && layout.showFlyer && layout.showMarquee &&
+                layout.showPath && layout.showNav && layout.showLogo);
+    EXPECT_FALSE(layout.show3dCabinet);
+    EXPECT_EQ(layout.listStyle, "list");
+    EXPECT_EQ(layout.thumbSpacing, 20);
+    EXPECT_TRUE(frontEnd.settings.useRealPreviews);
+    EXPECT_FALSE(frontEnd.settings.useCabVideos);
+}
+
+TEST_F(FrontEndTest, PreviewSwitchesShareOneTextHolder) {
+    struct Case {
+        const char* ending;
+        bool realPreviews;
+        bool cabVideos;
+    };
+    const Case cases[] = {
+        {"True\r\n1\r\n", false, true},
+        {"1\r\n", true, true},
+        {"", false, false},
+    };
+    const std::string full = kFullSkin;
+    const std::string upToSwitches = full.substr(0, full.size() - std::string("1\r\n0\r\n").size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        writeFile("themes/Arvello/skin.ini", upToSwitches + c.ending);
+        FrontEnd& frontEnd = create();
+        setRes(frontEnd);
+        EXPECT_EQ(frontEnd.settings.useRealPreviews, c.realPreviews);
+        EXPECT_EQ(frontEnd.settings.useCabVideos, c.cabVideos);
+    }
+}
+
+TEST_F(FrontEndTest, ShortSkinKeepsEarlierValuesForWhatItLacks) {
+    FrontEnd& frontEnd = create();
+    frontEnd.skinLayout.showTitle = true;
+    frontEnd.skinLayout.listStyle = "snap";
+    writeFile("themes/Arvello/skin.ini", "10,20,30,40\r\n-1\r\n");
+    setRes(frontEnd);
+    expectRect(frontEnd.main.control("xscreen"), 10, 20, 30, 40);
+    EXPECT_TRUE(frontEnd.skinLayout.showScreen);
+    EXPECT_TRUE(frontEnd.skinLayout.showTitle);
+    EXPECT_EQ(frontEnd.skinLayout.listStyle, "snap");
+    expectRect(frontEnd.main.control("xflyer"), 0, 0, 0, 0);
+}
+
+TEST_F(FrontEndTest, SchemeStylesTextsAndUserFontSizeWins) {
+    writeFile("themes/Arvello/skin.ini", kFullSkin);
+    writeFile("themes/Arvello/scheme.cfg", "\"DejaVu Sans\",12,16777215,255,65280,200,-1\r\n");
+    writeFile("themes/Arvello/screen32.jpg", "picture");
+    writeFile("themes/Arvello/start.mp3", std::string(100, 's'));
+    FrontEnd& frontEnd = create();
+    frontEnd.bookKeeping.savedListFontSize = 14;
+    setRes(frontEnd);
+    SetTheme(frontEnd);
+
+    const SkinScheme& scheme = frontEnd.skinScheme;
+    EXPECT_EQ(scheme.listFont, "DejaVu Sans");
+    EXPECT_EQ(scheme.listFontSize, 14);
+    EXPECT_EQ(scheme.backColour, 16777215u);
+    EXPECT_EQ(scheme.menuAlpha, 200);
+    EXPECT_TRUE(frontEnd.settings.pulseHighlight);
+    const MainForm& main = frontEnd.main;
+    EXPECT_EQ(main.control("lblNav", 2).font().size, 14);
+    EXPECT_EQ(main.control("lblPath").foreColour(), 65280u);
+    EXPECT_EQ(main.control("ll", 0).font().size, 14);
+    EXPECT_EQ(main.control("ll", 0).foreColour(), 255u);
+    EXPECT_TRUE(main.control("ll", frontEnd.listPage.highlightSlot).font().bold);
+    EXPECT_EQ(main.control("lblStatus").font().size, 2200.0 / 50);
+    EXPECT_EQ(main.control("sh").pictureSource(), root() + "themes\\Arvello\\screen32.jpg");
+    EXPECT_FALSE(main.control("sh").visible());
+    EXPECT_TRUE(main.control("mh").pictureSource().empty());
+    EXPECT_EQ(mpFX.fileName(), root() + "themes\\Arvello\\start.mp3");
+    EXPECT_EQ(mpFX.playState(), media::PlayState::Playing);
+}
+
+TEST_F(FrontEndTest, MutedSkinPlaysNoStartSound) {
+    writeFile("themes/Arvello/start.mp3", std::string(100, 's'));
+    FrontEnd& frontEnd = create();
+    frontEnd.bookKeeping.soundMuted = true;
+    SetTheme(frontEnd);
+    EXPECT_EQ(mpFX.playState(), media::PlayState::Stopped);
+    EXPECT_TRUE(mpFX.fileName().empty());
+}
+
+} // namespace
+} // namespace arv::frontend

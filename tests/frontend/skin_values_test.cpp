@@ -1,0 +1,73 @@
+// Reading skin description values by position, with their types and the failure latch.
+#include <gtest/gtest.h>
+
+#include "frontend/presentation/skin_values.h"
+
+namespace arv::frontend {
+namespace {
+
+TEST(SkinValuesTest, ReadsEachTypeInOrder) {
+    SkinValueReader reader(std::string("  12.5 , 3.5,2.5\r\n\"Arial, Bold\",#TRUE#\n"
+                                       "True,false,0,7,,list , -1\r\nyes"));
+    double number = 0;
+    double whole = 0;
+    double rounded = 0;
+    std::string font;
+    bool flags[5] = {};
+    double empty = 9;
+    std::string style;
+    bool minusOne = false;
+    EXPECT_TRUE(reader.readNumber(number));
+    EXPECT_TRUE(reader.readInteger(whole));
+    EXPECT_TRUE(reader.readInteger(rounded));
+    EXPECT_TRUE(reader.readText(font));
+    for (bool& flag : flags) {
+        EXPECT_TRUE(reader.readFlag(flag));
+    }
+    EXPECT_TRUE(reader.readNumber(empty));
+    EXPECT_TRUE(reader.readText(style));
+    EXPECT_TRUE(reader.readFlag(minusOne));
+
+    EXPECT_EQ(number, 12.5);
+    EXPECT_EQ(whole, 4);
+    EXPECT_EQ(rounded, 2);
+    EXPECT_EQ(font, "Arial, Bold");
+    EXPECT_TRUE(flags[0]);
+    EXPECT_TRUE(flags[1]);
+    EXPECT_FALSE(flags[2]);
+    EXPECT_FALSE(flags[3]);
+    EXPECT_TRUE(flags[4]);
+    EXPECT_EQ(empty, 0);
+    EXPECT_EQ(style, "list");
+    EXPECT_TRUE(minusOne);
+
+    bool unreadable = true;
+    EXPECT_FALSE(reader.readFlag(unreadable));
+    EXPECT_TRUE(unreadable) << "a failed read leaves the variable as it was";
+}
+
+TEST(SkinValuesTest, OnceAReadFailsEveryLaterReadFails) {
+    struct Case {
+        std::optional<std::string> text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {std::nullopt, "missing file"},
+        {std::string("abc,5\r\n"), "a number field holding text"},
+        {std::string(""), "end of file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SkinValueReader reader(c.text);
+        double first = -1;
+        double second = -1;
+        EXPECT_FALSE(reader.readNumber(first));
+        EXPECT_FALSE(reader.readNumber(second));
+        EXPECT_EQ(first, -1);
+        EXPECT_EQ(second, -1);
+        EXPECT_TRUE(reader.failed());
+    }
+}
+
+} // namespace
+} // namespace arv::frontend
