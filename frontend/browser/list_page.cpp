@@ -17,6 +17,12 @@ constexpr std::array kPulseFactors = {0.125, 0.25, 0.5, 1.0, 1.0, 0.5, 0.25};
 constexpr std::string_view kLoadingText = "Loading";
 constexpr std::string_view kFullDots = "........";
 
+// The list area as the form has it now, scaled to the screen.
+LayoutRect listArea(const ui::Form& main) {
+    const ui::Control& area = main.control("Shape1");
+    return {area.top(), area.left(), area.width(), area.height()};
+}
+
 int wholePart(double value) {
     return std::isfinite(value) ? static_cast<int>(std::floor(value)) : 0;
 }
@@ -109,11 +115,12 @@ void buildTextList(FrontEnd& frontEnd) {
     main.control("shphigh").setVisible(false);
     removeFrom(main, "ll", 1);
     ui::Control& first = main.control("ll", 0);
-    const double rowHeight = measureRowHeight(first, layout.listArea, layout.listColumns);
-    const int rowsPerColumn = rowHeight > 0 ? wholePart(layout.listArea.height / rowHeight) : 0;
+    const LayoutRect area = listArea(main);
+    const double rowHeight = measureRowHeight(first, area, layout.listColumns);
+    const int rowsPerColumn = rowHeight > 0 ? wholePart(area.height / rowHeight) : 0;
     frontEnd.listPage.slotCount = rowsPerColumn * wholePart(layout.listColumns);
     first.setText("");
-    addLabels(main, frontEnd.listPage.slotCount, layout.listArea);
+    addLabels(main, frontEnd.listPage.slotCount, area);
     frontEnd.listPage.highlightSlot = labelCount(main) / 2;
     stackLabels(frontEnd, layout.listColumns);
 }
@@ -189,18 +196,18 @@ void SetListSize(FrontEnd& frontEnd) {
 
 void SetListSize2(FrontEnd& frontEnd) {
     MainForm& main = frontEnd.main;
-    const SkinLayout& layout = frontEnd.skinLayout;
+    const LayoutRect area = listArea(main);
     main.control("list", 0).setVisible(true);
     DelList2(frontEnd);
     ui::Control& first = main.control("xlist", 0);
-    first.setTop(layout.listArea.top);
-    first.setLeft(layout.listArea.left);
-    const int planned = first.height() > 0 && first.width() > 0
-                            ? wholePart(layout.listArea.height / first.height()) *
-                                  wholePart(layout.listArea.width / first.width())
-                            : 0;
+    first.setTop(area.top);
+    first.setLeft(area.left);
+    const int planned =
+        first.height() > 0 && first.width() > 0
+            ? wholePart(area.height / first.height()) * wholePart(area.width / first.width())
+            : 0;
     main.control("list", 0).move(first.left(), first.top(), first.width(), first.height());
-    frontEnd.listPage.slotCount = addCells(main, layout.listArea, layout.thumbSpacing, planned);
+    frontEnd.listPage.slotCount = addCells(main, area, frontEnd.skinLayout.thumbSpacing, planned);
     frontEnd.listPage.highlightSlot = frontEnd.listPage.slotCount / 2;
 }
 

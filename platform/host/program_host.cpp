@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/ui/clock.h"
+#include "platform/ui/picture_cache.h"
 #include "platform/ui/screen_tracking_display.h"
 #include "platform/ui/script_driver.h"
 
@@ -32,8 +33,8 @@ public:
     HostImpl(const ProgramOptions& options, std::unique_ptr<ui::Clock> clock)
         : m_appDir(options.appDir ? *options.appDir : ownExecutableFolder()),
           m_processRunner(m_fileSystem, m_launcher, searchPathFromEnvironment()),
-          m_clock(std::move(clock)), m_desktop(*m_clock, m_measurer, m_decoder),
-          m_loop(m_desktop, *m_clock) {}
+          m_clock(std::move(clock)), m_pictureCache(m_decoder, m_fileSystem),
+          m_desktop(*m_clock, m_measurer, m_pictureCache), m_loop(m_desktop, *m_clock) {}
 
     bool start(const ProgramOptions& options, const std::string& title,
                WithoutDisplay withoutDisplay, std::string* error, int* exitStatus);
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<ui::Clock> m_clock;
     sdl::SdlTextMeasurer m_measurer;
     sdl::SdlPictureDecoder m_decoder;
+    ui::PictureCache m_pictureCache;
     ui::Desktop m_desktop;
     ui::EventLoop m_loop;
     headless::FileDurationProbe m_durationProbe;

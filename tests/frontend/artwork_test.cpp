@@ -1,0 +1,150 @@
+// Artwork lookup for the five boxes and the thumbnails: MAME and folder searches, clones,
+// placeholders, the hand-over values and the picture list fill.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/browser/list_page.h"
+#include "frontend/presentation/artwork.h"
+#include "tests/frontend/front_end_fixture.h"
+
+namespace arv::frontend {
+namespace {
+
+GameRecord game(std::string romName, std::string cloneOf, std::string emulator) {
+    GameRecord record;
+    record.description = "Title of " + romName;
+    record.romName = std::move(romName);
+    record.cloneOf = std::move(cloneOf);
+    record.emulator = std::move(emulator);
+    return record;
+}
+
+class ArtworkTest : public test::FrontEndTest {
+protected:
+    FrontEnd& showGames(std::initializer_list<GameRecord> games, int current) {
+        FrontEnd& frontEnd = create();
+        ui::Control& rows = frontEnd.main.control("List1");
+        for (const GameRecord& record : games) {
+            frontEnd.catalogue.listFor(0).append(record);
+            rows.addItem(record.description);
+        }
+        rows.setListIndex(current);
+        Catalogue& catalogue = frontEnd.catalogue;
+        catalogue.primaryArtworkDir = path("P/");
+        catalogue.artworkDirs = {path("A/"), path("B/"), path("P/")};
+        SkinLayout& layout = frontEnd.skinLayout;
+        layout.showScreen = layout.showMarquee = layout.showTitle = true;
+        layout.showFlyer = layout.showCabinet = true;
+        frontEnd.main.control("xscreen").move(0, 0, 3000, 3000);
+        frontEnd.main.control("sh").setPicture(std::make_shared<ui::Picture>(10, 10), "ph");
+        return frontEnd;
+    }
+    std::string screenPicture(const FrontEnd& frontEnd) const {
+        return frontEnd.main.control("screen").pictureSource();
+    }
+};
+
+TEST_F(ArtworkTest, MameGamesUseThePrimaryFolderAndTheParentsPngOnly) {
+    writeFile("P/snap/puckman.png", "png");
+    writeFile("P/snap/galaxian.jpg", "jpg");
+    struct Case {
+        GameRecord record;
+        std::string expectedPicture;
+    };
+    const Case cases[] = {
+        {game("pacmanf", "puckman", "MAME"), path("P/snap/puckman.png")},
+        {game("puckman", "puckman", "mame"), path("P/snap/puckman.png")},
+        {game("galaxian", "galaxian", "MAME"), "ph"},
+        {game("mspacman", "mspacman", "MAME"), "ph"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.romName);
+        FrontEnd& frontEnd = showGames({c.record}, 0);
+        cabRefresh(frontEnd);
+        EXPECT_EQ(screenPicture(frontEnd), c.expectedPicture);
+        EXPECT_TRUE(frontEnd.main.control("screen").visible());
+        EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, path("P/"));
+    }
+}
+
+TEST_F(ArtworkTest, OtherEmulatorsReuseTheFirstFolderThatHeldAPicture) {
+    writeFile("B/snap/zork.jpg", "jpg");
+    FrontEnd& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
+    cabRefresh(frontEnd);
+    EXPECT_EQ(screenPicture(frontEnd), path("B/snap/zork.jpg"));
+    EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, path("B/"));
+    EXPECT_EQ(frontEnd.previewHandOver.snapFileName, "zork.jpg");
+    EXPECT_EQ(frontEnd.previewHandOver.marqueeFolder, path("B/marquees/"));
+    EXPECT_EQ(frontEnd.previewHandOver.marqueeFileName, "zork.png");
+    EXPECT_EQ(frontEnd.main.control("flyer").pictureSource(), "")
+        << "B/flyers/zork.png is missing and the flyer has no placeholder loaded";
+}
+
+TEST_F(ArtworkTest, NoArtworkAnywhereEndsAtTheLastFolder) {
+    FrontEnd& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
+    cabRefresh(frontEnd);
+    EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, path("P/"));
+    EXPECT_EQ(screenPicture(frontEnd), "ph");
+}
+
+TEST_F(ArtworkTest, UnusedScreenshotBoxIsNotProbed) {
+    FrontEnd& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
+    frontEnd.skinLayout.showScreen = false;
+    frontEnd.skinLayout.show3dCabinet = false;
+    frontEnd.previewHandOver.snapArtRoot = "earlier";
+    cabRefresh(frontEnd);
+    EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, "earlier");
+    EXPECT_FALSE(frontEnd.main.control("screen").visible());
+}
+
+TEST_F(ArtworkTest, PictureListFillsSlotsAroundTheHighlightedRow) {
+    writeFile("P/snap/one.png", "png");
+    writeFile("themes/Arvello/NotFound.gif", "gif");
+    struct Case {
+        int rows;
+        bool lastSlotShown;
+    };
+    for (const Case& c : {Case{4, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.rows);
+        const char* names[] = {"zero", "one", "two", "three"};
+        FrontEnd& shown = showGames({}, 0);
+        for (int row = 0; row < c.rows; ++row) {
+            shown.catalogue.listFor(0).append(game(names[row], names[row], "MAME"));
+            shown.main.control("List1").addItem(names[row]);
+        }
+        shown.main.control("List1").setListIndex(1);
+        shown.skinLayout.listStyle = "snap";
+        shown.main.control("Shape1").move(1000, 500, 2500, 500);
+        shown.main.control("xlist", 0).move(0, 0, 500, 500);
+        SetListSize(shown);
+        shown.main.control("list", 4).setPicture(std::make_shared<ui::Picture>(1, 1), "old");
+        RefreshList(shown);
+
+        const MainForm& main = shown.main;
+        EXPECT_FALSE(main.control("list", 0).visible());
+        EXPECT_EQ(main.control("list", 2).pictureSource(), path("P/snap/one.png"));
+        EXPECT_EQ(main.control("list", 1).pictureSource(),
+                  root() + "themes\\Arvello\\NotFound.gif");
+        EXPECT_TRUE(main.control("list", 1).stretch());
+        EXPECT_EQ(main.control("list", 4).visible(), c.lastSlotShown);
+        EXPECT_EQ(main.control("list", 4).pictureSource().empty(), !c.lastSlotShown);
+        EXPECT_EQ(main.control("lblPath").text(), "one");
+        const ui::Control& frame = main.control("shphigh");
+        EXPECT_EQ(frame.left(), main.control("list", 2).left() - 10);
+        EXPECT_TRUE(frame.visible());
+    }
+}
+
+TEST(ArtworkKindsTest, ClicksAndThumbnailFolders) {
+    EXPECT_EQ(zoomPageFor("screen"), 6);
+    EXPECT_EQ(zoomPageFor("marquee"), 3);
+    EXPECT_EQ(zoomPageFor("flyer"), 4);
+    EXPECT_EQ(zoomPageFor("cabinet"), 5);
+    EXPECT_EQ(zoomPageFor("tscreen"), std::nullopt);
+    EXPECT_EQ(thumbnailFolderFor("titlesnap"), "titles/");
+    EXPECT_EQ(thumbnailFolderFor("Snap"), std::nullopt);
+}
+
+} // namespace
+} // namespace arv::frontend
