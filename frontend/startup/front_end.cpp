@@ -7,6 +7,9 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
       pictureLoader(frontEndServices.fs, LoadMode::FrontEnd), blanker(*this), background(*this),
       main(*this) {
     resizer.setSourceForm(main);
+    catalogue.hooks.RefreshList = [this] { RefreshList(*this); };
+    catalogue.hooks.cabRefresh = [this] { cabRefresh(*this); };
+    catalogue.hooks.showLogo = [this] { return skinLayout.showLogo; };
 }
 
 void FrontEnd::start() {

@@ -1,0 +1,188 @@
+// The rescan's work on a full catalogue: 20001 master-list rows, 200 directories of mixed
+// rules and two ROM folders of 10000 files, once with folder listings and extensions read
+// once per rescan and once with a file test and a cfgs read for every existence test.
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "frontend/catalogue/catalogue_builder.h"
+#include "frontend/catalogue/dirs_file.h"
+#include "frontend/catalogue/emulator_extension.h"
+#include "frontend/catalogue/list_cache.h"
+#include "frontend/catalogue/master_list.h"
+#include "frontend/catalogue/rom_locator.h"
+#include "platform/posix/posix_file_system.h"
+#include "shared/paths.h"
+
+namespace arv::frontend {
+namespace {
+
+constexpr int kMasterRows = 20001;
+constexpr int kFilesPerFolder = 10000;
+constexpr int kDirectories = 200;
+constexpr const char* kEmulators[] = {"MAME", "MAME", "MAME", "NES", "SNES"};
+constexpr const char* kCategories[] = {"Maze / Collect", "Shooter / Vertical", "Platform",
+                                       "Sports / Golf",  "Casino / Mature",    "Puzzle"};
+constexpr const char* kWords[] = {"Pac", "Star", "Kong", "Galaxy", "Racer", "Mania"};
+
+void writeFile(const std::filesystem::path& path, const std::string& contents) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::string setName(int index) {
+    return "g" + std::to_string(100000 + index);
+}
+
+std::string extensionOf(const std::string& emulator) {
+    return emulator == "NES" ? ".nes" : ".zip";
+}
+
+std::string masterListText() {
+    std::string text;
+    for (int index = 0; index < kMasterRows; ++index) {
+        const std::string name = setName(index);
+        const std::string parent = index % 4 == 3 ? setName(index - 1) : name;
+        text += name + "|" + kWords[index % 6] + " Game " + std::to_string(index * 7919 % 20011) +
+                "|1985|Maker|" + parent + "|" + kEmulators[index % 5] + "|" +
+                kCategories[index % 6] + "|0.100||good|" +
+                (index % 3 == 0 ? "vertical" : "raster horizontal") + "|joy4way||\r\n";
+    }
+    return text;
+}
+
+// Emulator, category prefix, description contains, set-name prefix, and filtered rules.
+std::string directoryBlock(int index) {
+    static const std::string kRules[][2] = {
+        {"5=MAME", ""},
+        {"6=Shoot*", ""},
+        {"1=*Kong*", "10=vertical"},
+        {"0=g101*;0=g115*", ""},
+        {"5=MAME;5=NES", "6=*mature*;10=vertical"},
+    };
+    const auto& rule = kRules[index % 5];
+    return "[PATH]\r\nlogo=d.png\r\nname=Directory " + std::to_string(index) +
+           "\r\nclones=" + std::to_string(index % 2) + "\r\nentries:" + rule[0] +
+           "\r\nfilters:" + rule[1] + "\r\n";
+}
+
+// A generated AppDir, removed when the benchmark program ends.
+class CatalogueFixture final {
+public:
+    CatalogueFixture() : m_root(std::filesystem::temp_directory_path() / "arv-catalogue-bench") {
+        std::filesystem::remove_all(m_root);
+        writeFile(m_root / kMasterListFileName, masterListText());
+        writeFile(m_root / kCustomListFileName, "");
+        std::string dirs = "[Dirs]\r\nroms=" + (m_root / "roms1").string() + ";" +
+                           (m_root / "roms2").string() +
+                           "\r\nPrimary Artwork Dir=art\r\nAdditional AW Dirs=\r\n[STARTVD]\r\n";
+        for (int index = 0; index < kDirectories; ++index) {
+            dirs += directoryBlock(index);
+        }
+        writeFile(m_root / kDirsFileName, dirs + "[/STARTVD]\r\n");
+        writeFile(m_root / "cfgs" / "MAME.cfg", "extension=.zip\r\npath=\r\nexe=mame\r\n");
+        writeFile(m_root / "cfgs" / "NES.cfg", "extension=.nes\r\npath=\r\nexe=nes\r\n");
+        writeFile(m_root / "cfgs" / "template.cfg", "extension=.zip\r\npath=\r\nexe=\r\n");
+        for (int index = 0; index < 2 * kFilesPerFolder; ++index) {
+            const char* folder = index < kFilesPerFolder ? "roms1" : "roms2";
+            writeFile(m_root / folder / (setName(index) + extensionOf(kEmulators[index % 5])), "");
+        }
+    }
+    ~CatalogueFixture() { std::filesystem::remove_all(m_root); }
+
+    std::string appDir() const { return m_root.string(); }
+
+private:
+    std::filesystem::path m_root;
+};
+
+const CatalogueFixture& fixture() {
+    static const CatalogueFixture instance;
+    return instance;
+}
+
+// The existence test as first described: the cfgs file read and one file test per folder.
+class PerTestRomLocator final : public RomLocator {
+public:
+    PerTestRomLocator(FileSystem& fs, std::string appDir, const std::vector<std::string>& romPaths)
+        : m_fs(fs), m_appDir(std::move(appDir)), m_romPaths(romPaths) {}
+
+    std::optional<std::size_t> findRom(const GameRecord& record) override {
+        for (std::size_t folder = 0; folder < m_romPaths.size(); ++folder) {
+            m_extension = GetExtension(m_fs, m_appDir, record.emulator);
+            if (m_fs.fileExists(m_romPaths[folder] + record.romName + m_extension)) {
+                return folder;
+            }
+        }
+        return std::nullopt;
+    }
+    const std::string& currentExtension() const override { return m_extension; }
+
+private:
+    FileSystem& m_fs;
+    std::string m_appDir;
+    const std::vector<std::string>& m_romPaths;
+    std::string m_extension;
+};
+
+enum class Tests { ListedOnce, PerTest };
+
+// Master list load, dirs.ini, every directory built and its cache written.
+std::size_t rescan(const std::string& appDir, Tests tests) {
+    PosixFileSystem fs;
+    MasterList masterList;
+    masterList.load(fs, appDir);
+    const auto dirs = parseDirsFile(*fs.readFile(joinPath(appDir, kDirsFileName)));
+    std::unique_ptr<RomLocator> roms;
+    if (tests == Tests::ListedOnce) {
+        roms = std::make_unique<RescanRomLocator>(fs, appDir, dirs->romPaths);
+    } else {
+        roms = std::make_unique<PerTestRomLocator>(fs, appDir, dirs->romPaths);
+    }
+    CatalogueBuilder builder(masterList, *roms);
+    std::size_t rows = 0;
+    int index = 0;
+    for (const DirectoryDefinition& definition : dirs->directories) {
+        const DirectoryList list = builder.SetupLists(
+            definition.entries, definition.directory.useClones, definition.filters);
+        writeListCache(fs, appDir, index++, list);
+        rows += list.size();
+    }
+    return rows;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void runRescan(benchmark::State& state, Tests tests) {
+    const std::string appDir = fixture().appDir();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        rows = rescan(appDir, tests);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["peakMB"] = peakMegabytes();
+}
+
+void rescanListedOnce(benchmark::State& state) {
+    runRescan(state, Tests::ListedOnce);
+}
+BENCHMARK(rescanListedOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void rescanTestPerCandidate(benchmark::State& state) {
+    runRescan(state, Tests::PerTest);
+}
+BENCHMARK(rescanTestPerCandidate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+} // namespace arv::frontend

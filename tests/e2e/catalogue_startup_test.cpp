@@ -1,0 +1,88 @@
+// The front end started on cached directory lists: the hidden row list, the path label and
+// the position saved by the last run, read back from the scene dump.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/program_test.h"
+
+namespace arv::test {
+namespace {
+
+std::string cacheRow(const std::string& romName, const std::string& description) {
+    return romName + "|" + description + "|1981|Maker|" + romName + "|MAME|Maze|0.30|0|good|" +
+           "raster|joy4way||\r\n";
+}
+
+std::vector<std::string> itemsOf(const Json& listBox) {
+    std::vector<std::string> items;
+    for (const Json& item : listBox["items"].items) {
+        items.push_back(item.text);
+    }
+    return items;
+}
+
+class CatalogueStartupTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        makeFolder("themes/Arvello");
+        writeFile("dirs.ini", "[Dirs]\r\nroms=roms\r\nPrimary Artwork Dir=art\r\n"
+                              "Additional AW Dirs=\r\n[STARTVD]\r\n"
+                              "[PATH]\r\nlogo=all.png\r\nname=All Games\r\nclones=1\r\n"
+                              "entries:5=MAME\r\nfilters:\r\n"
+                              "[PATH]\r\nlogo=maze.png\r\nname=Maze Games\r\nclones=0\r\n"
+                              "entries:6=Maze\r\nfilters:\r\n"
+                              "[/STARTVD]\r\n");
+        writeFile("lists/ 0.lst", cacheRow("dkong", "Donkey Kong") + cacheRow("pacman", "Pac-Man"));
+        writeFile("lists/ 1.lst", cacheRow("mappy", "Mappy") + cacheRow("pacman", "Pac-Man") +
+                                      cacheRow("ladybug", "Lady Bug"));
+    }
+
+    // Starts on a settings file that saved this position and dumps the first browser frame.
+    Json startAt(int savedDirectory, int savedRow) {
+        writeFile("arvello.ini", "[BookKeeping]\r\ntempdr=" + std::to_string(savedDirectory) +
+                                     "\r\ntempLi=" + std::to_string(savedRow) + "\r\n");
+        const ProgramResult result =
+            runProgram(programPath("Arvello"), "wait 200\ndump " + path("dump.json") + "\n",
+                       Backend::Headless);
+        EXPECT_EQ(result.exitStatus, 0) << result.output;
+        return readDump("dump.json");
+    }
+};
+
+TEST_F(CatalogueStartupTest, SavedDirectoryAndRowAreRestored) {
+    const Json dump = startAt(1, 2);
+    const Json& main = form(dump, "Main");
+    EXPECT_EQ(itemsOf(control(main, "List1")),
+              (std::vector<std::string>{"Mappy", "Pac-Man", "Lady Bug"}));
+    EXPECT_EQ(control(main, "List1")["listIndex"].number(), 2);
+    EXPECT_EQ(control(main, "lblPath")["text"].text, "Maze Games");
+    EXPECT_EQ(dump["state"]["currentDirectory"].number(), 1);
+    EXPECT_EQ(dump["state"]["currentRow"].number(), 2);
+    EXPECT_EQ(dump["state"]["lastDirectory"].number(), 1);
+}
+
+TEST_F(CatalogueStartupTest, SavedRowBeyondItsListLeavesTheFirstDirectoryAtItsTop) {
+    const Json dump = startAt(1, 3);
+    const Json& main = form(dump, "Main");
+    EXPECT_EQ(itemsOf(control(main, "List1")),
+              (std::vector<std::string>{"Donkey Kong", "Pac-Man"}));
+    EXPECT_EQ(control(main, "lblPath")["text"].text, "All Games");
+    EXPECT_EQ(dump["state"]["currentDirectory"].number(), 0);
+    EXPECT_EQ(dump["state"]["currentRow"].number(), 0);
+}
+
+TEST_F(CatalogueStartupTest, MissingDirsFileWithCachedListsEndsTheProgram) {
+    std::remove(path("dirs.ini").c_str());
+    const ProgramResult result = runProgram(
+        programPath("Arvello"), "wait 200\ndump " + path("dump.json") + "\n", Backend::Headless);
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
+    EXPECT_FALSE(exists("dump.json")) << "the exit sequence ends the program first";
+    EXPECT_NE(readFile("arvello.ini").find("[BookKeeping]"), std::string::npos);
+}
+
+} // namespace
+} // namespace arv::test

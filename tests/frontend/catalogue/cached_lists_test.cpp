@@ -1,0 +1,99 @@
+// Start-up from the list cache: which directories are read, when dirs.ini is read, and when
+// the saved position is restored.
+#include "frontend/catalogue/cached_lists.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/frontend/front_end_fixture.h"
+
+namespace arv::frontend {
+namespace {
+
+std::string cacheRow(const std::string& romName, const std::string& description) {
+    return romName + "|" + description + "|1981|Maker|" + romName + "|MAME|||0|good|||\r\n";
+}
+
+std::string dirsFile(int directories) {
+    std::string text = "roms=roms\r\nPrimary Artwork Dir=art\r\nAdditional AW Dirs=\r\n"
+                       "[STARTVD]\r\n";
+    for (int index = 0; index < directories; ++index) {
+        text += "[PATH]\r\nlogo=\r\nname=Directory " + std::to_string(index) +
+                "\r\nclones=0\r\nentries:5=MAME\r\nfilters:\r\n";
+    }
+    return text;
+}
+
+using Items = std::vector<std::string>;
+
+class CachedListsTest : public test::FrontEndTest {
+protected:
+    void writeCaches(const std::vector<std::string>& files) {
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            writeFile("lists/ " + std::to_string(index) + ".lst", files[index]);
+        }
+    }
+};
+
+TEST_F(CachedListsTest, SavedPositionIsRestoredOnlyWhereItExists) {
+    struct Case {
+        const char* name;
+        int directories;
+        long long savedDirectory;
+        long long savedRow;
+        int currentDirectory;
+        Items items;
+        int listIndex;
+    };
+    const Items first = {"Alpha", "Beta"};
+    const Items second = {"Gamma", "Delta", "Epsilon"};
+    const Items none = {"No Games Available"};
+    const Case cases[] = {
+        {"row of the saved directory", 4, 1, 2, 1, second, 2},
+        {"row beyond its list", 4, 1, 3, 0, first, 0},
+        {"empty directory holds one entry", 4, 2, 0, 2, none, 0},
+        {"directory beyond dirs.ini, though cached", 2, 3, 0, 0, first, 0},
+        {"negative row", 4, 1, -1, 0, first, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        writeCaches({cacheRow("a", "Alpha") + cacheRow("b", "Beta"),
+                     cacheRow("g", "Gamma") + cacheRow("d", "Delta") + cacheRow("e", "Epsilon"), "",
+                     cacheRow("z", "Zeta")});
+        writeFile("dirs.ini", dirsFile(c.directories));
+        writeFile("arvello.ini", "[BookKeeping]\r\ntempdr=" + std::to_string(c.savedDirectory) +
+                                     "\r\ntempLi=" + std::to_string(c.savedRow) + "\r\n");
+        FrontEnd& frontEnd = start();
+        runFor(200);
+
+        EXPECT_EQ(frontEnd.currentDirectory, c.currentDirectory);
+        EXPECT_EQ(frontEnd.lastDirectory, c.directories - 1);
+        const ui::Control& rows = frontEnd.main.control("List1");
+        EXPECT_EQ(rows.items(), c.items);
+        EXPECT_EQ(rows.listIndex(), c.listIndex);
+        EXPECT_EQ(frontEnd.main.control("lblPath").text(),
+                  "Directory " + std::to_string(c.currentDirectory));
+        EXPECT_EQ(frontEnd.catalogue.list(3).size(), 1u);
+    }
+}
+
+TEST_F(CachedListsTest, EmptyFirstDirectoryLeavesDirsFileUnreadAndTheListEmpty) {
+    writeCaches({"", cacheRow("g", "Gamma")});
+    writeFile("arvello.ini", "[BookKeeping]\r\ntempdr=1\r\ntempLi=0\r\n");
+    FrontEnd& frontEnd = start();
+    runFor(200);
+
+    EXPECT_TRUE(desktop.messages().empty()) << "dirs.ini is missing but must not be read";
+    EXPECT_FALSE(loop.quitting());
+    EXPECT_EQ(frontEnd.lastDirectory, 1);
+    EXPECT_EQ(frontEnd.currentDirectory, 1) << "the last cache file read";
+    EXPECT_TRUE(frontEnd.main.control("List1").items().empty());
+    EXPECT_EQ(frontEnd.catalogue.list(1).description(0), "Gamma");
+}
+
+} // namespace
+} // namespace arv::frontend

@@ -1,0 +1,204 @@
+// The rescan in-process on a temporary AppDir: progress texts, cache files, the missing
+// master list and dirs.ini, and what the browser's list shows afterwards.
+#include "frontend/catalogue/rescan.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frontend/catalogue/populate_list.h"
+#include "tests/frontend/front_end_fixture.h"
+
+namespace arv::frontend {
+namespace {
+
+// Notes the status label's text at every drawn frame, once per change.
+class StatusRecorder final : public ui::Renderer {
+public:
+    explicit StatusRecorder(const ui::Control& label) : m_label(label) {}
+    void present(const ui::Desktop&) override {
+        if (texts.empty() || texts.back() != m_label.text()) {
+            texts.push_back(m_label.text());
+        }
+    }
+    std::vector<std::string> texts;
+
+private:
+    const ui::Control& m_label;
+};
+
+constexpr std::string_view kMasterList =
+    "pacman|Pac-Man|1980|Namco|pacman|MAME|Maze|0.30||good|raster vertical|joy4way||\r\n"
+    "puckman|PuckMan|1980|Namco|pacman|MAME|Maze|0.30||good|raster vertical|joy4way||\r\n"
+    "galaga|Galaga|1981|Namco|galaga|MAME|Shooter|0.30||good|raster vertical|joy2way||\r\n"
+    "dkong|Donkey Kong|1981|Nintendo|dkong|MAME|Platform|0.30||good|raster|joy4way||\r\n";
+
+std::string dirsFile(const std::vector<std::string>& blocks) {
+    std::string text = "[Dirs]\r\nroms=roms\r\nPrimary Artwork Dir=art\r\n"
+                       "Additional AW Dirs=\r\n[STARTVD]\r\n";
+    for (const std::string& entries : blocks) {
+        text += "[PATH]\r\nlogo=logo.png\r\nname=Games " + std::to_string(blocks.size()) + "/" +
+                entries.substr(2) + "\r\nclones=0\r\nentries:" + entries + "\r\nfilters:\r\n";
+    }
+    return text + "[/STARTVD]\r\n";
+}
+
+class RescanTest : public test::FrontEndTest {
+protected:
+    void SetUp() override {
+        FrontEndTest::SetUp();
+        writeFile("masterlist.lst", kMasterList);
+        writeFile("dirs.ini", dirsFile({"5=MAME", "6=Maze", "6=Sports"}));
+        for (const char* rom : {"pacman", "puckman", "galaga", "dkong"}) {
+            writeFile(std::string("roms/") + rom + ".zip", "");
+        }
+        fs.setCurrentDirectory(root());
+    }
+
+    FrontEnd& startWithHooks() {
+        FrontEnd& frontEnd = start();
+        frontEnd.catalogue.hooks.RefreshList = [this] { ++refreshes; };
+        frontEnd.catalogue.hooks.cabRefresh = [this] { ++artworkRefreshes; };
+        return frontEnd;
+    }
+
+    std::vector<std::string> cacheFiles(int count) const {
+        std::vector<std::string> files;
+        for (int index = 0; index < count; ++index) {
+            files.push_back(readFile("lists/ " + std::to_string(index) + ".lst"));
+        }
+        return files;
+    }
+
+    static ui::Control& controlOf(FrontEnd& frontEnd, const char* name, ui::ControlKind kind) {
+        ui::Control* control = frontEnd.main.findControl(name);
+        return control ? *control : frontEnd.main.addControl(name, kind);
+    }
+
+    void expectEndsWithMessage(const std::string& message) {
+        FrontEnd& frontEnd = startWithHooks();
+        refreshIt(frontEnd);
+        EXPECT_EQ(desktop.messages(), (std::vector<std::string>{message}));
+        EXPECT_TRUE(loop.quitting());
+        EXPECT_EQ(display.calls().back(), "showTaskbar");
+        EXPECT_FALSE(exists("lists/ 0.lst"));
+        EXPECT_EQ(refreshes, 0);
+    }
+
+    int refreshes = 0;
+    int artworkRefreshes = 0;
+};
+
+TEST_F(RescanTest, BuildsEveryDirectoryWithProgressAndShowsTheFirst) {
+    FrontEnd& frontEnd = startWithHooks();
+    StatusRecorder recorder(frontEnd.main.control("lblStatus"));
+    loop.setRenderer(&recorder);
+    frontEnd.currentDirectory = 2;
+
+    refreshIt(frontEnd);
+
+    EXPECT_EQ(recorder.texts,
+              (std::vector<std::string>{"Clearing Buffer and Allocating Arrays",
+                                        "Initilazing VDirs", "Checking VDir:   0",
+                                        "Checking VDir:   1", "Checking VDir:   2"}));
+    EXPECT_FALSE(frontEnd.main.control("lblStatus").visible());
+    EXPECT_EQ(cacheFiles(3),
+              (std::vector<std::string>{
+                  "dkong|Donkey Kong|1981|Nintendo|dkong|MAME|Platform|0.30|0|good|raster|"
+                  "joy4way||\r\n"
+                  "galaga|Galaga|1981|Namco|galaga|MAME|Shooter|0.30|0|good|raster vertical|"
+                  "joy2way||\r\n"
+                  "pacman|Pac-Man|1980|Namco|pacman|MAME|Maze|0.30|0|good|raster vertical|"
+                  "joy4way||\r\n",
+                  "pacman|Pac-Man|1980|Namco|pacman|MAME|Maze|0.30|0|good|raster vertical|"
+                  "joy4way||\r\n",
+                  ""}));
+    EXPECT_EQ(readFile("custom.lst"), "");
+    EXPECT_EQ(frontEnd.currentDirectory, 0);
+    EXPECT_EQ(frontEnd.lastDirectory, 2);
+    const ui::Control& rows = frontEnd.main.control("List1");
+    EXPECT_EQ(rows.items(), (std::vector<std::string>{"Donkey Kong", "Galaga", "Pac-Man"}));
+    EXPECT_EQ(rows.listIndex(), 0);
+    EXPECT_EQ(frontEnd.main.control("lblPath").text(), "Games 3/MAME");
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(artworkRefreshes, 1);
+
+    frontEnd.currentDirectory = 2;
+    populateList(frontEnd);
+    EXPECT_EQ(rows.items(), (std::vector<std::string>{"No Games Available"}));
+    EXPECT_EQ(frontEnd.main.control("lblPath").text(), "Games 3/Sports");
+    loop.setRenderer(nullptr);
+}
+
+TEST_F(RescanTest, RescansRepeatTheCacheAndLeaveFilesOfDroppedDirectories) {
+    FrontEnd& frontEnd = startWithHooks();
+    refreshIt(frontEnd);
+    const std::vector<std::string> first = cacheFiles(3);
+    refreshIt(frontEnd);
+    EXPECT_EQ(cacheFiles(3), first);
+
+    writeFile("dirs.ini", dirsFile({"6=Shooter"}));
+    refreshIt(frontEnd);
+    EXPECT_EQ(frontEnd.lastDirectory, 0);
+    const std::vector<std::string> afterFewer = cacheFiles(3);
+    EXPECT_NE(afterFewer[0], first[0]);
+    EXPECT_EQ(afterFewer[1], first[1]);
+    EXPECT_EQ(afterFewer[2], first[2]);
+}
+
+TEST_F(RescanTest, MissingMasterListOnlySaysSo) {
+    FrontEnd& frontEnd = startWithHooks();
+    refreshIt(frontEnd);
+    frontEnd.currentDirectory = 1;
+    populateList(frontEnd);
+    const std::vector<std::string> before = cacheFiles(3);
+    std::remove(path("masterlist.lst").c_str());
+    fs.invalidateCache();
+
+    refreshIt(frontEnd);
+
+    const ui::Control& status = frontEnd.main.control("lblStatus");
+    EXPECT_TRUE(status.visible());
+    EXPECT_EQ(status.text(), "Masterlist Not Found... Please Generate one First");
+    EXPECT_EQ(frontEnd.currentDirectory, 1);
+    EXPECT_EQ(frontEnd.main.control("List1").items(), (std::vector<std::string>{"Pac-Man"}));
+    EXPECT_EQ(cacheFiles(3), before);
+    EXPECT_EQ(refreshes, 1);
+}
+
+// The loop stays ended afterwards, so each case needs a test of its own.
+TEST_F(RescanTest, MissingDirsFileEndsTheProgramWithItsMessage) {
+    std::remove(path("dirs.ini").c_str());
+    expectEndsWithMessage("Dirs.ini Not Found Please Replace and try again");
+}
+
+TEST_F(RescanTest, IncompleteDirsFileEndsTheProgramNamingTheMissingLine) {
+    writeFile("dirs.ini", "roms=roms\r\n");
+    expectEndsWithMessage(
+        "Dirs.ini is incomplete: a line beginning with \"Primary Artwork Dir\" was expected");
+}
+
+TEST_F(RescanTest, DirectoryLogoFollowsTheSkinFlagAndTheFile) {
+    writeFile("logos/logo.png", "png");
+    FrontEnd& frontEnd = startWithHooks();
+    ui::Control& logo = controlOf(frontEnd, "logo", ui::ControlKind::Image);
+    controlOf(frontEnd, "xlogo", ui::ControlKind::Shape).move(300, 200, 1000, 500);
+    refreshIt(frontEnd);
+    EXPECT_FALSE(logo.visible());
+
+    bool showLogo = true;
+    frontEnd.catalogue.hooks.showLogo = [&showLogo] { return showLogo; };
+    populateList(frontEnd);
+    EXPECT_TRUE(logo.visible());
+    EXPECT_EQ(logo.pictureSource(), root() + "logos/logo.png");
+
+    showLogo = false;
+    populateList(frontEnd);
+    EXPECT_FALSE(logo.visible());
+    EXPECT_EQ(logo.pictureSource(), "");
+}
+
+} // namespace
+} // namespace arv::frontend
