@@ -1,7 +1,37 @@
-// Tabulon: not built yet; it says so and ends with a failure status.
-#include <cstdio>
+// Tabulon, the master-list generator: builds the platform services, shows its window and
+// runs the event loop; with "-s" it generates the list once and ends.
+#include <iostream>
 
-int main() {
-    std::fputs("Tabulon is not built yet.\n", stderr);
-    return 1;
+#include "generator/expat/expat_xml_parser.h"
+#include "generator/tabulon.h"
+#include "platform/host/program_host.h"
+#include "platform/own_executable.h"
+
+int main(int argc, char** argv) {
+    using namespace arv;
+    host::ProgramOptions options;
+    std::string error;
+    if (!host::parseProgramOptions(argc, argv, options, &error)) {
+        std::cerr << "Tabulon: " << error << "\n";
+        return host::ProgramHost::kStartFailureStatus;
+    }
+    int exitStatus = 0;
+    auto host = host::ProgramHost::create(options, "Tabulon", host::WithoutDisplay::RunHeadless,
+                                          &error, &exitStatus);
+    if (!host) {
+        std::cerr << "Tabulon: " << error << "\n";
+        return exitStatus;
+    }
+    // The generator's folder is always its own, whatever --appdir says.
+    generator::GeneratorServices services{host->fileSystem(), host->processRunner(),
+                                          generator::createExpatXmlParser, ownExecutableFolder()};
+    generator::Tabulon tabulon(std::move(services), host->loop(),
+                               generator::selectsAutoMode(options.otherArguments));
+    tabulon.start();
+    const int status =
+        host->run([&tabulon](ui::JsonWriter& writer) { tabulon.writeState(writer); });
+    if (!tabulon.lastError().empty()) {
+        std::cerr << "Tabulon: " << tabulon.lastError() << "\n";
+    }
+    return status;
 }

@@ -1,0 +1,102 @@
+// The order of the run is fixed: MAME first, then the list files alphabetically, sorted and
+// written once at the end.
+#include "generator/generate_run.h"
+
+#include <fstream>
+
+#include "generator/detail_listing.h"
+#include "generator/generator_paths.h"
+#include "generator/listinfo_parser.h"
+#include "generator/mame_listings.h"
+#include "generator/mame_xml_listing.h"
+#include "generator/master_list_writer.h"
+#include "generator/pinball_list.h"
+#include "shared/ignore_failure.h"
+#include "shared/paths.h"
+#include "shared/text_compare.h"
+
+namespace arv::generator {
+
+namespace {
+
+constexpr std::string_view kComplete = "List Creation Complete";
+
+void setError(std::string* error, std::string text) {
+    if (error != nullptr) {
+        *error = std::move(text);
+    }
+}
+
+bool parseClrMameProListing(const GeneratorServices& services, RunContext& run,
+                            std::string* error) {
+    const std::string listInfo = joinPath(services.generatorFolder, kListInfoFile);
+    ListingReader listing(services.fs, listInfo);
+    if (!listing.isOpen()) {
+        setError(error, "cannot read " + listInfo);
+        return false;
+    }
+    ListingReader detailLines(services.fs, joinPath(services.generatorFolder, kListDetailsFile));
+    DetailListing details(detailLines);
+    GetListInfo(run, listing, &details);
+    return true;
+}
+
+bool parseXmlListing(const GeneratorServices& services, RunContext& run, std::string* error) {
+    const std::string path = joinPath(services.generatorFolder, kListXmlFile);
+    std::ifstream in(services.fs.resolve(path), std::ios::binary);
+    const auto stamp = services.fs.stamp(path);
+    if (!in || !stamp) {
+        setError(error, "cannot read " + path);
+        return false;
+    }
+    return parseMameXml(run, in, stamp->size, services.makeXmlParser, error);
+}
+
+void parseListFiles(const GeneratorServices& services, RunContext& run) {
+    const std::string folder = datsFolder(services.generatorFolder);
+    for (const std::string& name : services.fs.listFiles(folder, "*.dat")) {
+        ListingReader listing(services.fs, joinPath(folder, name));
+        if (!listing.isOpen()) {
+            continue;
+        }
+        if (equalsIgnoreCase(name, "VPLAUNCHER.DAT")) {
+            getlistinfoVP(run, listing);
+        } else {
+            GetListInfo(run, listing);
+        }
+    }
+}
+
+} // namespace
+
+bool GetMameData(const GeneratorServices& services, RunContext& run, std::string* error) {
+    const auto format =
+        runMameListings(services.fs, services.runner, services.generatorFolder, error);
+    if (!format) {
+        return false;
+    }
+    const bool parsed = *format == MameListingFormat::ClrMamePro
+                            ? parseClrMameProListing(services, run, error)
+                            : parseXmlListing(services, run, error);
+    run.display.refreshFileList();
+    return parsed;
+}
+
+bool generateList(const GeneratorServices& services, RunDisplay& display, std::string* error) {
+    RunContext run(services.fs, services.generatorFolder, display);
+    display.hideFileList();
+    if (!GetMameData(services, run, error)) {
+        return false;
+    }
+    parseListFiles(services, run);
+    // Placeholder categories only spare the next run its defaults; the list matters more.
+    ignoreFailure([&] { return run.categories.saveAll(); });
+    if (!WriteMasterList(services.fs, services.generatorFolder, run.pending, error)) {
+        return false;
+    }
+    display.setCaption(kComplete);
+    display.setStatus(kComplete);
+    return true;
+}
+
+} // namespace arv::generator

@@ -1,0 +1,64 @@
+// The configuration is the front end's cfgs\mame.cfg, read by key rather than by position.
+#include "generator/mame_config.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "shared/paths.h"
+#include "shared/text_compare.h"
+#include "shared/text_lines.h"
+
+namespace arv::generator {
+
+namespace {
+
+std::optional<std::string> valueOf(std::string_view line) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view value = line.substr(equals + 1);
+    value = value.substr(0, value.find('='));
+    value = trimSpaces(value);
+    if (value.empty()) {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+std::optional<std::size_t> findLine(const std::vector<std::string_view>& lines, std::size_t from,
+                                    std::string_view prefix) {
+    for (std::size_t index = from; index < lines.size(); ++index) {
+        if (lines[index].starts_with(prefix)) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+void setError(std::string* error, const char* text) {
+    if (error != nullptr) {
+        *error = text;
+    }
+}
+
+} // namespace
+
+std::optional<MameConfig> readMameConfig(std::string_view text, std::string* error) {
+    const std::vector<std::string_view> lines = splitTextLines(text);
+    const auto pathLine = findLine(lines, 0, "path");
+    const auto path = pathLine ? valueOf(lines[*pathLine]) : std::nullopt;
+    if (!path) {
+        setError(error, "mame.cfg has no path line with a value");
+        return std::nullopt;
+    }
+    const auto exeLine = findLine(lines, *pathLine, "exe");
+    const auto exe = exeLine ? valueOf(lines[*exeLine]) : std::nullopt;
+    if (!exe) {
+        setError(error, "mame.cfg has no exe line with a value after its path line");
+        return std::nullopt;
+    }
+    return MameConfig{withTrailingSeparator(*path), *exe};
+}
+
+} // namespace arv::generator

@@ -1,0 +1,20 @@
+// The two lines of the front end's MAME configuration the generator needs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace arv::generator {
+
+struct MameConfig {
+    std::string mameFolder; // the "path" value, ending in a separator
+    std::string mameExe;    // the "exe" value, relative to mameFolder or a full path
+};
+
+// The first line beginning with "path" and, from that line on, the first beginning with
+// "exe"; each value is the text after the first "=" up to any second "=", trimmed. nullopt
+// with `error` when either line or its value is missing.
+std::optional<MameConfig> readMameConfig(std::string_view text, std::string* error = nullptr);
+
+} // namespace arv::generator

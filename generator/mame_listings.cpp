@@ -1,0 +1,95 @@
+// MAME is started directly with its output redirected by the spawn: no batch file and no
+// shell, so folder names with blanks need no short forms and no quoting of the redirection.
+#include "generator/mame_listings.h"
+
+#include <fstream>
+
+#include "generator/generator_paths.h"
+#include "generator/mame_config.h"
+#include "shared/ignore_failure.h"
+#include "shared/paths.h"
+
+namespace arv::generator {
+
+namespace {
+
+void setError(std::string* error, std::string text) {
+    if (error != nullptr) {
+        *error = std::move(text);
+    }
+}
+
+// The exe value may hold blanks ("Program Files"); quoting keeps it one argument.
+std::string commandLine(const MameConfig& config, std::string_view option) {
+    const std::string& exe = config.mameExe;
+    const std::string program = exe.find('"') == std::string::npos ? "\"" + exe + "\"" : exe;
+    return program + " " + std::string(option);
+}
+
+// Runs one listing; true when MAME ran to a clean end.
+bool runListing(ProcessRunner& runner, const MameConfig& config, std::string_view option,
+                std::string outputFile, std::string* error) {
+    ShellOptions options;
+    options.style = WindowStyle::MaximisedFocused;
+    options.outputFile = std::move(outputFile);
+    if (!runner.ShellAndWait(commandLine(config, option), options, error)) {
+        return false;
+    }
+    if (runner.lastExitCode() != 0) {
+        setError(error, "MAME " + std::string(option) + " ended with status " +
+                            std::to_string(runner.lastExitCode()));
+        return false;
+    }
+    return true;
+}
+
+// A ClrMamePro listing is text that does not start with a tag; an XML answer to "-li" or an
+// empty file is no such listing.
+bool looksLikeClrMamePro(FileSystem& fs, const std::string& path) {
+    std::ifstream in(fs.resolve(path), std::ios::binary);
+    char c = 0;
+    while (in.get(c)) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            return c != '<';
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<MameListingFormat> runMameListings(FileSystem& fs, ProcessRunner& runner,
+                                                 std::string_view generatorFolder,
+                                                 std::string* error) {
+    ignoreFailure([&] { return fs.setCurrentDirectory(generatorFolder); });
+    const std::string configPath = mameConfigPath(generatorFolder);
+    const auto configText = fs.readFile(configPath);
+    if (!configText) {
+        setError(error, "cannot read " + configPath);
+        return std::nullopt;
+    }
+    const auto config = readMameConfig(*configText, error);
+    if (!config) {
+        return std::nullopt;
+    }
+    if (!fs.setCurrentDirectory(config->mameFolder)) {
+        setError(error, "cannot enter the MAME folder " + config->mameFolder);
+        return std::nullopt;
+    }
+    const std::string listInfo = joinPath(generatorFolder, kListInfoFile);
+    std::string listInfoError;
+    const bool listInfoRan = runListing(runner, *config, "-li", listInfo, &listInfoError);
+    std::string detailsError;
+    const bool detailsRan = runListing(runner, *config, "-listdetails",
+                                       joinPath(generatorFolder, kListDetailsFile), &detailsError);
+    if (listInfoRan && detailsRan && looksLikeClrMamePro(fs, listInfo)) {
+        return MameListingFormat::ClrMamePro;
+    }
+    const std::string listXml = joinPath(generatorFolder, kListXmlFile);
+    if (!runListing(runner, *config, "-listxml", listXml, error)) {
+        return std::nullopt;
+    }
+    return MameListingFormat::Xml;
+}
+
+} // namespace arv::generator

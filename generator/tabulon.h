@@ -1,0 +1,43 @@
+// Tabulon, the master-list generator: its window, its mode and its generate run.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/generate_run.h"
+#include "generator/listtest_form.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/json_writer.h"
+
+namespace arv::generator {
+
+// The command line selects `autoMode` when the text after its first "-" is "S" in any case.
+bool selectsAutoMode(const std::vector<std::string>& arguments);
+
+class Tabulon final {
+public:
+    Tabulon(GeneratorServices services, ui::EventLoop& loop, bool autoMode);
+
+    // Shows the window; unattended, the run starts on the first tick of `Timer1` and the
+    // program ends after it.
+    void start();
+    // The members of the scene dump's "state".
+    void writeState(ui::JsonWriter& writer) const;
+    // Why the last run failed; empty after a run that wrote the master list.
+    const std::string& lastError() const { return m_lastError; }
+
+    const bool autoMode;
+
+private:
+    void Command1_Click();
+    void Timer1_Timer();
+
+    GeneratorServices m_services;
+    ui::EventLoop& m_loop;
+    ListtestForm m_listtest;
+    bool m_running = false;
+    std::string m_lastError;
+};
+
+} // namespace arv::generator

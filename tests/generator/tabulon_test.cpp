@@ -1,0 +1,129 @@
+// Tests of the generator's window and modes on a virtual clock without a display.
+#include "generator/tabulon.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "generator/expat/expat_xml_parser.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/desktop.h"
+#include "tests/generator/fake_mame.h"
+#include "tests/generator/generator_test_support.h"
+#include "tests/support/fake_graphics.h"
+
+namespace arv::generator::test {
+namespace {
+
+TEST(TabulonModeTest, CommandLineSelectsAutoMode) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool autoMode;
+    };
+    const Case cases[] = {
+        {{"-s"}, true}, {{"-S"}, true},  {{"/s"}, false},
+        {{}, false},    {{"-x"}, false}, {{"-s", "more"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front());
+        EXPECT_EQ(selectsAutoMode(c.arguments), c.autoMode);
+    }
+}
+
+class TabulonTest : public GeneratorTest {
+protected:
+    void SetUp() override {
+        GeneratorTest::SetUp();
+        writeFile("mame/mame", "");
+        std::filesystem::permissions(path("mame/mame"), std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+        writeFile("cfgs/mame.cfg", "path=" + path("mame") + "\r\nexe=mame\r\n");
+        writeInGenerator("dats/b.dat", "");
+        writeInGenerator("dats/A.DAT", "");
+        mame.answers["-li"] = {0, "clrmamepro (\r\n\tname MAME\r\n)\r\n"
+                                  "game (\r\n\tname one\r\n\tdescription One\r\n)\r\n"};
+    }
+
+    std::unique_ptr<Tabulon> makeTabulon(bool autoMode) {
+        return std::make_unique<Tabulon>(
+            GeneratorServices{fs, runner, createExpatXmlParser, generatorFolder()}, loop, autoMode);
+    }
+
+    ui::VirtualClock clock;
+    arv::test::FakeTextMeasurer measurer;
+    arv::test::FakePictureDecoder decoder;
+    ui::Desktop desktop{clock, measurer, decoder};
+    ui::EventLoop loop{desktop, clock};
+    FakeMame mame;
+    ProcessRunner runner{fs, mame, ""};
+};
+
+TEST_F(TabulonTest, InteractiveWindowListsTheDatsAndWaitsForTheButton) {
+    auto tabulon = makeTabulon(false);
+    tabulon->start();
+    ui::Form* listtest = desktop.findForm("listtest");
+    ASSERT_NE(listtest, nullptr);
+    EXPECT_EQ(listtest->width(), 6432);
+    EXPECT_EQ(listtest->height(), 3600);
+    EXPECT_EQ(listtest->control("File1").items(), (std::vector<std::string>{"A.DAT", "b.dat"}));
+    EXPECT_EQ(listtest->control("Command1").text(), "&Generate List");
+    EXPECT_FALSE(listtest->control("Emulaxian").visible());
+    loop.runUntil(1000);
+    EXPECT_TRUE(mame.calls.empty());
+
+    desktop.mouseOn(listtest->control("Command1"), ui::MouseAction::Click, ui::MouseButton::Left,
+                    0);
+    EXPECT_EQ(mame.calls.size(), 2u);
+    EXPECT_EQ(readFile("masterlist.lst"), "one|One|????||one|MAME||||na|na|na||\r\n");
+    EXPECT_EQ(listtest->control("lStatus").text(), "List Creation Complete");
+    EXPECT_FALSE(listtest->control("File1").visible());
+    EXPECT_FALSE(loop.quitting()) << "the window stays open after a run";
+}
+
+TEST_F(TabulonTest, ClickDuringARunIsIgnored) {
+    auto tabulon = makeTabulon(false);
+    tabulon->start();
+    ui::Control& command1 = desktop.findForm("listtest")->control("Command1");
+    // The click arrives while MAME runs and is delivered when the parse lets events through.
+    mame.onRun = [&] {
+        mame.onRun = nullptr;
+        loop.post(
+            [&] { desktop.mouseOn(command1, ui::MouseAction::Click, ui::MouseButton::Left, 0); });
+    };
+    desktop.keyDown(13, 0);
+    EXPECT_EQ(mame.calls.size(), 2u) << "one run: -li and -listdetails once each";
+}
+
+TEST_F(TabulonTest, UnattendedRunIsBlackWithWhiteLabelsAndEnds) {
+    auto tabulon = makeTabulon(true);
+    tabulon->start();
+    const ui::Form* listtest = desktop.findForm("listtest");
+    EXPECT_EQ(listtest->width(), 1024 * 15);
+    EXPECT_EQ(listtest->backColour(), 0u);
+    EXPECT_EQ(listtest->control("lrom").foreColour(), ui::rgb(255, 255, 255));
+    EXPECT_FALSE(listtest->control("Command1").visible());
+    EXPECT_FALSE(listtest->control("File1").visible());
+    EXPECT_TRUE(listtest->timer("Timer1").enabled());
+
+    loop.runUntil(100);
+    EXPECT_TRUE(loop.quitting());
+    EXPECT_EQ(loop.exitStatus(), 0);
+    EXPECT_FALSE(listtest->timer("Timer1").enabled());
+    EXPECT_EQ(readFile("masterlist.lst"), "one|One|????||one|MAME||||na|na|na||\r\n");
+    EXPECT_EQ(listtest->control("lrom").text(), "one");
+    EXPECT_EQ(tabulon->lastError(), "");
+}
+
+TEST_F(TabulonTest, UnattendedRunWithoutMameEndsWithAFailure) {
+    std::filesystem::remove(path("cfgs/mame.cfg"));
+    auto tabulon = makeTabulon(true);
+    tabulon->start();
+    loop.runUntil(100);
+    EXPECT_TRUE(loop.quitting());
+    EXPECT_EQ(loop.exitStatus(), 1);
+    EXPECT_FALSE(exists("masterlist.lst"));
+    EXPECT_EQ(desktop.findForm("listtest")->control("lStatus").text(), tabulon->lastError());
+}
+
+} // namespace
+} // namespace arv::generator::test
