@@ -151,10 +151,12 @@ ui::ScriptHooks HostImpl::scriptHooks() {
     hooks.dump = [this](const std::string& path, std::string* error) {
         return ui::writeSceneDumpFile(path, m_desktop, m_clock->now(), m_writeState, error);
     };
-    hooks.shot = [this](const std::string& path, std::string* error) {
-        return m_sdl ? m_sdl->saveScreenshot(path, error)
-                     : m_headlessRenderer.saveScreenshot(path, error);
-    };
+    // Without a screen a shot does nothing, so one script serves both backends.
+    if (m_sdl) {
+        hooks.shot = [this](const std::string& path, std::string* error) {
+            return m_sdl->saveScreenshot(path, error);
+        };
+    }
     hooks.joystick = [this](const ui::JoystickState& state) { m_scriptJoystick.set(state); };
     return hooks;
 }

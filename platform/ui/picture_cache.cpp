@@ -39,6 +39,12 @@ std::shared_ptr<const Picture> PictureCache::loadPicture(const std::string& host
     return picture;
 }
 
+void PictureCache::clear() {
+    m_order.clear();
+    m_byPath.clear();
+    m_bytes = 0;
+}
+
 void PictureCache::remove(Order::iterator entry) {
     m_bytes -= entry->bytes;
     m_byPath.erase(entry->path);

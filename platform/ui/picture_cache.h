@@ -25,6 +25,9 @@ public:
     std::shared_ptr<const Picture> loadPicture(const std::string& hostPath,
                                                std::string* error = nullptr) override;
 
+    // Forgets every picture, as after a long time away.
+    void clear();
+
     std::size_t bytesHeld() const { return m_bytes; }
     std::size_t decodeCount() const { return m_decodes; }
 
