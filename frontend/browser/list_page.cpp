@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "frontend/browser/list_mouse.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/startup/front_end.h"
 #include "shared/profile_values.h"
@@ -189,9 +190,11 @@ void SetListSize(FrontEnd& frontEnd) {
         DelList(frontEnd);
         SetListSize2(frontEnd);
         frontEnd.main.control("shphigh").setVisible(true);
-        return;
+    } else {
+        buildTextList(frontEnd);
     }
-    buildTextList(frontEnd);
+    // New slots are new controls: they get the slot mouse handlers here.
+    wireListMouse(frontEnd);
 }
 
 void SetListSize2(FrontEnd& frontEnd) {

@@ -35,9 +35,6 @@ bool MasterList::load(FileSystem& fs, const std::string& appDir) {
 
 void MasterList::addLines(std::string_view text) {
     for (const std::string_view line : splitTextLines(text)) {
-        if (m_rows.size() == kCapacity) {
-            return;
-        }
         m_rows.push_back(parseRecordLine(line));
     }
 }

@@ -17,10 +17,8 @@ inline constexpr const char* kCustomListFileName = "custom.lst";
 
 class MasterList final {
 public:
-    static constexpr std::size_t kCapacity = 20001;
-
-    // Empties the table, then takes the lines of both texts in order; lines beyond the
-    // capacity are dropped.
+    // Empties the table, then takes the lines of both texts in order. There is no fixed
+    // capacity: a current MAME lists about 40000 machines, and custom.lst comes after them.
     void load(std::string_view masterText, std::string_view customText);
 
     // Reads AppDir's masterlist.lst and custom.lst, creating an empty custom.lst when there is

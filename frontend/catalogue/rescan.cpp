@@ -1,3 +1,4 @@
+// The rescan: reloads the master list and rebuilds every directory and its list cache.
 #include "frontend/catalogue/rescan.h"
 
 #include "frontend/catalogue/populate_list.h"
@@ -30,6 +31,8 @@ void refreshIt(FrontEnd& frontEnd) {
         return;
     }
     showStatusLabel(frontEnd);
+    // A rescan is how the player tells us ROM folders and lists changed on disk.
+    frontEnd.services.fs.invalidateCache();
     Catalogue& catalogue = frontEnd.catalogue;
     // Without a master list nothing else changes, the shown directory included.
     if (!catalogue.masterList.load(frontEnd.services.fs, frontEnd.AppDir)) {

@@ -129,9 +129,9 @@ struct FolderMatch {
 };
 
 FolderMatch searchFolders(FileSystem& fs, const std::vector<std::string>& folders,
-                          const KindInfo& info, const Game& game) {
+                          const std::string& kind, const Game& game) {
     for (std::size_t index = 0; index < folders.size(); ++index) {
-        const std::string base = folders[index] + kindFolder(info);
+        const std::string base = folders[index] + kind;
         for (const std::string* name : {&game.romName, &game.cloneOf}) {
             for (const char* extension : {".png", ".jpg"}) {
                 if (fs.fileExists(base + *name + extension)) {
@@ -157,7 +157,7 @@ void refreshFolderKinds(FrontEnd& frontEnd, const Game& game) {
             match = *reused;
             match.extension = ".png";
         } else {
-            match = searchFolders(frontEnd.services.fs, folders, info, game);
+            match = searchFolders(frontEnd.services.fs, folders, kindFolder(info), game);
             if (match.found) {
                 reused = match;
             }
@@ -278,6 +278,25 @@ std::optional<std::string> thumbnailFolderFor(std::string_view listStyle) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> highlightedArtworkPath(FrontEnd& frontEnd, std::string_view folder) {
+    const auto game = gameAt(frontEnd, currentRow(frontEnd));
+    if (!game) {
+        return std::nullopt;
+    }
+    FileSystem& fs = frontEnd.services.fs;
+    const std::string kind = withTrailingSeparator(folder);
+    if (equalsIgnoreCase(game->emulator, "MAME")) {
+        const std::string base = frontEnd.catalogue.primaryArtworkDir + kind;
+        const std::string& name =
+            fs.fileExists(base + game->romName + ".png") ? game->romName : game->cloneOf;
+        return base + name + ".png";
+    }
+    const std::vector<std::string>& folders = frontEnd.catalogue.artworkDirs;
+    const FolderMatch match = searchFolders(fs, folders, kind, *game);
+    const std::string root = folders.empty() ? std::string() : folders[match.folder];
+    return root + kind + *match.name + match.extension;
 }
 
 std::optional<int> zoomPageFor(std::string_view imageName) {

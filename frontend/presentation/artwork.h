@@ -27,6 +27,11 @@ std::optional<std::string> thumbnailFolderFor(std::string_view listStyle);
 void cabRefresh(FrontEnd& frontEnd);
 // Fills the thumbnail slots around the highlighted row from `arraytype`, a kind's folder.
 void shootScreens(FrontEnd& frontEnd, const std::string& arraytype);
+// The picture of one artwork kind ("snap", "marquees", ...) for the highlighted game, looked
+// up as the boxes do but without reuse between kinds: the file found, or the last candidate
+// tried when none exists; nullopt without a highlighted game.
+std::optional<std::string> highlightedArtworkPath(FrontEnd& frontEnd, std::string_view folder);
+
 // The information panel page a click on an artwork box opens, or nullopt for no action.
 std::optional<int> zoomPageFor(std::string_view imageName);
 

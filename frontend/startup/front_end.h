@@ -4,9 +4,16 @@
 
 #include <string>
 
+#include "frontend/browser/browser_hooks.h"
+#include "frontend/browser/joystick_poll.h"
 #include "frontend/browser/key_bindings.h"
+#include "frontend/browser/keys_form.h"
+#include "frontend/browser/list_mouse.h"
 #include "frontend/browser/list_page.h"
+#include "frontend/browser/navigation.h"
+#include "frontend/browser/search_form.h"
 #include "frontend/catalogue/catalogue.h"
+#include "frontend/info/info_form.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/form_resize.h"
 #include "frontend/presentation/skin.h"
@@ -64,6 +71,10 @@ public:
     SkinLayout skinLayout;
     SkinScheme skinScheme;
     ListPage listPage;
+    Navigation navigation;
+    JoystickPoll joystickPoll;
+    ListMouse listMouse;
+    BrowserHooks browserHooks;
     PreviewHandOver previewHandOver;
     Catalogue catalogue;
 
@@ -76,6 +87,9 @@ public:
     BlankerForm blanker;
     BackgroundForm background;
     MainForm main;
+    KeysForm keysForm;
+    SearchForm searchForm;
+    InfoForm info;
     clsFormResize resizer;
 };
 

@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "frontend/browser/browser_input.h"
+#include "frontend/browser/browser_window.h"
+#include "frontend/browser/joystick_poll.h"
+#include "frontend/browser/list_mouse.h"
 #include "frontend/browser/list_page.h"
-#include "frontend/launcher/exit_sequence.h"
+#include "frontend/browser/navigation.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/startup/front_end.h"
 #include "frontend/startup/startup_driver.h"
@@ -64,8 +68,12 @@ MainForm::MainForm(FrontEnd& frontEnd)
     addZoomClicks();
     addTimers();
     onLoad = [this] { loadForm(); };
-    onKeyDown = [this](int keyCode, int shiftMask) { keyDown(keyCode, shiftMask); };
+    onKeyDown = [this](int keyCode, int shiftMask) {
+        browserKeyDown(m_frontEnd, keyCode, shiftMask);
+    };
+    onKeyUp = [this](int keyCode, int shiftMask) { browserKeyUp(m_frontEnd, keyCode, shiftMask); };
     onResize = [this] { resized(); };
+    wireBrowserWindow(m_frontEnd);
 }
 
 void MainForm::addDesignControls() {
@@ -106,7 +114,7 @@ void MainForm::addZoomClicks() {
         control(name).onClick = [this, name] {
             m_frontEnd.infoPage = zoomPageFor(name).value_or(0);
             timer("timkeepfocus").setEnabled(false);
-            // FIXME: the information panel opens here on that page.
+            callHook(m_frontEnd.browserHooks.showInfo);
         };
     }
 }
@@ -118,6 +126,18 @@ void MainForm::addArrows() {
         label.setAutoSize(true);
         label.setText(kArrowCaptions[static_cast<std::size_t>(arrow)]);
     }
+    control("lblNav", 0).onClick = [this] { gPrevPath(m_frontEnd); };
+    control("lblNav", 1).onClick = [this] {
+        gPrevPage(m_frontEnd);
+        RefreshList(m_frontEnd);
+        cabRefresh(m_frontEnd);
+    };
+    control("lblNav", 3).onClick = [this] {
+        gNextPage(m_frontEnd);
+        RefreshList(m_frontEnd);
+        cabRefresh(m_frontEnd);
+    };
+    control("lblNav", 4).onClick = [this] { gNextPath(m_frontEnd); };
 }
 
 void MainForm::addTimers() {
@@ -128,6 +148,7 @@ void MainForm::addTimers() {
     timer1.onTick = [this] { runStartupDriver(m_frontEnd); };
     timer("timhigh").onTick = [this] { pulseHighlightTick(m_frontEnd); };
     timer("timhigh2").onTick = [this] { launchBlinkTick(m_frontEnd); };
+    addInputTimers();
     ui::Timer& killMouse = timer("timKillMouse");
     killMouse.onTick = [this, &killMouse] {
         setMousePointer(ui::MousePointer::Custom);
@@ -146,6 +167,23 @@ void MainForm::addTimers() {
     };
 }
 
+void MainForm::addInputTimers() {
+    struct TimerWork {
+        const char* name;
+        void (*work)(FrontEnd& frontEnd);
+    };
+    constexpr TimerWork kWork[] = {
+        {"timUp", rowUpTick},          {"timdown", rowDownTick},
+        {"timleft", pageBackTick},     {"timright", pageOnTick},
+        {"timPp", directoryBackTick},  {"timNp", directoryOnTick},
+        {"timjoy", pollJoystick},      {"timscroller", InputCheck},
+        {"timscroller2", InputCheck2}, {"timkeepfocus", keepFocusTick},
+    };
+    for (const TimerWork& entry : kWork) {
+        timer(entry.name).onTick = [this, work = entry.work] { work(m_frontEnd); };
+    }
+}
+
 // Timers that run from the start are enabled when the form loads, as a designed form's are.
 void MainForm::loadForm() {
     for (const TimerDesign& design : kTimers) {
@@ -155,13 +193,6 @@ void MainForm::loadForm() {
     timer("Timer1").setEnabled(true);
     setMousePointer(ui::MousePointer::Custom);
     m_frontEnd.startup.rescaleOnResize = true;
-}
-
-void MainForm::keyDown(int keyCode, int) {
-    // FIXME: the rest of the browser's key table comes with the input work.
-    if (keyCode == m_frontEnd.keys.exitKey) {
-        exitFrontEnd(m_frontEnd);
-    }
 }
 
 void MainForm::resized() {

@@ -20,13 +20,13 @@ public:
 
 private:
     void addTimers();
+    void addInputTimers();
     void addDesignControls();
     ui::Control& addHidden(const char* name, ui::ControlKind kind,
                            std::optional<int> index = std::nullopt);
     void addArrows();
     void addZoomClicks();
     void loadForm();
-    void keyDown(int keyCode, int shiftMask);
     void resized();
 
     FrontEnd& m_frontEnd;

@@ -1,5 +1,6 @@
 #include "frontend/startup/startup_driver.h"
 
+#include "frontend/browser/joystick_poll.h"
 #include "frontend/catalogue/cached_lists.h"
 #include "frontend/presentation/scroll_rate.h"
 #include "frontend/startup/front_end.h"
@@ -98,6 +99,7 @@ void runStartupDriver(FrontEnd& frontEnd) {
     restoreLastPosition(frontEnd);
     parkRowList(main);
     GetJoyKeys(frontEnd.services.fs, frontEnd.AppDir, frontEnd.keys);
+    GetStickKeys(frontEnd.services.fs, frontEnd.AppDir, frontEnd.keys);
     makeVis(frontEnd);
     ui::Control& path = main.control("lblPath");
     path.setFontSize(kPathFontPerHeight * path.height());

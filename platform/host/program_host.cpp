@@ -12,8 +12,11 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_media_player.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "platform/sdl/xtest_key_chords.h"
+#include "platform/systemd/systemd_power.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/picture_cache.h"
 #include "platform/ui/screen_tracking_display.h"
@@ -27,6 +30,48 @@ const char* searchPathFromEnvironment() {
     const char* path = std::getenv("PATH");
     return path ? path : "";
 }
+
+// Script runs are test runs: a power-off request is reported and accepted, never done.
+class ScriptPower final : public PowerService {
+public:
+    bool needsPrivilege() override { return false; }
+    bool enableShutdownPrivilege(PowerFailure&) override { return true; }
+    bool powerOff(std::string&) override {
+        std::cerr << "power off requested; not done under a script\n";
+        return true;
+    }
+};
+
+class NoKeyChords final : public KeyChordSender {
+public:
+    void sendChord(const std::vector<int>&) override {}
+};
+
+// While another program has the screen, input meant for it may reach our window; none of it
+// is dispatched once the screen comes back.
+class DrainingDisplay final : public ui::Display {
+public:
+    DrainingDisplay(ui::Display& display, sdl::SdlInput& input)
+        : m_display(display), m_input(input) {}
+
+    ui::DisplayMode desktopMode() override { return m_display.desktopMode(); }
+    bool changeMode(const ui::DisplayMode& mode) override { return m_display.changeMode(mode); }
+    void restoreMode() override { m_display.restoreMode(); }
+    void hideTaskbar() override { m_display.hideTaskbar(); }
+    void showTaskbar() override { m_display.showTaskbar(); }
+    void setPointerPosition(int xPixels, int yPixels) override {
+        m_display.setPointerPosition(xPixels, yPixels);
+    }
+    void yieldScreen() override { m_display.yieldScreen(); }
+    void reclaimScreen() override {
+        m_input.discardPending();
+        m_display.reclaimScreen();
+    }
+
+private:
+    ui::Display& m_display;
+    sdl::SdlInput& m_input;
+};
 
 class HostImpl final : public ProgramHost {
 public:
@@ -47,6 +92,8 @@ public:
     ui::Display& display() override { return *m_display; }
     ui::Joystick& joystick() override { return *m_joystick; }
     media::MediaPlayer& createMediaPlayer() override;
+    PowerService& power() override { return *m_power; }
+    KeyChordSender& keyChords() override { return *m_keyChords; }
     int run(ui::StateWriter writeState) override;
 
 private:
@@ -66,7 +113,17 @@ private:
     ui::Desktop m_desktop;
     ui::EventLoop m_loop;
     headless::FileDurationProbe m_durationProbe;
-    std::list<media::ClockMediaPlayer> m_players;
+    // The audio device outlives the players that play on it.
+    std::unique_ptr<sdl::SdlAudio> m_audio;
+    std::list<std::unique_ptr<media::MediaPlayer>> m_players;
+    bool m_audioTried = false;
+    systemd::SystemdPower m_systemdPower;
+    ScriptPower m_scriptPower;
+    PowerService* m_power = &m_systemdPower;
+    sdl::XTestKeyChords m_xtestKeyChords;
+    NoKeyChords m_noKeyChords;
+    KeyChordSender* m_keyChords = &m_noKeyChords;
+    std::unique_ptr<DrainingDisplay> m_drainingDisplay;
 
     std::unique_ptr<sdl::SdlBackend> m_sdl;
     std::unique_ptr<sdl::SdlScriptedInput> m_sdlScriptedInput;
@@ -112,7 +169,9 @@ bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDispla
         }
         return false;
     }
-    m_display = std::make_unique<ui::ScreenTrackingDisplay>(m_sdl->display(), m_desktop);
+    m_drainingDisplay = std::make_unique<DrainingDisplay>(m_sdl->display(), m_sdl->input());
+    m_display = std::make_unique<ui::ScreenTrackingDisplay>(*m_drainingDisplay, m_desktop);
+    m_keyChords = &m_xtestKeyChords;
     m_joystick = &m_sdl->joystick();
     m_loop.setRenderer(&m_sdl->renderer());
     m_loop.setEventSource(&m_sdl->input());
@@ -136,6 +195,7 @@ bool HostImpl::loadScript(const std::string& path, std::string* error) {
     }
     // Message boxes are answered at once; the desktop keeps their texts for the dump.
     m_desktop.setMessageBoxPresenter(nullptr);
+    m_power = &m_scriptPower;
     m_joystick = &m_scriptJoystick;
     if (m_sdl) {
         m_sdlScriptedInput = std::make_unique<sdl::SdlScriptedInput>(m_sdl->input(), *m_script);
@@ -162,9 +222,23 @@ ui::ScriptHooks HostImpl::scriptHooks() {
 }
 
 media::MediaPlayer& HostImpl::createMediaPlayer() {
-    return m_players.emplace_back(m_loop, m_durationProbe, [this](const std::string& path) {
-        return m_fileSystem.resolve(path);
-    });
+    auto toHostPath = [this](const std::string& path) { return m_fileSystem.resolve(path); };
+    // Under a script sound would not follow the virtual clock; without a window there is no
+    // real run to hear.
+    if (m_sdl && !m_script && !m_audioTried) {
+        m_audioTried = true;
+        std::string reason;
+        m_audio = sdl::SdlAudio::open(&reason);
+        if (!m_audio) {
+            std::cerr << "no sound (" << reason << "), players follow the clock\n";
+        }
+    }
+    if (m_audio) {
+        return *m_players.emplace_back(
+            std::make_unique<sdl::SdlMediaPlayer>(*m_audio, m_loop, toHostPath));
+    }
+    return *m_players.emplace_back(
+        std::make_unique<media::ClockMediaPlayer>(m_loop, m_durationProbe, toHostPath));
 }
 
 int HostImpl::run(ui::StateWriter writeState) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/key_chords.h"
 #include "platform/media/media_player.h"
+#include "platform/power.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/display.h"
 #include "platform/ui/event_loop.h"
@@ -54,8 +56,14 @@ public:
     virtual ui::EventLoop& loop() = 0;
     virtual ui::Display& display() = 0;
     virtual ui::Joystick& joystick() = 0;
-    // A new player; it lives as long as the host.
+    // A new player; it lives as long as the host. SDL_mixer plays on the real backend
+    // without a script; otherwise players follow the clock and make no sound.
     virtual media::MediaPlayer& createMediaPlayer() = 0;
+    // Powering off. Under a script the request is only reported, never carried out.
+    virtual PowerService& power() = 0;
+    // Key chords for an outside listener; sent through the window system only on the real
+    // backend.
+    virtual KeyChordSender& keyChords() = 0;
 
     // Runs the event loop until the program ends and returns its exit status; script dumps
     // write the program's state with `writeState`.

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kAxisMax = 65535;
 
-// Buttons 1, 2, 3, … of a game controller, in the order pads number them.
-constexpr std::array<SDL_GameControllerButton, 11> kControllerButtons{
+// Buttons 1 .. 12 of a game controller, in the order pads number them; the twelfth is the
+// share or capture button that newer pads have.
+constexpr std::array<SDL_GameControllerButton, 12> kControllerButtons{
     SDL_CONTROLLER_BUTTON_A,
     SDL_CONTROLLER_BUTTON_B,
     SDL_CONTROLLER_BUTTON_X,
@@ -24,6 +25,7 @@ constexpr std::array<SDL_GameControllerButton, 11> kControllerButtons{
     SDL_CONTROLLER_BUTTON_LEFTSTICK,
     SDL_CONTROLLER_BUTTON_RIGHTSTICK,
     SDL_CONTROLLER_BUTTON_GUIDE,
+    SDL_CONTROLLER_BUTTON_MISC1,
 };
 
 int axisToRange(Sint16 value) {

@@ -1,0 +1,26 @@
+#include "frontend/browser/flasher.h"
+
+#include <array>
+
+#include "shared/profile_values.h"
+
+namespace arv::frontend {
+
+namespace {
+
+constexpr std::array kFlashFactors = {0.125, 0.25, 0.5, 1.0, 1.0, 0.5, 0.25};
+
+} // namespace
+
+void Flasher(ui::Control& text, int& pulseStep, ui::Colour highlightColour) {
+    if (pulseStep < 0 || pulseStep >= static_cast<int>(kFlashFactors.size())) {
+        pulseStep = 0;
+        return;
+    }
+    const double factor = kFlashFactors[static_cast<std::size_t>(pulseStep)];
+    text.setForeColour(
+        static_cast<ui::Colour>(roundHalfToEven(static_cast<double>(highlightColour) * factor)));
+    ++pulseStep;
+}
+
+} // namespace arv::frontend

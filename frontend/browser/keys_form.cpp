@@ -1,0 +1,135 @@
+#include "frontend/browser/keys_form.h"
+
+#include <array>
+#include <string>
+
+#include "frontend/browser/flasher.h"
+#include "frontend/startup/front_end.h"
+#include "shared/ignore_failure.h"
+#include "shared/profile_file.h"
+
+namespace arv::frontend {
+
+namespace {
+
+constexpr ui::Milliseconds kFlashInterval = 150;
+constexpr const char* kPromptPrefix = "Press Key for ";
+constexpr const char* kLineBreak = "\r\n";
+
+struct KeyStep {
+    const char* action;
+    const char* shiftedAction; // nullptr: a one-line prompt
+    int KeyBindings::*binding;
+    const char* settingsKey;
+};
+
+// The order the keys are asked for, with what each does alone and with the shift key held.
+constexpr std::array<KeyStep, 12> kSteps = {{
+    {"Up", "Volume Up", &KeyBindings::upKey, "UiUp"},
+    {"Down", "Volume Down", &KeyBindings::downKey, "uiDown"},
+    {"Page Down", "Next Letter/Number", &KeyBindings::nextPageKey, "uiNext50"},
+    {"Page Up", "Previous Letter/Number", &KeyBindings::prevPageKey, "uiPrev50"},
+    {"Config :", nullptr, &KeyBindings::configKey, "uiConfig"},
+    {"Next Path", "Next Song", &KeyBindings::nextPathKey, "uiNextPath"},
+    {"Previous Path", "Previous Song", &KeyBindings::prevPathKey, "uiPreviousPath"},
+    {"Select/Start", "Random Select", &KeyBindings::selectKey, "uiSelect"},
+    {"Exit/Cancel:  ", nullptr, &KeyBindings::exitKey, "uiExit"},
+    {"Search List", "Mute:  ", &KeyBindings::searchKey, "uisearch"},
+    {"Info", "Invoke ScreenSaver", &KeyBindings::infoKey, "uiInfo"},
+    {"ShiftKey:  ", nullptr, &KeyBindings::shiftKey, "uiShift"},
+}};
+
+std::string promptFor(const KeyStep& step) {
+    std::string prompt = std::string(kPromptPrefix) + step.action;
+    if (step.shiftedAction) {
+        prompt += std::string(kLineBreak) + "and" + kLineBreak + step.shiftedAction;
+    }
+    return prompt;
+}
+
+} // namespace
+
+KeysForm::KeysForm(FrontEnd& frontEnd)
+    : ui::Form(frontEnd.services.desktop, "Keys"), m_frontEnd(frontEnd) {
+    setBackColour(0);
+    ui::Control& label = addControl("Label1", ui::ControlKind::Label);
+    label.setAutoSize(true);
+    ui::Timer& flash = addTimer("timhigh", kFlashInterval, false);
+    flash.onTick = [this] {
+        Flasher(control("Label1"), m_pulseStep, m_frontEnd.skinScheme.highlightColour);
+    };
+    onLoad = [this] { loadForm(); };
+    onResize = [this] { resized(); };
+    onKeyDown = [this](int keyCode, int) { keyDown(keyCode); };
+}
+
+void KeysForm::open() {
+    show();
+    setFocus();
+}
+
+void KeysForm::loadForm() {
+    const ui::Desktop& desktop = m_frontEnd.services.desktop;
+    move(0, 0, desktop.screenWidthPixels() * ui::kTwipsPerPixel,
+         desktop.screenHeightPixels() * ui::kTwipsPerPixel);
+    const SkinScheme& scheme = m_frontEnd.skinScheme;
+    ui::Control& label = control("Label1");
+    label.setFont({scheme.listFont, scheme.listFontSize, false});
+    label.setForeColour(scheme.highlightColour);
+    m_step = 0;
+    m_pulseStep = 0;
+    showPrompt();
+    centreLabel();
+    timer("timhigh").setEnabled(true);
+}
+
+// The screen covers the settings menu it was opened from, which closes.
+void KeysForm::resized() {
+    if (ui::Form* menu = m_frontEnd.services.desktop.findForm("frmMenu")) {
+        menu->unload();
+    }
+    centreLabel();
+}
+
+void KeysForm::showPrompt() {
+    control("Label1").setText(promptFor(kSteps[static_cast<std::size_t>(m_step)]));
+}
+
+// The label stays where it is while its text changes.
+void KeysForm::centreLabel() {
+    ui::Control& label = control("Label1");
+    label.setLeft((width() - label.width()) / 2);
+    label.setTop((height() - label.height()) / 2);
+}
+
+// Any key is taken, Esc too: there is no way back, and one key may end up in several places.
+void KeysForm::keyDown(int keyCode) {
+    if (m_step < 0 || m_step >= static_cast<int>(kSteps.size())) {
+        return;
+    }
+    const KeyStep& step = kSteps[static_cast<std::size_t>(m_step)];
+    m_frontEnd.keys.*step.binding = keyCode;
+    // The binding in memory holds even when the file cannot be written.
+    ignoreFailure([&] {
+        return writeProfileString(m_frontEnd.services.fs, settingsFilePath(m_frontEnd.AppDir),
+                                  "Keys", step.settingsKey, std::to_string(keyCode));
+    });
+    ++m_step;
+    if (m_step == static_cast<int>(kSteps.size())) {
+        finish();
+        return;
+    }
+    showPrompt();
+}
+
+void KeysForm::finish() {
+    control("Label1").setText("Saving");
+    unload();
+    MainForm& main = m_frontEnd.main;
+    if (!main.shown()) {
+        main.show();
+    }
+    main.setFocus();
+}
+
+} // namespace arv::frontend

@@ -1,0 +1,39 @@
+// Form `frmSearch`: the search overlay. Up and down turn the character under the cursor
+// through a fixed wheel, left and right move the cursor (right past the end copies the last
+// character), select jumps to the next title containing the text, exit closes it.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/form.h"
+
+namespace arv::frontend {
+
+class FrontEnd;
+
+class SearchForm final : public ui::Form {
+public:
+    explicit SearchForm(FrontEnd& frontEnd);
+
+    // Shows the overlay with the keyboard focus: made anew after the exit key closed it,
+    // with its characters and cursor when a match above had only hidden it.
+    void open();
+
+private:
+    void create();
+    void SizeForm();
+    void SetHighlight(int index);
+    int GetLetter() const;
+    void FindNext(const std::string& text);
+    void keyDown(int keyCode);
+    void cursorRight();
+    void turnWheel(int steps);
+    std::string searchText() const;
+    void close();
+    int characterCount() const;
+
+    FrontEnd& m_frontEnd;
+    int m_depth = 0;
+};
+
+} // namespace arv::frontend

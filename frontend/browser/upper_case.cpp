@@ -1,0 +1,30 @@
+#include "frontend/browser/upper_case.h"
+
+namespace arv::frontend {
+
+namespace {
+
+constexpr unsigned char kCaseOffset = 0x20;
+constexpr unsigned char kLatin1SmallFirst = 0xE0;
+constexpr unsigned char kLatin1SmallLast = 0xFE;
+constexpr unsigned char kDivisionSign = 0xF7;
+
+char upperChar(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    const bool ascii = code >= 'a' && code <= 'z';
+    const bool latin1 =
+        code >= kLatin1SmallFirst && code <= kLatin1SmallLast && code != kDivisionSign;
+    return ascii || latin1 ? static_cast<char>(code - kCaseOffset) : c;
+}
+
+} // namespace
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        c = upperChar(c);
+    }
+    return upper;
+}
+
+} // namespace arv::frontend

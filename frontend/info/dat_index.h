@@ -1,0 +1,38 @@
+// Fast lookups in the big game information files: the offsets of the entries by name, built
+// once per file change, so opening the information panel costs a seek instead of a scan.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/file_system.h"
+
+namespace arv::frontend {
+
+class DatIndex final {
+public:
+    // The entry text for `setName`, exactly as the item reader would find it; nullopt when the
+    // file has no entry for it, or when the file cannot be read.
+    std::optional<std::string> entryText(FileSystem& fs, const std::string& path,
+                                         const std::string& setName);
+
+    // The number of names indexed, for tests and measurements.
+    std::size_t size() const { return m_offsets.size(); }
+
+private:
+    bool upToDate(FileSystem& fs, const std::string& hostPath);
+    bool rebuild(FileSystem& fs, const std::string& hostPath);
+
+    std::string m_hostPath;
+    std::optional<FileStamp> m_stamp;
+    std::unordered_map<std::string, std::size_t> m_offsets;
+};
+
+// Names that can be set names: short and without blanks. Only those are indexed; a lookup
+// of any other name scans the file, so both ways give the same answer.
+bool isIndexableName(std::string_view name);
+
+} // namespace arv::frontend

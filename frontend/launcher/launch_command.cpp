@@ -1,0 +1,117 @@
+// Building the emulator command line: options with the ROM name for "%", the game argument,
+// the aspect and four-way adjustments and the exit-key options.
+#include "frontend/launcher/launch_command.h"
+
+#include <cmath>
+
+#include "shared/paths.h"
+#include "shared/profile_values.h"
+
+namespace arv::frontend {
+
+namespace {
+
+constexpr int kExitButtons = 12;
+constexpr double kAspectFixYear = 1990;
+constexpr std::string_view kMameEmulator = "MAME";
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return result;
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string exitKeyOptions(const EmulatorConfig& config, const LaunchAdjustments& adjustments) {
+    if (!config.exitKeyOptions) {
+        return "";
+    }
+    std::string options = "-keyx " + std::to_string(adjustments.exitKey);
+    if (adjustments.exitButtonMask != 0) {
+        options += " -butx " + std::to_string(adjustments.exitButtonMask);
+    }
+    return options;
+}
+
+std::string gameArgument(const GameRecord& row, const EmulatorConfig& config,
+                         const std::string& extension,
+                         const std::optional<std::string>& romFolder) {
+    if (row.emulator == kCustomEmulator) {
+        return "";
+    }
+    if (!config.fullRomPath) {
+        return row.romName;
+    }
+    // An index without a folder fails this step, which leaves the argument empty.
+    if (!romFolder) {
+        return "";
+    }
+    return withTrailingSeparator(*romFolder) + row.romName + extension;
+}
+
+// A year that is not a number counts as a late one.
+bool lateYear(std::string_view year) {
+    return !isNumber(year) || std::floor(parseNumber(year)) >= kAspectFixYear;
+}
+
+bool needsSquareAspect(const GameRecord& row, const LaunchAdjustments& adjustments) {
+    if (row.year.empty()) {
+        return false;
+    }
+    if (contains(row.romName, "btoad")) {
+        return true;
+    }
+    return adjustments.aspectFix && lateYear(row.year) && row.emulator == kMameEmulator &&
+           contains(upper(row.manufacturer), "CAPCOM") && contains(upper(row.video), "HORIZONTAL");
+}
+
+bool needsSteadyStick(const GameRecord& row, const LaunchAdjustments& adjustments) {
+    return adjustments.fourWayFix && row.emulator == kMameEmulator &&
+           contains(upper(row.input), "JOY4WAY");
+}
+
+std::string withLeadingBlank(std::string text) {
+    return text.empty() ? text : " " + text;
+}
+
+} // namespace
+
+int checkExitbut(const std::array<std::string, 16>& joystickActions, int previousMask) {
+    for (int button = 0; button < kExitButtons; ++button) {
+        if (joystickActions[static_cast<std::size_t>(button)] == "Exit") {
+            return 1 << button;
+        }
+    }
+    return previousMask;
+}
+
+std::string buildCommandLine(const GameRecord& row, const EmulatorConfig& config,
+                             const std::string& extension,
+                             const std::optional<std::string>& romFolder,
+                             const LaunchAdjustments& adjustments) {
+    std::string options = withLeadingBlank(replaceAll(config.options, "%", row.romName));
+    if (needsSquareAspect(row, adjustments)) {
+        options += " -screen_aspect 8:7";
+    }
+    if (needsSteadyStick(row, adjustments)) {
+        options += " -steady";
+    }
+    return config.programFile + " " + gameArgument(row, config, extension, romFolder) + options +
+           withLeadingBlank(exitKeyOptions(config, adjustments));
+}
+
+} // namespace arv::frontend

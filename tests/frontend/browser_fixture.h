@@ -1,0 +1,81 @@
+// The front end started on cached directory lists with a text list of 11 rows, for tests
+// that drive the browser with keys, the mouse and the joystick.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frontend/browser/navigation.h"
+#include "tests/frontend/front_end_fixture.h"
+
+namespace arv::test {
+
+class BrowserTest : public FrontEndTest {
+protected:
+    // Writes one cached list per directory with these titles, and a skin whose list area
+    // holds 11 rows, then starts and runs until the browser has the screen. `settings` is
+    // the whole arvello.ini.
+    frontend::FrontEnd& startBrowsing(const std::vector<std::vector<std::string>>& directories,
+                                      const std::string& settings = "") {
+        writeBrowsingFiles(directories, settings);
+        frontend::FrontEnd& frontEnd = start();
+        watchHooks(frontEnd);
+        runFor(100);
+        return frontEnd;
+    }
+
+    void writeBrowsingFiles(const std::vector<std::vector<std::string>>& directories,
+                            const std::string& settings) {
+        std::string dirs = "[Dirs]\r\nroms=roms\r\nPrimary Artwork Dir=art\r\n"
+                           "Additional AW Dirs=\r\n[STARTVD]\r\n";
+        for (std::size_t d = 0; d < directories.size(); ++d) {
+            dirs += "[PATH]\r\nlogo=\r\nname=Directory " + std::to_string(d) +
+                    "\r\nclones=1\r\nentries:5=MAME\r\nfilters:\r\n";
+            std::string rows;
+            for (const std::string& title : directories[d]) {
+                rows += "rom|" + title + "|1981|Maker|rom|MAME|Maze|0.30|0|good|raster|joy||\r\n";
+            }
+            writeFile("lists/ " + std::to_string(d) + ".lst", rows);
+        }
+        writeFile("dirs.ini", dirs + "[/STARTVD]\r\n");
+        writeFile("arvello.ini", settings);
+        // 20 values for the artwork boxes, then the list area: 1408 design twips are 2200
+        // on an 800 x 600 screen, 11 rows of the test font.
+        std::string skin;
+        for (int value = 0; value < 20; ++value) {
+            skin += "0\r\n";
+        }
+        writeFile("themes/Arvello/skin.ini", skin + "100\r\n100\r\n3000\r\n1408\r\n1\r\nlist\r\n");
+    }
+
+    // Counts the launches, move sounds and information panel openings.
+    void watchHooks(frontend::FrontEnd& frontEnd) {
+        frontEnd.browserHooks.runEmu = [this] { ++launches; };
+        frontEnd.browserHooks.PlayPop = [this] { ++moveSounds; };
+        frontEnd.browserHooks.showInfo = [this] { ++infoOpenings; };
+    }
+
+    static std::vector<std::string> numberedTitles(int count) {
+        std::vector<std::string> titles;
+        for (int row = 0; row < count; ++row) {
+            titles.push_back("Game " + std::to_string(1000 + row));
+        }
+        return titles;
+    }
+
+    void keyDown(int keyCode, int shiftMask = 0) { desktop.keyDown(keyCode, shiftMask); }
+    void keyUp(int keyCode, int shiftMask = 0) { desktop.keyUp(keyCode, shiftMask); }
+    // Holds a key for a while on the virtual clock.
+    void press(int keyCode, ui::Milliseconds holdMs, int shiftMask = 0) {
+        keyDown(keyCode, shiftMask);
+        runFor(holdMs);
+        keyUp(keyCode, shiftMask);
+    }
+    int row(const frontend::FrontEnd& frontEnd) const { return frontend::highlightedRow(frontEnd); }
+
+    int launches = 0;
+    int moveSounds = 0;
+    int infoOpenings = 0;
+};
+
+} // namespace arv::test

@@ -1,0 +1,95 @@
+// The game information files: the item reader's search and entry text, and the offset index
+// giving the same answers.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "frontend/info/dat_index.h"
+#include "frontend/info/dat_items.h"
+#include "platform/posix/posix_file_system.h"
+#include "tests/support/temp_folder.h"
+
+namespace arv::frontend {
+namespace {
+
+constexpr const char* kHistory = "# history of our own games\r\n"
+                                 "# second comment line\r\n"
+                                 "$info=puckman,pacman,\r\n"
+                                 "$bio\r\n"
+                                 "\r\n"
+                                 "  A yellow circle eats dots.  \r\n"
+                                 "# a comment inside\r\n"
+                                 "$story\r\n"
+                                 "Ghosts chase it, \"Blinky\" first.\r\n"
+                                 "$end\r\n"
+                                 "$info=galaxian,\r\n"
+                                 "$bio\r\n"
+                                 "Aliens dive in formation.\r\n";
+
+std::string pageFor(std::string_view text, std::string_view setName) {
+    const auto start = findEntry(text, setName);
+    if (!start) {
+        return "<none>";
+    }
+    std::istringstream in{std::string(text)};
+    in.seekg(static_cast<std::streamoff>(*start));
+    return entryTextFrom(in);
+}
+
+TEST(DatItemsTest, EntriesAreFoundByTheFirstNameAfterTheMarker) {
+    struct Case {
+        const char* setName;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"puckman", "\r\npacman,\r\n\r\nA yellow circle eats dots.\r\nGhosts chase it, "
+                    "\"Blinky\" first."},
+        {"pacman", "<none>"},
+        {"galaxian", "\r\n\r\nAliens dive in formation."},
+        {"Galaxian", "<none>"},
+        {"mspacman", "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setName);
+        EXPECT_EQ(pageFor(kHistory, c.setName), c.page);
+    }
+}
+
+TEST(DatItemsTest, QuotedItemsRunToTheirClosingQuote) {
+    DatItemScanner scanner("  \"a, b\" , c\r\nd");
+    EXPECT_EQ(scanner.next()->text, "a, b");
+    EXPECT_EQ(scanner.next()->text, "c");
+    EXPECT_EQ(scanner.next()->text, "d");
+    EXPECT_FALSE(scanner.next());
+}
+
+class DatIndexTest : public test::TempFolderTest {
+protected:
+    PosixFileSystem fs;
+    DatIndex index;
+};
+
+TEST_F(DatIndexTest, IndexAndScanGiveTheSameText) {
+    writeFile("mamedats/history.dat", kHistory);
+    for (const char* name : {"puckman", "pacman", "galaxian", "nothere", "has space"}) {
+        SCOPED_TRACE(name);
+        const auto indexed = index.entryText(fs, path("mamedats/history.dat"), name);
+        const std::string scanned = pageFor(kHistory, name);
+        EXPECT_EQ(indexed.value_or("<none>"), scanned);
+    }
+}
+
+TEST_F(DatIndexTest, RebuiltWhenTheFileChanges) {
+    writeFile("history.dat", kHistory);
+    EXPECT_FALSE(index.entryText(fs, path("history.dat"), "digdug"));
+    writeFile("history.dat", std::string(kHistory) + "$end\r\n$info=digdug,\r\nDig deep.\r\n");
+    EXPECT_EQ(index.entryText(fs, path("history.dat"), "digdug"), "\r\n\r\nDig deep.");
+}
+
+TEST_F(DatIndexTest, MissingFileHasNoEntries) {
+    EXPECT_FALSE(index.entryText(fs, path("history.dat"), "puckman"));
+}
+
+} // namespace
+} // namespace arv::frontend

@@ -1,0 +1,85 @@
+// The idle countdown under the virtual clock with a stand-in screensaver program in AppDir.
+#include "frontend/launcher/screensaver_start.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "frontend/browser/browser_input.h"
+#include "tests/frontend/front_end_fixture.h"
+
+namespace arv::test {
+namespace {
+
+class ScreensaverTest : public FrontEndTest {
+protected:
+    void SetUp() override {
+        FrontEndTest::SetUp();
+        std::filesystem::copy_file(ARV_STAND_IN_SCREENSAVER, path("default.scr"));
+    }
+
+    frontend::FrontEnd& idleAfter(double seconds) {
+        frontend::FrontEnd& frontEnd = create();
+        frontEnd.bookKeeping.idleDelay = seconds;
+        frontEnd.bookKeeping.idleCountdown = seconds;
+        frontEnd.main.timer("timScr").setEnabled(true);
+        return frontEnd;
+    }
+
+    // How often the screensaver has run.
+    int runs() const {
+        if (!exists("screensaver_runs.txt")) {
+            return 0;
+        }
+        const std::string text = readFile("screensaver_runs.txt");
+        EXPECT_EQ(text.find_first_not_of("/s\n"), std::string::npos) << text;
+        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    }
+};
+
+TEST_F(ScreensaverTest, StartsAfterTheDelayCountedFromTheLastKeyRelease) {
+    frontend::FrontEnd& frontEnd = idleAfter(5);
+    runFor(3500);
+    frontend::restartIdleCountdown(frontEnd);
+    runFor(4500);
+    EXPECT_EQ(runs(), 0) << "the key release started the five seconds again";
+    runFor(1000);
+    EXPECT_EQ(runs(), 1);
+    EXPECT_EQ(frontEnd.bookKeeping.idleCountdown, 5);
+    EXPECT_FALSE(frontEnd.launchBusy);
+    EXPECT_TRUE(frontEnd.main.timer("timScr").enabled());
+}
+
+TEST_F(ScreensaverTest, RateTable) {
+    const struct {
+        double delay;
+        ui::Milliseconds after;
+        int runs;
+    } cases[] = {{-1, 10000, 0}, {0, 1000, 1}, {0, 3000, 3}, {-7, 2000, 2}, {5, 4999, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.delay << " for " << c.after);
+        std::filesystem::remove(path("screensaver_runs.txt"));
+        idleAfter(c.delay);
+        runFor(c.after);
+        EXPECT_EQ(runs(), c.runs);
+    }
+}
+
+TEST_F(ScreensaverTest, StartNowWorksEvenWhenTheCountdownNeverMoves) {
+    frontend::FrontEnd& frontEnd = idleAfter(-1);
+    frontend::startScreensaverNow(frontEnd);
+    EXPECT_EQ(runs(), 1);
+    EXPECT_EQ(frontEnd.bookKeeping.idleCountdown, -1);
+    EXPECT_EQ(display.calls(), (std::vector<std::string>{"yieldScreen", "reclaimScreen"}));
+}
+
+TEST_F(ScreensaverTest, MissingScreensaverLeavesTheBrowserBlockedUntilFocus) {
+    std::filesystem::remove(path("default.scr"));
+    frontend::FrontEnd& frontEnd = idleAfter(1);
+    runFor(1000);
+    EXPECT_TRUE(frontEnd.launchBusy);
+    EXPECT_FALSE(frontEnd.main.timer("timScr").enabled());
+}
+
+} // namespace
+} // namespace arv::test

@@ -1,0 +1,138 @@
+// Music and effects under the virtual clock: the playlist file's rules, the order of pieces,
+// the next and previous keys, the mute rules and which sound may cut off which.
+#include "frontend/media/playlist.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "frontend/media/music.h"
+#include "frontend/media/sound_effects.h"
+#include "tests/frontend/front_end_fixture.h"
+
+namespace arv::test {
+namespace {
+
+TEST(PlaylistTest, TakesLinesAsReadAndRepeatsTheFirstEntry) {
+    const struct {
+        const char* text;
+        const char* playlist;
+        int count;
+    } cases[] = {
+        {"#EXTM3U\r\na.mp3\r\n\r\n  b.mp3  \r\n", "a.mp3|b.mp3|a.mp3", 2},
+        {"   \n  #c.mp3\n", "|#c.mp3|", 2},
+        {"#only a comment\n\n", "", 0},
+        {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const frontend::Playlist playlist = frontend::parsePlaylist(c.text);
+        EXPECT_EQ(playlist.text, c.playlist);
+        EXPECT_EQ(playlist.count, c.count);
+    }
+    EXPECT_EQ(frontend::playlistEntry("a|b|a", 1), "b");
+    EXPECT_EQ(frontend::playlistEntry("a|b|a", 3), std::nullopt);
+}
+
+class MusicTest : public FrontEndTest {
+protected:
+    void SetUp() override {
+        FrontEndTest::SetUp();
+        writeFile("themes/Arvello/a.mp3", std::string(100, 'a'));
+        writeFile("themes/Arvello/b.mp3", std::string(200, 'b'));
+        writeFile("themes/Arvello/background.m3u", "# music\r\na.mp3\r\n\r\n b.mp3 \r\n");
+    }
+    std::string skin(const std::string& name) const { return root() + "themes\\Arvello\\" + name; }
+    frontend::FrontEnd& playingFrom(int trackIndex) {
+        frontend::FrontEnd& frontEnd = create();
+        frontend::LoadPlaylist(frontEnd);
+        frontEnd.music.trackIndex = trackIndex;
+        frontend::startMusic(frontEnd);
+        return frontEnd;
+    }
+};
+
+TEST_F(MusicTest, PiecesFollowOnFromTheLastEntryToTheFirst) {
+    frontend::FrontEnd& frontEnd = playingFrom(2);
+    EXPECT_EQ(frontEnd.music.trackCount, 2);
+    EXPECT_EQ(frontEnd.music.playlist, "a.mp3|b.mp3|a.mp3");
+    EXPECT_EQ(mpBg.fileName(), skin("a.mp3"));
+    const struct {
+        ui::Milliseconds at;
+        int trackIndex;
+        const char* file;
+    } steps[] = {{100, 0, "a.mp3"}, {200, 1, "b.mp3"}, {400, 2, "a.mp3"}, {500, 0, "a.mp3"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.at);
+        loop.runUntil(step.at);
+        EXPECT_EQ(frontEnd.music.trackIndex, step.trackIndex);
+        EXPECT_EQ(mpBg.fileName(), skin(step.file));
+        EXPECT_EQ(mpBg.playState(), media::PlayState::Playing);
+    }
+}
+
+TEST_F(MusicTest, NextAndPreviousStopAtTheEnds) {
+    const struct {
+        int from;
+        bool next;
+        int to;
+    } cases[] = {{2, true, 2}, {1, true, 2}, {0, false, 0}, {1, false, 0}, {0, true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << (c.next ? " next" : " previous"));
+        frontend::FrontEnd& frontEnd = playingFrom(c.from);
+        c.next ? frontend::nextPiece(frontEnd) : frontend::previousPiece(frontEnd);
+        EXPECT_EQ(frontEnd.music.trackIndex, c.to);
+        EXPECT_EQ(mpBg.fileName(), skin(c.to == 1 ? "b.mp3" : "a.mp3"));
+    }
+}
+
+TEST_F(MusicTest, MutedSoundStaysSilent) {
+    writeFile("themes/Arvello/com.mp3", std::string(100, 'c'));
+    writeFile("themes/Arvello/pop.mp3", std::string(100, 'p'));
+    frontend::FrontEnd& frontEnd = playingFrom(0);
+    frontEnd.bookKeeping.soundMuted = true;
+    mpFX.setFileName("");
+    frontend::PlayCom(frontEnd);
+    frontend::PlayPop(frontEnd);
+    EXPECT_EQ(mpFX.fileName(), "");
+    frontend::nextPiece(frontEnd);
+    EXPECT_EQ(frontEnd.music.trackIndex, 0);
+    frontend::restartMusicAtRandom(frontEnd);
+    EXPECT_FALSE(frontEnd.main.timer("timplayBg").enabled());
+}
+
+TEST_F(MusicTest, StartAndCommandSoundsAreNeverCutOff) {
+    writeFile("themes/Arvello/start.mp3", std::string(300, 's'));
+    writeFile("themes/Arvello/com.mp3", std::string(100, 'c'));
+    writeFile("themes/Arvello/pop.mp3", std::string(50, 'p'));
+    frontend::FrontEnd& frontEnd = create();
+    mpFX.setFileName(skin("start.mp3"));
+    mpFX.play();
+    frontend::PlayCom(frontEnd);
+    frontend::PlayPop(frontEnd);
+    EXPECT_EQ(mpFX.fileName(), skin("start.mp3"));
+    EXPECT_EQ(mpBg.fileName(), "");
+
+    loop.runUntil(300);
+    EXPECT_EQ(mpBg.playState(), media::PlayState::Playing) << "music follows the start sound";
+    frontend::PlayCom(frontEnd);
+    frontend::PlayPop(frontEnd);
+    EXPECT_EQ(mpFX.fileName(), skin("com.mp3"));
+    loop.runUntil(400);
+    frontend::PlayPop(frontEnd);
+    EXPECT_EQ(mpFX.fileName(), skin("pop.mp3"));
+    EXPECT_EQ(mpFX.playState(), media::PlayState::Playing);
+}
+
+TEST_F(MusicTest, SingleBackgroundFileWithoutPlaylistPlaysAgain) {
+    std::filesystem::remove(path("themes/Arvello/background.m3u"));
+    writeFile("themes/Arvello/background.mp3", std::string(100, 'b'));
+    frontend::FrontEnd& frontEnd = create();
+    frontend::startMusic(frontEnd);
+    loop.runUntil(150);
+    EXPECT_EQ(mpBg.fileName(), skin("background.mp3"));
+    EXPECT_EQ(mpBg.playState(), media::PlayState::Playing);
+}
+
+} // namespace
+} // namespace arv::test

@@ -1,0 +1,122 @@
+// Moving the highlight with held keys: rows, pages, letters with their anchor, directories
+// and the random game, on the virtual clock at the default scroll rate.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/browser/navigation.h"
+#include "tests/frontend/browser_fixture.h"
+
+namespace arv::frontend {
+namespace {
+
+using test::BrowserTest;
+
+constexpr int kUp = ui::vk::kUp;
+constexpr int kDown = ui::vk::kDown;
+constexpr int kRight = ui::vk::kRight;
+constexpr int kLeft = ui::vk::kLeft;
+constexpr int kShiftKey = 'C';
+// One tick of the page timer (14 ms at the default rate) and none of the row timers (45 ms).
+constexpr ui::Milliseconds kOnePageTick = 20;
+
+std::string savedAt(int row) {
+    return "[BookKeeping]\r\ntempdr=0\r\ntempLi=" + std::to_string(row) + "\r\n";
+}
+
+TEST_F(BrowserTest, PageJumpsLandOnTheEndsWithoutWrapping) {
+    struct Case {
+        int from;
+        int key;
+        int expected;
+    };
+    const Case cases[] = {{95, kRight, 99}, {8, kLeft, 0}, {11, kLeft, 1}, {50, kRight, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from row " + std::to_string(c.from));
+        FrontEnd& frontEnd = startBrowsing({numberedTitles(100)}, savedAt(c.from));
+        ASSERT_EQ(frontEnd.listPage.slotCount, 11);
+        ASSERT_EQ(row(frontEnd), c.from);
+        press(c.key, kOnePageTick);
+        EXPECT_EQ(row(frontEnd), c.expected);
+        EXPECT_EQ(frontEnd.main.control("ll", 5).text(),
+                  "Game " + std::to_string(1000 + c.expected));
+        EXPECT_EQ(moveSounds, 1);
+        moveSounds = 0;
+    }
+}
+
+TEST_F(BrowserTest, HeldRowKeyStepsOncePerIntervalAndStopsAtTheLastRow) {
+    struct Case {
+        ui::Milliseconds hold;
+        int expected;
+    };
+    const Case cases[] = {{40, 0}, {100, 2}, {1000, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hold);
+        FrontEnd& frontEnd = startBrowsing({numberedTitles(5)});
+        press(kDown, c.hold);
+        EXPECT_EQ(row(frontEnd), c.expected);
+        runFor(200);
+        EXPECT_EQ(row(frontEnd), c.expected) << "the release stops the repeat";
+        EXPECT_EQ(frontEnd.bookKeeping.savedRow, c.expected);
+    }
+}
+
+TEST_F(BrowserTest, HeldPageKeyAtTheLastRowKeepsRedrawingAndSounding) {
+    FrontEnd& frontEnd = startBrowsing({numberedTitles(5)}, savedAt(4));
+    press(kRight, 60);
+    EXPECT_EQ(row(frontEnd), 4);
+    EXPECT_EQ(moveSounds, 4);
+}
+
+TEST_F(BrowserTest, LetterJumpsCompareWithTheAnchorRow) {
+    FrontEnd& frontEnd = startBrowsing({{"Alpha", "Apex", "Bravo", "Bronze", "Comet"}});
+    keyDown(kShiftKey);
+    press(kRight, kOnePageTick);
+    EXPECT_EQ(row(frontEnd), 2) << "Bravo";
+    press(kRight, kOnePageTick);
+    EXPECT_EQ(row(frontEnd), 4) << "Comet";
+    press(kLeft, kOnePageTick);
+    EXPECT_EQ(row(frontEnd), 3) << "Bronze, the last row of the initial before";
+    keyUp(kShiftKey);
+    EXPECT_FALSE(frontEnd.shiftHeld);
+
+    // Row steps leave the anchor behind: moved from Alpha down to Bravo, the next letter
+    // stays on Bravo, then goes on to Comet.
+    FrontEnd& again = startBrowsing({{"Alpha", "Apex", "Bravo", "Bronze", "Comet"}});
+    press(kDown, 100);
+    ASSERT_EQ(row(again), 2);
+    keyDown(kShiftKey);
+    press(kRight, kOnePageTick);
+    EXPECT_EQ(row(again), 2);
+    press(kRight, kOnePageTick);
+    EXPECT_EQ(row(again), 4);
+}
+
+TEST_F(BrowserTest, DirectoriesWrapAroundAndStartAtTheTop) {
+    FrontEnd& frontEnd = startBrowsing({{"A", "B"}, {"C", "D", "E"}, {"F"}}, savedAt(1));
+    ASSERT_EQ(frontEnd.lastDirectory, 2);
+    press('Z', 80);
+    EXPECT_EQ(frontEnd.currentDirectory, 2);
+    EXPECT_EQ(row(frontEnd), 0);
+    EXPECT_EQ(frontEnd.main.control("lblPath").text(), "Directory 2");
+    press('X', 80);
+    EXPECT_EQ(frontEnd.currentDirectory, 0);
+    EXPECT_EQ(frontEnd.main.control("ll", 5).text(), "A");
+}
+
+TEST_F(BrowserTest, RandomGameNeverComesFromTheLastDirectoryAndLaunches) {
+    FrontEnd& frontEnd = startBrowsing({numberedTitles(50), numberedTitles(50)}, "");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        keyDown('C');
+        press(ui::vk::kControl, 10, ui::kCtrlMask);
+        keyUp('C');
+        runFor(7);
+        EXPECT_EQ(frontEnd.currentDirectory, 0);
+        EXPECT_LT(row(frontEnd), 49);
+    }
+    EXPECT_EQ(launches, 5);
+}
+
+} // namespace
+} // namespace arv::frontend
