@@ -1,5 +1,6 @@
 // Fast lookups in the big game information files: the offsets of the entries by name, built
-// once per file change, so opening the information panel costs a seek instead of a scan.
+// once per file change and kept beside the file (name + ".idx"), so opening the information
+// panel costs a seek instead of a scan, also in the next run.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,9 @@ public:
 private:
     bool upToDate(FileSystem& fs, const std::string& hostPath);
     bool rebuild(FileSystem& fs, const std::string& hostPath);
+    bool loadSaved(FileSystem& fs, const std::string& hostPath);
+    void save(FileSystem& fs, const std::string& hostPath) const;
+    void scan(std::string_view text);
 
     std::string m_hostPath;
     std::optional<FileStamp> m_stamp;

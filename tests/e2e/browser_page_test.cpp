@@ -89,6 +89,19 @@ TEST_F(BrowserPageTest, ArtworkBoxesListAndPathFromTheSkin) {
     EXPECT_EQ(shownTitles, (std::vector<std::string>{"Donkey Kong", "Pac-Man", "Qix"}));
 }
 
+TEST_F(BrowserPageTest, MovingDownARowShowsTheNextGamesPictures) {
+    const std::string script =
+        "wait 200\nkey down 40\nwait 60\nkey up 40\nwait 100\ndump " + path("dump.json") + "\n";
+    const ProgramResult result = runProgram(programPath("Arvello"), script, Backend::Headless);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    const Json dump = readDump("dump.json");
+    const Json& main = form(dump, "Main");
+    EXPECT_EQ(dump["state"]["currentRow"].number(), 1);
+    EXPECT_EQ(control(main, "screen")["picture"].text, path("art/snap/pacman.png"));
+    EXPECT_EQ(control(main, "marquee")["picture"].text, "")
+        << "no marquee for pacman and the skin has no placeholder";
+}
+
 TEST_F(BrowserPageTest, BothBackendsAgreeAndTheScreenShowsThePictures) {
     if (!displayAvailable()) {
         GTEST_SKIP() << "needs an X display";

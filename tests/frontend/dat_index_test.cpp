@@ -87,6 +87,29 @@ TEST_F(DatIndexTest, RebuiltWhenTheFileChanges) {
     EXPECT_EQ(index.entryText(fs, path("history.dat"), "digdug"), "\r\n\r\nDig deep.");
 }
 
+TEST_F(DatIndexTest, NextRunUsesTheSavedIndexOnlyWhileItDescribesTheFile) {
+    writeFile("history.dat", kHistory);
+    EXPECT_TRUE(index.entryText(fs, path("history.dat"), "galaxian"));
+    ASSERT_TRUE(exists("history.dat.idx"));
+    const std::string saved = readFile("history.dat.idx");
+    // A saved index pointing galaxian elsewhere is believed while its stamp matches...
+    std::string moved = saved;
+    const auto at = moved.find("galaxian ");
+    ASSERT_NE(at, std::string::npos);
+    moved.replace(at, moved.find('\n', at) - at, "galaxian 0");
+    writeFile("history.dat.idx", moved);
+    DatIndex nextRun;
+    EXPECT_EQ(nextRun.entryText(fs, path("history.dat"), "galaxian"),
+              "\r\n\r\nA yellow circle eats dots.\r\nGhosts chase it, \"Blinky\" first.")
+        << "read from the start of the file, where the saved index points";
+
+    // ...and ignored once the file changed.
+    writeFile("history.dat", std::string(kHistory) + "\r\n");
+    DatIndex afterChange;
+    EXPECT_EQ(afterChange.entryText(fs, path("history.dat"), "galaxian"),
+              "\r\n\r\nAliens dive in formation.\r\n");
+}
+
 TEST_F(DatIndexTest, MissingFileHasNoEntries) {
     EXPECT_FALSE(index.entryText(fs, path("history.dat"), "puckman"));
 }

@@ -1,0 +1,117 @@
+// The information panel driven by keys on the virtual clock: pages, the key guard, scrolling,
+// sounds, the clone's texts and the picture pages.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/frontend/browser_fixture.h"
+
+namespace arv::frontend {
+namespace {
+
+constexpr int kSpace = 32;
+constexpr int kUp = 38;
+constexpr int kDown = 40;
+constexpr int kRight = 39;
+constexpr int kLeft = 37;
+
+class InfoFormTest : public test::BrowserTest {
+protected:
+    // A clone of puckman highlighted, with both information files in place.
+    FrontEnd& startOnClone() {
+        writeBrowsingFiles({{}}, "");
+        writeFile("lists/ 0.lst", "pacmanf|Pac-Man Fast|1981|Maker|puckman|MAME|Maze|0.30|0|"
+                                  "good|raster|joy||\r\n");
+        writeFile("mamedats/history.dat",
+                  "$info=puckman,pacman,\r\n$bio\r\nThe story.\r\n$end\r\n");
+        writeFile("mamedats/mameinfo.dat", "$info=pacmanf,\r\n$mame\r\nOwn notes.\r\n$end\r\n");
+        FrontEnd& frontEnd = start();
+        frontEnd.browserHooks.PlayCom = [this] { ++commandSounds; };
+        frontEnd.browserHooks.PlayPop = [this] { ++popSounds; };
+        runFor(100);
+        return frontEnd;
+    }
+    // Opens the panel with the info key and waits out the key guard.
+    void openPanel() {
+        keyDown(kSpace);
+        runFor(400);
+    }
+    std::string text(const FrontEnd& frontEnd) const {
+        return frontEnd.info.control("infoc").text();
+    }
+
+    int commandSounds = 0;
+    int popSounds = 0;
+};
+
+TEST_F(InfoFormTest, PagesWrapBothWaysAndEachPlaysTheCommandSound) {
+    FrontEnd& frontEnd = startOnClone();
+    openPanel();
+    ASSERT_TRUE(frontEnd.info.active());
+    EXPECT_EQ(frontEnd.infoPage, 0);
+    EXPECT_EQ(commandSounds, 1);
+
+    keyDown(kLeft);
+    EXPECT_EQ(frontEnd.infoPage, 6);
+    keyDown(kRight);
+    EXPECT_EQ(frontEnd.infoPage, 0);
+    keyDown(kRight);
+    EXPECT_EQ(frontEnd.infoPage, 1);
+    EXPECT_EQ(commandSounds, 4);
+}
+
+TEST_F(InfoFormTest, CloneShowsItsOwnFieldsAndItsParentsTexts) {
+    FrontEnd& frontEnd = startOnClone();
+    openPanel();
+    EXPECT_EQ(text(frontEnd), "\r\nPac-Man Fast\r\nMade by:  Maker in 1981\r\n\r\n"
+                              "Rom Name:  pacmanf\r\nParent Rom Name:  puckman\r\n"
+                              "Emulated by  MAME since version 0.30\r\nGame Style:  Maze");
+    keyDown(kRight);
+    EXPECT_EQ(text(frontEnd), "\r\n\r\nNo entry available :(") << "mameinfo has pacmanf only";
+    keyDown(kRight);
+    EXPECT_EQ(text(frontEnd), "\r\npacman,\r\nThe story.");
+}
+
+TEST_F(InfoFormTest, KeysWithinTheGuardAreIgnored) {
+    FrontEnd& frontEnd = startOnClone();
+    keyDown(kSpace);
+    runFor(100);
+    keyDown(27);
+    EXPECT_TRUE(frontEnd.info.loaded());
+    runFor(300);
+    keyDown(27);
+    EXPECT_FALSE(frontEnd.info.loaded());
+    EXPECT_TRUE(frontEnd.main.active());
+}
+
+TEST_F(InfoFormTest, ScrollingMovesByAThousandTwipsAndAlwaysPops) {
+    FrontEnd& frontEnd = startOnClone();
+    openPanel();
+    const ui::Control& label = frontEnd.info.control("infoc");
+    const double top = label.top();
+    keyDown(kDown);
+    EXPECT_EQ(label.top(), top - 1000);
+    keyDown(kUp);
+    EXPECT_EQ(label.top(), top);
+    for (int step = 0; step < 20; ++step) {
+        keyDown(kUp);
+    }
+    EXPECT_LT(label.top(), frontEnd.info.height() + 1000);
+    EXPECT_EQ(popSounds, 22);
+}
+
+TEST_F(InfoFormTest, MissingFilesAndPicturesLeaveTheirPagesEmpty) {
+    FrontEnd& frontEnd = startOnClone();
+    std::remove(path("mamedats/history.dat").c_str());
+    frontEnd.infoPage = 2;
+    openPanel();
+    EXPECT_EQ(text(frontEnd), "\r\n\r\nYou need to install a history.dat!");
+    keyDown(kRight);
+    EXPECT_EQ(frontEnd.infoPage, 3);
+    EXPECT_FALSE(frontEnd.info.control("preview").visible());
+    EXPECT_FALSE(frontEnd.info.control("infoc").visible());
+    EXPECT_TRUE(frontEnd.info.control("Shape1").visible());
+}
+
+} // namespace
+} // namespace arv::frontend
