@@ -24,6 +24,7 @@
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/ui/picture_cache.h"
 #include "platform/ui/screen_tracking_display.h"
+#include "tests/support/fake_power.h"
 
 namespace {
 
@@ -105,9 +106,10 @@ public:
     explicit Browser(const NavigationAppDir& appDir)
         : m_desktop(m_clock, m_measurer, m_cache), m_loop(m_desktop, m_clock),
           m_screen(m_display, m_desktop),
-          m_processRunner(m_fs, m_launcher, ""), m_services{m_fs,   m_processRunner, m_desktop,
-                                                            m_loop, m_screen,        m_joystick,
-                                                            m_mpBg, m_mpFX,          m_mpIntro},
+          m_processRunner(m_fs, m_launcher, ""), m_services{m_fs,    m_processRunner, m_desktop,
+                                                            m_loop,  m_screen,        m_joystick,
+                                                            m_mpBg,  m_mpFX,          m_mpIntro,
+                                                            m_power, m_keyChords},
           m_frontEnd(m_services, appDir.path()) {
         frontend::FrontEnd& frontEnd = m_frontEnd;
         m_desktop.setScreenSize(1024, 768);
@@ -157,6 +159,8 @@ private:
     media::ClockMediaPlayer m_mpBg{m_loop, m_probe, [](const std::string& p) { return p; }};
     media::ClockMediaPlayer m_mpFX{m_loop, m_probe, [](const std::string& p) { return p; }};
     media::ClockMediaPlayer m_mpIntro{m_loop, m_probe, [](const std::string& p) { return p; }};
+    test::FakePower m_power;
+    test::RecordingKeyChords m_keyChords;
     frontend::FrontEndServices m_services;
     frontend::FrontEnd m_frontEnd;
 };

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         host->desktop(),           host->loop(),
         host->display(),           host->joystick(),
         host->createMediaPlayer(), host->createMediaPlayer(),
-        host->createMediaPlayer(),
+        host->createMediaPlayer(), host->power(),
+        host->keyChords(),
     };
     frontend::FrontEnd frontEnd(services, host->appDir());
     // Nothing is on screen, so there is no page or artwork to redraw afterwards.

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         host->desktop(),           host->loop(),
         host->display(),           host->joystick(),
         host->createMediaPlayer(), host->createMediaPlayer(),
-        host->createMediaPlayer(),
+        host->createMediaPlayer(), host->power(),
+        host->keyChords(),         &host->windowEffects(),
     };
     frontend::FrontEnd frontEnd(services, host->appDir());
     frontEnd.start();

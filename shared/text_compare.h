@@ -14,5 +14,7 @@ bool lessIgnoreCase(std::string_view a, std::string_view b);
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool endsWithIgnoreCase(std::string_view text, std::string_view suffix);
 std::string_view trimSpaces(std::string_view text);
+// Spaces and tabs removed from both ends.
+std::string_view trimBlanks(std::string_view text);
 
 } // namespace arv

@@ -54,7 +54,7 @@ void searchDown(FrontEnd& frontEnd, int) {
 }
 
 void exitDown(FrontEnd& frontEnd, int) {
-    exitFrontEnd(frontEnd);
+    exitWithSound(frontEnd, ExitSource::Key);
 }
 
 void upDown(FrontEnd& frontEnd, int) {

@@ -168,7 +168,7 @@ void shootinput(FrontEnd& frontEnd, int input) {
     const std::string action =
         upperCase(frontEnd.keys.joystickActions[static_cast<std::size_t>(input)]);
     if (action == "EXIT") {
-        exitFrontEnd(frontEnd);
+        exitWithSound(frontEnd, ExitSource::Joystick);
         return;
     }
     if (!pressKey(frontEnd, input, action)) {

@@ -28,17 +28,6 @@ int wholePart(double value) {
     return std::isfinite(value) ? static_cast<int>(std::floor(value)) : 0;
 }
 
-ui::TextAlignment alignmentFor(double value) {
-    switch (static_cast<int>(value)) {
-    case 1:
-        return ui::TextAlignment::Right;
-    case 2:
-        return ui::TextAlignment::Centre;
-    default:
-        return ui::TextAlignment::Left;
-    }
-}
-
 // Destroys the elements of an array from index `first` on.
 void removeFrom(ui::Form& form, std::string_view name, int first) {
     for (int index = first; form.findControl(name, index); ++index) {

@@ -1,6 +1,8 @@
 // Reading items and entries of the game information files.
 #include "frontend/info/dat_items.h"
 
+#include "shared/text_compare.h"
+
 namespace arv::frontend {
 
 namespace {
@@ -9,14 +11,12 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (isBlank(text.back()) || text.back() == '\r')) {
+// Blanks around, and the CR of a CR LF line end.
+std::string_view trimLine(std::string_view text) {
+    if (!text.empty() && text.back() == '\r') {
         text.remove_suffix(1);
     }
-    return text;
+    return trimBlanks(text);
 }
 
 // Past the comma or the line end that closes an item at `at`.
@@ -43,7 +43,7 @@ std::optional<DatItem> DatItemScanner::next() {
     } else {
         const auto end = m_text.find_first_of(",\n", m_at);
         const auto stop = end == std::string_view::npos ? m_text.size() : end;
-        item.text = trimBlanks(m_text.substr(m_at, stop - m_at));
+        item.text = trimLine(m_text.substr(m_at, stop - m_at));
         m_at = stop == m_text.size() ? stop : stop + 1;
     }
     item.next = m_at;
@@ -52,7 +52,7 @@ std::optional<DatItem> DatItemScanner::next() {
 
 std::string_view entryNameOf(std::string_view item) {
     return item.size() <= kEntryMarkerLength ? std::string_view()
-                                             : trimBlanks(item.substr(kEntryMarkerLength));
+                                             : trimLine(item.substr(kEntryMarkerLength));
 }
 
 std::optional<std::size_t> findEntry(std::string_view text, std::string_view setName) {
@@ -73,7 +73,7 @@ std::string entryTextFrom(std::istream& in) {
     std::string page;
     std::string raw;
     while (std::getline(in, raw)) {
-        const std::string_view line = trimBlanks(raw);
+        const std::string_view line = trimLine(raw);
         if (line.substr(0, 4) == "$end") {
             break;
         }

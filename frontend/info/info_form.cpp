@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frontend/browser/browser_hooks.h"
+#include "frontend/menus/menu_family.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/startup/front_end.h"
 #include "shared/paths.h"
@@ -81,7 +82,7 @@ void InfoForm::loadForm() {
                 height - 20 * kBorderWidth);
     border.setBorderColour(scheme.highlightColour);
     border.setVisible(true);
-    // FIXME: the tinted copy of the screen behind comes with the menus' window effects.
+    applyMenuBackdrop(m_frontEnd, *this);
     timer("timinit").setEnabled(true);
     timer("Timer1").setEnabled(true);
 }

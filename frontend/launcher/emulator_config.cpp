@@ -83,15 +83,13 @@ EmulatorConfig readEmulatorConfig(FileSystem& fs, const std::string& appDir,
 }
 
 EmulatorConfig customProgram(std::string_view programPath, std::string& extension) {
-    EmulatorConfig config;
     extension.clear();
-    config.options = "0";
     const auto last = programPath.find_last_of("\\/");
-    if (last != std::string_view::npos) {
-        config.programFile = std::string(programPath.substr(last + 1));
-        config.workingFolder = std::string(programPath.substr(0, last + 1));
+    if (last == std::string_view::npos) {
+        return {"", "", false, false, "0"};
     }
-    return config;
+    return {std::string(programPath.substr(0, last + 1)), std::string(programPath.substr(last + 1)),
+            false, false, "0"};
 }
 
 } // namespace arv::frontend

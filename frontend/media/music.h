@@ -4,19 +4,12 @@
 
 #include <string>
 
+#include "frontend/media/music_state.h"
 #include "platform/media/media_player.h"
 
 namespace arv::frontend {
 
 class FrontEnd;
-
-struct MusicState {
-    // The playlist's entries joined by "|" with the first once more at the end; "" before
-    // the first load.
-    std::string playlist;
-    int trackIndex = 0;
-    int trackCount = 0;
-};
 
 // The music start (`timplayBg` tick): background.mp3, then the playlist entry in its place
 // when the skin has background.m3u. Disables the timer.

@@ -35,17 +35,6 @@ void place(ui::Control& control, const LayoutRect& rect) {
     control.move(rect.left, rect.top, rect.width, rect.height);
 }
 
-ui::TextAlignment alignmentFor(double value) {
-    switch (static_cast<int>(value)) {
-    case 1:
-        return ui::TextAlignment::Right;
-    case 2:
-        return ui::TextAlignment::Centre;
-    default:
-        return ui::TextAlignment::Left;
-    }
-}
-
 void sizePathFont(ui::Control& path) {
     path.setFontSize(kPathFontPerHeight * path.height());
 }
@@ -259,6 +248,17 @@ void setScheme(FrontEnd& frontEnd) {
     SetListSize(frontEnd);
     styleList(frontEnd);
     styleStatus(frontEnd);
+}
+
+ui::TextAlignment alignmentFor(double value) {
+    switch (static_cast<int>(value)) {
+    case 1:
+        return ui::TextAlignment::Right;
+    case 2:
+        return ui::TextAlignment::Centre;
+    default:
+        return ui::TextAlignment::Left;
+    }
 }
 
 void SetTheme(FrontEnd& frontEnd) {

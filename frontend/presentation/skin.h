@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/ui/control.h"
 #include "platform/ui/graphics.h"
 
 namespace arv::frontend {
@@ -60,6 +61,9 @@ struct SkinScheme {
     ui::Colour highlightColour = 0;
     double menuAlpha = 0;
 };
+
+// A skin's alignment value: 0 left, 1 right, 2 centred.
+ui::TextAlignment alignmentFor(double value);
 
 // Reads skin.ini and places the layout rectangles of the browser; a missing or short file
 // applies what it holds and keeps the previous values for the rest.

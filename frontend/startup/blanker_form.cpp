@@ -1,5 +1,6 @@
 #include "frontend/startup/blanker_form.h"
 
+#include "frontend/launcher/shutdown.h"
 #include "frontend/presentation/display_mode.h"
 #include "frontend/startup/front_end.h"
 #include "shared/paths.h"
@@ -41,7 +42,9 @@ void BlankerForm::loadForm() {
     // The form's width in twips, taken as pixels, puts the pointer far off the right edge.
     display.setPointerPosition(static_cast<int>(width()), 0);
     OpenINI(m_frontEnd.services.fs, m_frontEnd.AppDir, m_frontEnd.settings);
-    // FIXME: the display switcher's TV chord (startTv) comes with the shutdown work.
+    if (m_frontEnd.settings.atiSwitcher) {
+        startTv(m_frontEnd.services.keyChords);
+    }
 }
 
 void BlankerForm::switchDisplayMode() {

@@ -14,6 +14,8 @@
 #include "frontend/browser/search_form.h"
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/info/info_form.h"
+#include "frontend/media/music_state.h"
+#include "frontend/menus/menus.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/form_resize.h"
 #include "frontend/presentation/skin.h"
@@ -22,11 +24,14 @@
 #include "frontend/startup/main_form.h"
 #include "frontend/startup/settings.h"
 #include "platform/file_system.h"
+#include "platform/key_chords.h"
 #include "platform/media/media_player.h"
+#include "platform/power.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/display.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/window_effects.h"
 #include "shared/load_png.h"
 #include "shared/shell_and_wait.h"
 
@@ -42,6 +47,10 @@ struct FrontEndServices {
     media::MediaPlayer& mpBg;
     media::MediaPlayer& mpFX;
     media::MediaPlayer& mpIntro;
+    PowerService& power;
+    KeyChordSender& keyChords;
+    // Without it the menus are drawn plainly, never over a tinted copy of the screen.
+    ui::WindowEffects* windowEffects = nullptr;
 };
 
 // What the start-up leaves behind for the exit: the desktop's size before any mode change.
@@ -55,6 +64,7 @@ struct StartupState {
 class FrontEnd final {
 public:
     FrontEnd(const FrontEndServices& services, std::string appDir);
+    ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
@@ -77,10 +87,14 @@ public:
     BrowserHooks browserHooks;
     PreviewHandOver previewHandOver;
     Catalogue catalogue;
+    MusicState music;
 
     int currentDirectory = 0;
     int lastDirectory = -1;
     bool launchBusy = false;
+    // The joystick button that ends a game, as the emulator's -butx mask; kept between
+    // launches when no button is bound to "Exit".
+    int exitButtonMask = 0;
     bool shiftHeld = false;
     int infoPage = 0;
 
@@ -90,6 +104,7 @@ public:
     KeysForm keysForm;
     SearchForm searchForm;
     InfoForm info;
+    Menus menus;
     clsFormResize resizer;
 };
 

@@ -8,6 +8,8 @@
 #include "frontend/browser/list_mouse.h"
 #include "frontend/browser/list_page.h"
 #include "frontend/browser/navigation.h"
+#include "frontend/launcher/screensaver_start.h"
+#include "frontend/media/music.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/startup/front_end.h"
 #include "frontend/startup/startup_driver.h"
@@ -148,6 +150,8 @@ void MainForm::addTimers() {
     timer1.onTick = [this] { runStartupDriver(m_frontEnd); };
     timer("timhigh").onTick = [this] { pulseHighlightTick(m_frontEnd); };
     timer("timhigh2").onTick = [this] { launchBlinkTick(m_frontEnd); };
+    timer("timScr").onTick = [this] { idleTick(m_frontEnd); };
+    timer("timplayBg").onTick = [this] { startMusic(m_frontEnd); };
     addInputTimers();
     ui::Timer& killMouse = timer("timKillMouse");
     killMouse.onTick = [this, &killMouse] {

@@ -7,6 +7,7 @@
 
 #include "platform/headless/file_duration_probe.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/headless_window_effects.h"
 #include "platform/media/clock_media_player.h"
 #include "platform/own_executable.h"
 #include "platform/posix/posix_file_system.h"
@@ -15,6 +16,7 @@
 #include "platform/sdl/sdl_media_player.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "platform/sdl/sdl_window_effects.h"
 #include "platform/sdl/xtest_key_chords.h"
 #include "platform/systemd/systemd_power.h"
 #include "platform/ui/clock.h"
@@ -94,6 +96,7 @@ public:
     media::MediaPlayer& createMediaPlayer() override;
     PowerService& power() override { return *m_power; }
     KeyChordSender& keyChords() override { return *m_keyChords; }
+    ui::WindowEffects& windowEffects() override { return *m_windowEffects; }
     int run(ui::StateWriter writeState) override;
 
 private:
@@ -132,6 +135,7 @@ private:
     headless::HeadlessEventSource m_headlessInput;
     headless::HeadlessJoystick m_headlessJoystick;
     std::unique_ptr<ui::ScreenTrackingDisplay> m_display;
+    std::unique_ptr<ui::WindowEffects> m_windowEffects;
     ui::Joystick* m_joystick = nullptr;
 
     std::unique_ptr<ui::ScriptDriver> m_script;
@@ -172,6 +176,7 @@ bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDispla
     m_drainingDisplay = std::make_unique<DrainingDisplay>(m_sdl->display(), m_sdl->input());
     m_display = std::make_unique<ui::ScreenTrackingDisplay>(*m_drainingDisplay, m_desktop);
     m_keyChords = &m_xtestKeyChords;
+    m_windowEffects = std::make_unique<sdl::SdlWindowEffects>(m_desktop, m_sdl->renderer());
     m_joystick = &m_sdl->joystick();
     m_loop.setRenderer(&m_sdl->renderer());
     m_loop.setEventSource(&m_sdl->input());
@@ -184,6 +189,7 @@ void HostImpl::useHeadless() {
     m_desktop.setScreenSize(mode.width, mode.height);
     m_display = std::make_unique<ui::ScreenTrackingDisplay>(m_headlessDisplay, m_desktop);
     m_joystick = &m_headlessJoystick;
+    m_windowEffects = std::make_unique<headless::HeadlessWindowEffects>(m_desktop);
     m_loop.setRenderer(&m_headlessRenderer);
     m_loop.setEventSource(&m_headlessInput);
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/scene_dump.h"
+#include "platform/ui/window_effects.h"
 #include "shared/shell_and_wait.h"
 
 namespace arv::host {
@@ -64,6 +65,9 @@ public:
     // Key chords for an outside listener; sent through the window system only on the real
     // backend.
     virtual KeyChordSender& keyChords() = 0;
+    // Tinted screen copies and region captures, read from the composited frame on the real
+    // backend and from the forms' own drawing without a screen.
+    virtual ui::WindowEffects& windowEffects() = 0;
 
     // Runs the event loop until the program ends and returns its exit status; script dumps
     // write the program's state with `writeState`.

@@ -1,6 +1,7 @@
 // The front end launching the real emulator on a game that needs no ROM files, under the
 // virtual X server: the emulator runs, the front end takes the screen back and logs the line.
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -59,9 +60,7 @@ TEST_F(LaunchTest, SelectRunsTheEmulatorAndTheBrowserComesBack) {
     if (!displayAvailable()) {
         GTEST_SKIP() << "needs an X display";
     }
-    if (!exists(kMame)) {
-        GTEST_SKIP() << "needs " << kMame;
-    }
+    ASSERT_TRUE(std::filesystem::exists(kMame)) << "scripts/install-deps installs the emulator";
     writeFile("arvello.ini", "[BookKeeping]\r\nMute=-1\r\n");
     const std::string script = "wait 200\n"
                                "key down 17\n"

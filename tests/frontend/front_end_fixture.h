@@ -22,6 +22,7 @@
 #include "platform/ui/screen_tracking_display.h"
 #include "shared/shell_and_wait.h"
 #include "tests/support/fake_graphics.h"
+#include "tests/support/fake_power.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv::test {
@@ -111,8 +112,10 @@ protected:
                                  [this](const std::string& p) { return fs.resolve(p); }};
     media::ClockMediaPlayer mpIntro{loop, probe,
                                     [this](const std::string& p) { return fs.resolve(p); }};
-    frontend::FrontEndServices services{fs,       processRunner, desktop, loop,   screen,
-                                        joystick, mpBg,          mpFX,    mpIntro};
+    FakePower power;
+    RecordingKeyChords keyChords;
+    frontend::FrontEndServices services{fs,   processRunner, desktop, loop,  screen,   joystick,
+                                        mpBg, mpFX,          mpIntro, power, keyChords};
 
 private:
     std::unique_ptr<frontend::FrontEnd> m_frontEnd;

@@ -100,6 +100,9 @@ TEST_F(RunEmuTest, LaunchSoundEndsBeforeTheGameAndMusicRestartsAfter) {
     writeFile("themes/Arvello/com.mp3", std::string(250, 'c'));
     writeFile("themes/Arvello/background.mp3", std::string(5000, 'b'));
     frontend::FrontEnd& frontEnd = withGame(create(), "pacman", "MAME");
+    // The music start timer runs once the browser is loaded; the start-up driver is not wanted.
+    frontEnd.main.load();
+    frontEnd.main.timer("Timer1").setEnabled(false);
     mpBg.setFileName(root() + "themes/Arvello/background.mp3");
     mpBg.play();
     bool ranDuringSound = true;

@@ -20,6 +20,9 @@ protected:
 
     frontend::FrontEnd& idleAfter(double seconds) {
         frontend::FrontEnd& frontEnd = create();
+        // The browser's timers run once it is loaded; the start-up driver is not wanted here.
+        frontEnd.main.load();
+        frontEnd.main.timer("Timer1").setEnabled(false);
         frontEnd.bookKeeping.idleDelay = seconds;
         frontEnd.bookKeeping.idleCountdown = seconds;
         frontEnd.main.timer("timScr").setEnabled(true);
@@ -40,7 +43,9 @@ protected:
 TEST_F(ScreensaverTest, StartsAfterTheDelayCountedFromTheLastKeyRelease) {
     frontend::FrontEnd& frontEnd = idleAfter(5);
     runFor(3500);
-    frontend::restartIdleCountdown(frontEnd);
+    constexpr int kUnboundKey = 65;
+    frontEnd.main.onKeyDown(kUnboundKey, 0);
+    frontEnd.main.onKeyUp(kUnboundKey, 0);
     runFor(4500);
     EXPECT_EQ(runs(), 0) << "the key release started the five seconds again";
     runFor(1000);

@@ -1,0 +1,87 @@
+#include "frontend/menus/menu_family.h"
+
+#include "frontend/startup/front_end.h"
+#include "shared/ignore_failure.h"
+
+namespace arv::frontend {
+
+namespace {
+
+constexpr long long kTintedMenuStyle = 2;
+constexpr long long kTranslucentMenuStyle = 3;
+constexpr int kOpaque = 255;
+constexpr double kPanelShare = 0.8;
+constexpr double kPanelMargin = 0.1;
+constexpr double kTextInset = 0.05;
+constexpr double kTextShare = 0.9;
+constexpr ui::Colour kWhite = ui::rgb(255, 255, 255);
+
+} // namespace
+
+void placeMenuPanel(FrontEnd& frontEnd, ui::Form& form) {
+    const MainForm& main = frontEnd.main;
+    const double width = kPanelShare * main.width();
+    const double screenWidth = frontEnd.services.desktop.screenWidthPixels() * ui::kTwipsPerPixel;
+    form.move((screenWidth - width) / 2, kPanelMargin * main.height(), width,
+              kPanelShare * main.height());
+}
+
+double menuUnit(const ui::Form& form) {
+    return form.height() / kMenuUnitsHigh;
+}
+
+double menuRowTop(const ui::Form& form, int item) {
+    return 2 * item * menuUnit(form);
+}
+
+void styleMenuForm(FrontEnd& frontEnd, ui::Form& form) {
+    const SkinScheme& scheme = frontEnd.skinScheme;
+    form.setBackColour(scheme.backColour);
+    form.setPicture(nullptr, "");
+    form.setOpacity(kOpaque);
+    ui::Control& frame = form.control("Shape1");
+    frame.move(0, 0, form.width(), form.height());
+    frame.setBorderWidth(kMenuFrameWidth);
+    frame.setBorderColour(scheme.highlightColour);
+}
+
+void styleMenuText(FrontEnd& frontEnd, const ui::Form& form, ui::Control& label) {
+    const SkinScheme& scheme = frontEnd.skinScheme;
+    label.setFont({scheme.listFont, kMenuFontPerUnit * menuUnit(form), false});
+    label.setForeColour(scheme.textColour);
+}
+
+void styleListSizedText(FrontEnd& frontEnd, ui::Control& label) {
+    const SkinScheme& scheme = frontEnd.skinScheme;
+    label.setFont({scheme.listFont, scheme.listFontSize, false});
+    label.setForeColour(scheme.highlightColour);
+}
+
+void placeOnRow(const ui::Form& form, ui::Control& label, int item) {
+    label.move(kTextInset * form.width(), menuRowTop(form, item), kTextShare * form.width(),
+               2 * menuUnit(form));
+}
+
+void applyMenuTranslucency(FrontEnd& frontEnd, ui::Form& form) {
+    if (frontEnd.settings.menuStyle == kTranslucentMenuStyle) {
+        form.setOpacity(static_cast<int>(frontEnd.skinScheme.menuAlpha));
+    }
+}
+
+void applyMenuBackdrop(FrontEnd& frontEnd, ui::Form& form) {
+    ui::WindowEffects* effects = frontEnd.services.windowEffects;
+    if (frontEnd.settings.menuStyle != kTintedMenuStyle || !effects) {
+        return;
+    }
+    const SkinScheme& scheme = frontEnd.skinScheme;
+    // Without a copy of the screen the form keeps its plain back colour.
+    ignoreFailure([&] {
+        return effects->tintBackdrop(form, menuTint(scheme.backColour, scheme.textColour));
+    });
+}
+
+ui::Colour menuTint(ui::Colour backColour, ui::Colour textColour) {
+    return backColour == 0 || backColour == kWhite ? textColour : backColour;
+}
+
+} // namespace arv::frontend

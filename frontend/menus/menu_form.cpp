@@ -1,0 +1,204 @@
+#include "frontend/menus/menu_form.h"
+
+#include <array>
+#include <string>
+
+#include "frontend/browser/browser_hooks.h"
+#include "frontend/browser/flasher.h"
+#include "frontend/browser/upper_case.h"
+#include "frontend/catalogue/rescan.h"
+#include "frontend/menus/menu_family.h"
+#include "frontend/startup/front_end.h"
+
+namespace arv::frontend {
+
+namespace {
+
+constexpr ui::Milliseconds kStyleDelay = 5;
+constexpr ui::Milliseconds kJoystickInterval = 50;
+
+struct MenuItem {
+    const char* label;
+    const char* caption;
+};
+
+constexpr std::array<MenuItem, kMenuItemCount> kItems = {{
+    {"lblFs", "Font Size"},
+    {"lblGL", "Generate Gamelist"},
+    {"lblRL", "Rescan For Roms"},
+    {"lblRK", "ReDefine Keys"},
+    {"lblSS", "ScreenSaver"},
+    {"lblSk", "Skins"},
+    {"lblEx", "Exit"},
+}};
+
+enum Item { kFontSize = 1, kGenerate, kRescan, kRedefineKeys, kScreenSaver, kSkins, kExit };
+
+ui::Control& itemLabel(const ui::Form& form, int item) {
+    return form.control(kItems[static_cast<std::size_t>(item - 1)].label);
+}
+
+} // namespace
+
+MenuForm::MenuForm(FrontEnd& frontEnd)
+    : ui::Form(frontEnd.services.desktop, "frmMenu"), m_frontEnd(frontEnd) {
+    addItems();
+    addControl("Shape1", ui::ControlKind::Shape);
+    addTimer("timhigh", kMenuFlashInterval, false).onTick = [this] { flashTick(); };
+    addTimer("timtrans", kStyleDelay, false).onTick = [this] { styleTick(); };
+    addTimer("timjoy", kJoystickInterval, false).onTick = [this] {
+        m_joystick.poll(m_frontEnd.services.joystick.state(),
+                        [this](int input) { shootinput(input); });
+    };
+    onLoad = [this] { loadForm(); };
+    onActivate = [this] { activateForm(); };
+    onDeactivate = [this] { timer("timjoy").setEnabled(false); };
+    onLostFocus = [this] { unload(); };
+    onKeyDown = [this](int keyCode, int) { keyDown(keyCode); };
+}
+
+void MenuForm::addItems() {
+    for (int item = 1; item <= kMenuItemCount; ++item) {
+        const MenuItem& design = kItems[static_cast<std::size_t>(item - 1)];
+        ui::Control& label = addControl(design.label, ui::ControlKind::Label);
+        label.setText(design.caption);
+        label.setAlignment(ui::TextAlignment::Centre);
+        label.onClick = [this, item] { clicked(item); };
+    }
+}
+
+void MenuForm::open() {
+    unload();
+    show();
+    setFocus();
+}
+
+void MenuForm::close() {
+    m_frontEnd.main.setFocus();
+    unload();
+}
+
+void MenuForm::loadForm() {
+    callHook(m_frontEnd.browserHooks.KillExtras);
+    m_selection = 1;
+    m_pulseStep = 0;
+    placeMenuPanel(m_frontEnd, *this);
+    styleMenuForm(m_frontEnd, *this);
+    for (int item = 1; item <= kMenuItemCount; ++item) {
+        ui::Control& label = itemLabel(*this, item);
+        placeOnRow(*this, label, item);
+        styleMenuText(m_frontEnd, *this, label);
+    }
+    refreshMenu();
+    timer("timtrans").setEnabled(true);
+}
+
+// The joystick is polled whenever the menu is active, so a cabinet without a keyboard can
+// work it.
+void MenuForm::activateForm() {
+    timer("timhigh").setEnabled(true);
+    m_joystick.prime(m_frontEnd.services.joystick.state());
+    timer("timjoy").setEnabled(true);
+    applyMenuTranslucency(m_frontEnd, *this);
+}
+
+void MenuForm::styleTick() {
+    timer("timtrans").setEnabled(false);
+    applyMenuBackdrop(m_frontEnd, *this);
+}
+
+void MenuForm::refreshMenu() {
+    for (int item = 1; item <= kMenuItemCount; ++item) {
+        itemLabel(*this, item).setForeColour(m_frontEnd.skinScheme.textColour);
+    }
+    callHook(m_frontEnd.browserHooks.PlayPop);
+}
+
+void MenuForm::keyDown(int keyCode) {
+    const KeyBindings& keys = m_frontEnd.keys;
+    if (keyCode == keys.exitKey) {
+        close();
+    } else if (keyCode == keys.upKey) {
+        step(-1);
+    } else if (keyCode == keys.downKey) {
+        step(1);
+    } else if (keyCode == keys.selectKey) {
+        nextMenu();
+    }
+}
+
+void MenuForm::step(int direction) {
+    m_selection = (m_selection - 1 + direction + kMenuItemCount) % kMenuItemCount + 1;
+    refreshMenu();
+}
+
+void MenuForm::clicked(int item) {
+    m_selection = item;
+    refreshMenu();
+    nextMenu();
+}
+
+// A steady highlight when the skin asks for no pulse, otherwise one step of the flash.
+void MenuForm::flashTick() {
+    ui::Control& label = itemLabel(*this, m_selection);
+    const SkinScheme& scheme = m_frontEnd.skinScheme;
+    if (!m_frontEnd.settings.pulseHighlight) {
+        label.setForeColour(scheme.highlightColour);
+        return;
+    }
+    Flasher(label, m_pulseStep, scheme.highlightColour);
+}
+
+void MenuForm::shootinput(int input) {
+    if (!loaded()) {
+        return;
+    }
+    const std::string action =
+        upperCase(m_frontEnd.keys.joystickActions[static_cast<std::size_t>(input)]);
+    if (action == "UP") {
+        step(-1);
+    } else if (action == "DOWN") {
+        step(1);
+    } else if (action == "SELECT") {
+        nextMenu();
+    } else if (action == "EXIT") {
+        close();
+    }
+}
+
+void MenuForm::nextMenu() {
+    runItem();
+    callHook(m_frontEnd.browserHooks.PlayCom);
+}
+
+// Showing another form takes the focus from the menu, which closes it.
+void MenuForm::runItem() {
+    Menus& menus = m_frontEnd.menus;
+    switch (m_selection) {
+    case kFontSize:
+        menus.fontForm.open();
+        break;
+    case kGenerate:
+        menus.generateForm.open();
+        break;
+    case kRescan:
+        unload();
+        refreshIt(m_frontEnd);
+        m_frontEnd.main.setFocus();
+        break;
+    case kRedefineKeys:
+        m_frontEnd.keysForm.open();
+        break;
+    case kScreenSaver:
+        menus.screensaverForm.open();
+        break;
+    case kSkins:
+        menus.skinForm.open();
+        break;
+    case kExit:
+        close();
+        break;
+    }
+}
+
+} // namespace arv::frontend

@@ -1,0 +1,65 @@
+// What the four option screens of the settings menu share: the menu's panel, the frame, the
+// flashing value, the keys and mouse rules, and the way back to the menu.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/form.h"
+
+namespace arv::frontend {
+
+class FrontEnd;
+
+// What activation does to the flash after the screen lost activation.
+enum class FlashOnReturn {
+    Untouched,        // the flash never stops
+    Restarts,         // stopped on deactivation, started on activation
+    RestartsIfPulsed, // stopped on deactivation, started only when the skin pulses
+};
+
+// Whether the screen gets the tinted backdrop of MenuStyle 2.
+enum class Backdrop { None, Tinted };
+
+// What a mouse button on the value does.
+enum class ValueMouse {
+    LeftUpOthersDown,
+    RightDownOthersUp,
+};
+
+class OptionScreen : public ui::Form {
+public:
+    // Shows the screen loaded anew with the keyboard focus.
+    void open();
+
+protected:
+    OptionScreen(FrontEnd& frontEnd, std::string name, std::string flashedLabel,
+                 FlashOnReturn flashOnReturn, Backdrop backdrop);
+
+    FrontEnd& frontEnd() const { return m_frontEnd; }
+    // Places the screen's texts and shows its value; the panel is placed already.
+    virtual void layOut() = 0;
+    virtual void up() {}
+    virtual void down() {}
+    virtual void select() = 0;
+    // The settings menu again, created anew, and this screen closed.
+    void back();
+    // Closes the settings menu and this screen, for a choice that rebuilds the browser.
+    void closeWithMenu();
+    // A mouse button on `label` changes the value as `rule` says.
+    void changeOnMouse(ui::Control& label, ValueMouse rule);
+
+private:
+    void loadForm();
+    void activateForm();
+    void deactivateForm();
+    void keyDown(int keyCode);
+    void flashTick();
+
+    FrontEnd& m_frontEnd;
+    std::string m_flashedLabel;
+    FlashOnReturn m_flashOnReturn;
+    ui::Timer* m_styleTimer = nullptr;
+    int m_pulseStep = 0;
+};
+
+} // namespace arv::frontend

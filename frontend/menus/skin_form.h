@@ -1,0 +1,40 @@
+// Form `frmSkin`: a skin chosen from the folders of the themes folder; a choice rebuilds the
+// browser in the new skin.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frontend/menus/option_screen.h"
+
+namespace arv::frontend {
+
+// The skin list holds at most this many folders; the rest are not offered.
+inline constexpr std::size_t kMaxSkins = 30;
+
+class SkinForm final : public OptionScreen {
+public:
+    explicit SkinForm(FrontEnd& frontEnd);
+
+    // The skin folders offered, as GetDirs found them.
+    const std::vector<std::string>& skins() const { return m_skins; }
+
+private:
+    void layOut() override;
+    void GetDirs();
+    void up() override;
+    void down() override;
+    void select() override;
+    void showCursor();
+
+    std::vector<std::string> m_skins;
+    // Starts one past the last skin, so the first down shows the first and the first up the
+    // last.
+    std::size_t m_cursor = 0;
+};
+
+// CurrentSkin for a shown name: kept when it starts with a backslash, otherwise enclosed in
+// backslashes.
+std::string skinFolderText(const std::string& shown);
+
+} // namespace arv::frontend

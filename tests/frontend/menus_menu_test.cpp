@@ -1,0 +1,245 @@
+// The settings menu driven by keys, the mouse and the joystick on the virtual clock: its
+// layout, wrap-around, flash, see-through styles, and the actions of its items.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/frontend/menus_fixture.h"
+
+namespace arv::frontend {
+namespace {
+
+using test::kDown;
+using test::kEsc;
+using test::kHighlight;
+using test::kSelect;
+using test::kTab;
+using test::kText;
+using test::kUp;
+using test::MenuTest;
+
+const char* const kLabels[] = {"lblFs", "lblGL", "lblRL", "lblRK", "lblSS", "lblSk", "lblEx"};
+
+TEST_F(MenuTest, ConfigKeyOpensTheSevenItemsLaidOutFromTheBrowsersSize) {
+    FrontEnd& frontEnd = startMenus();
+    tap(kTab);
+    const MenuForm& menu = frontEnd.menus.menu;
+    ASSERT_TRUE(menu.active());
+    const MainForm& main = frontEnd.main;
+    EXPECT_DOUBLE_EQ(menu.width(), 0.8 * main.width());
+    EXPECT_DOUBLE_EQ(menu.height(), 0.8 * main.height());
+    EXPECT_DOUBLE_EQ(menu.top(), 0.1 * main.height());
+    EXPECT_DOUBLE_EQ(menu.left(), 0.1 * main.width());
+    EXPECT_EQ(menu.backColour(), test::kBack);
+    EXPECT_EQ(menu.control("Shape1").borderColour(), kHighlight);
+
+    struct Case {
+        const char* label;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"lblFs", "Font Size"},     {"lblGL", "Generate Gamelist"}, {"lblRL", "Rescan For Roms"},
+        {"lblRK", "ReDefine Keys"}, {"lblSS", "ScreenSaver"},       {"lblSk", "Skins"},
+        {"lblEx", "Exit"}};
+    const double unit = menu.height() / 16;
+    int item = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ui::Control& label = menu.control(c.label);
+        EXPECT_EQ(label.text(), c.caption);
+        EXPECT_DOUBLE_EQ(label.top(), 2 * item * unit);
+        EXPECT_DOUBLE_EQ(label.left(), 0.05 * menu.width());
+        EXPECT_DOUBLE_EQ(label.height(), 2 * unit);
+        EXPECT_DOUBLE_EQ(label.font().size, 0.06 * unit);
+        EXPECT_EQ(label.foreColour(), kText);
+        ++item;
+    }
+    EXPECT_EQ(menu.selection(), 1);
+    EXPECT_EQ(moveSounds, 1) << "the menu's first refresh plays the move sound";
+}
+
+TEST_F(MenuTest, UpAndDownWrapBetweenFontSizeAndExit) {
+    FrontEnd& frontEnd = startMenus();
+    tap(kTab);
+    const int soundsAtOpen = moveSounds;
+    struct Case {
+        int key;
+        int selection;
+    };
+    const Case cases[] = {{kUp, 7}, {kDown, 1}, {kDown, 2}, {kUp, 1}, {'A', 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        tap(c.key);
+        EXPECT_EQ(frontEnd.menus.menu.selection(), c.selection);
+    }
+    EXPECT_EQ(moveSounds - soundsAtOpen, 4) << "other keys do nothing";
+}
+
+TEST_F(MenuTest, SelectedItemFlashesOrStaysSteadyWithoutPulse) {
+    struct Case {
+        bool pulse;
+        std::vector<ui::Colour> ticks;
+    };
+    const Case cases[] = {
+        {false, {kHighlight, kHighlight, kHighlight}},
+        {true, {32, 64, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pulse);
+        FrontEnd& frontEnd = startMenus("", c.pulse);
+        tap(kTab);
+        const MenuForm& menu = frontEnd.menus.menu;
+        runFor(149);
+        EXPECT_EQ(menu.control("lblFs").foreColour(), kText) << "nothing before the first tick";
+        for (ui::Colour colour : c.ticks) {
+            runFor(150);
+            EXPECT_EQ(menu.control("lblFs").foreColour(), colour);
+        }
+        EXPECT_EQ(menu.control("lblGL").foreColour(), kText);
+        tap(kDown);
+        EXPECT_EQ(menu.control("lblFs").foreColour(), kText) << "refreshMenu restores it";
+    }
+}
+
+TEST_F(MenuTest, MenuStyleChoosesTintedBackdropOrOpacity) {
+    struct Case {
+        const char* settings;
+        ui::Colour back;
+        std::vector<std::string> effectCalls;
+        int opacity;
+    };
+    const Case cases[] = {
+        {"[Arvello]\r\nMenuStyle=2\r\n",
+         test::kBack,
+         {"tintBackdrop frmMenu " + std::to_string(test::kBack)},
+         255},
+        {"[Arvello]\r\nMenuStyle=2\r\n",
+         16777215,
+         {"tintBackdrop frmMenu " + std::to_string(kText)},
+         255},
+        {"[Arvello]\r\nMenuStyle=2\r\n", 0, {"tintBackdrop frmMenu " + std::to_string(kText)}, 255},
+        {"[Arvello]\r\nMenuStyle=3\r\n", test::kBack, {}, test::kMenuAlpha},
+        {"", test::kBack, {}, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + std::to_string(c.back));
+        FrontEnd& frontEnd = startMenus(c.settings, false, c.back);
+        tap(kTab);
+        const std::size_t callsBefore = effects.calls().size();
+        runFor(10);
+        const std::vector<std::string> calls(effects.calls().begin() +
+                                                 static_cast<std::ptrdiff_t>(callsBefore),
+                                             effects.calls().end());
+        EXPECT_EQ(calls, c.effectCalls);
+        EXPECT_EQ(frontEnd.menus.menu.opacity(), c.opacity);
+        EXPECT_EQ(frontEnd.menus.menu.picture() != nullptr, !c.effectCalls.empty());
+    }
+}
+
+TEST_F(MenuTest, RescanClosesTheMenuBeforeItStarts) {
+    writeFile("masterlist.lst",
+              "rom|Game 1000|1981|Maker|rom|MAME|Maze|0.30|0|good|raster|joy||\r\n");
+    FrontEnd& frontEnd = startMenus();
+    bool menuOpenDuringRescan = true;
+    frontEnd.catalogue.hooks.RefreshList = [&] {
+        menuOpenDuringRescan = frontEnd.menus.menu.loaded();
+        RefreshList(frontEnd);
+    };
+    openMenuAt(3);
+    tap(kSelect);
+    EXPECT_FALSE(menuOpenDuringRescan);
+    EXPECT_TRUE(frontEnd.main.active());
+    EXPECT_EQ(commandSounds, 1);
+}
+
+TEST_F(MenuTest, ExitItemExitKeyClickAndLostFocusCloseTheMenu) {
+    struct Case {
+        const char* how;
+        std::function<void(FrontEnd&)> close;
+    };
+    const Case cases[] = {
+        {"exit key", [this](FrontEnd&) { tap(kEsc); }},
+        {"Exit item",
+         [this](FrontEnd&) {
+             tap(kUp);
+             tap(kSelect);
+         }},
+        {"click",
+         [this](FrontEnd& f) {
+             desktop.mouseOn(f.menus.menu.control("lblEx"), ui::MouseAction::Click,
+                             ui::MouseButton::Left, 0);
+         }},
+        {"lost focus", [](FrontEnd& f) { f.info.open(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        FrontEnd& frontEnd = startMenus();
+        tap(kTab);
+        ASSERT_TRUE(frontEnd.menus.menu.active());
+        c.close(frontEnd);
+        EXPECT_FALSE(frontEnd.menus.menu.loaded());
+        EXPECT_FALSE(loop.quitting());
+    }
+}
+
+TEST_F(MenuTest, LeavingAnOptionScreenShowsTheMenuAgainAtFontSize) {
+    struct Case {
+        int item;
+        const char* screen;
+    };
+    const Case cases[] = {{1, "frmFont"}, {2, "frmGL"}, {5, "frmSS"}, {6, "frmSkin"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        FrontEnd& frontEnd = startMenus();
+        openMenuAt(c.item);
+        const int soundsBefore = commandSounds;
+        tap(kSelect);
+        const ui::Form* screen = desktop.findForm(c.screen);
+        ASSERT_TRUE(screen && screen->active());
+        EXPECT_FALSE(frontEnd.menus.menu.loaded()) << "the screen closes the menu";
+        EXPECT_EQ(commandSounds - soundsBefore, 1);
+        tap(kEsc);
+        EXPECT_FALSE(screen->loaded());
+        EXPECT_TRUE(frontEnd.menus.menu.active());
+        EXPECT_EQ(frontEnd.menus.menu.selection(), 1);
+    }
+}
+
+TEST_F(MenuTest, ClickOnAnItemChoosesIt) {
+    FrontEnd& frontEnd = startMenus();
+    tap(kTab);
+    desktop.mouseOn(frontEnd.menus.menu.control("lblRK"), ui::MouseAction::Click,
+                    ui::MouseButton::Left, 0);
+    EXPECT_TRUE(frontEnd.keysForm.active());
+    EXPECT_FALSE(frontEnd.menus.menu.loaded());
+}
+
+TEST_F(MenuTest, JoystickActsOncePerPushWhileTheMenuIsActive) {
+    FrontEnd& frontEnd = startMenus("[Joystick]\r\nb0=select\r\nb1=Exit\r\n");
+    tap(kTab);
+    const MenuForm& menu = frontEnd.menus.menu;
+    const auto push = [this](int y, std::uint32_t buttons, ui::Milliseconds hold) {
+        joystick.setState({true, 32767, y, buttons});
+        runFor(hold);
+        joystick.setState({true, 32767, 32767, 0});
+        runFor(100);
+    };
+    push(65535, 0, 500);
+    EXPECT_EQ(menu.selection(), 2) << "a held stick moves one item";
+    push(0, 0, 60);
+    push(0, 0, 60);
+    EXPECT_EQ(menu.selection(), 7);
+    push(32767, 1u << 1, 60);
+    EXPECT_FALSE(menu.loaded()) << "the button bound to Exit closes the menu";
+    EXPECT_TRUE(frontEnd.main.active());
+
+    tap(kTab);
+    push(65535, 0, 60);
+    push(32767, 1u << 0, 60);
+    EXPECT_TRUE(frontEnd.menus.generateForm.active());
+}
+
+} // namespace
+} // namespace arv::frontend

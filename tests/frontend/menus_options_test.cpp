@@ -1,0 +1,304 @@
+// The option screens of the settings menu on the virtual clock: their values and limits,
+// mouse rules, what a choice stores, the browser rebuilt after a font or skin choice, and
+// the list generator run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "frontend/menus/generate_form.h"
+#include "frontend/menus/skin_form.h"
+#include "tests/frontend/menus_fixture.h"
+
+namespace arv::frontend {
+namespace {
+
+using test::kDown;
+using test::kEsc;
+using test::kSelect;
+using test::kUp;
+using test::MenuTest;
+
+constexpr int kFontItem = 1;
+constexpr int kGenerateItem = 2;
+constexpr int kScreenSaverItem = 5;
+constexpr int kSkinItem = 6;
+// The intro form shows the torn-down browser again after two seconds.
+constexpr ui::Milliseconds kRebuildTime = 2000 + 200;
+
+class OptionScreenTest : public MenuTest {
+protected:
+    void openScreen(int item) {
+        openMenuAt(item);
+        tap(kSelect);
+    }
+    std::string text(const char* form, const char* label) const {
+        return desktop.findForm(form)->control(label).text();
+    }
+    // Geometry and visibility of every control of the browser, to compare two builds.
+    static std::vector<std::tuple<std::string, int, double, double, double, double, bool>>
+    layoutOf(const MainForm& main) {
+        std::vector<std::tuple<std::string, int, double, double, double, double, bool>> layout;
+        for (const auto& control : main.controls()) {
+            layout.emplace_back(control->name(), control->index().value_or(-1), control->left(),
+                                control->top(), control->width(), control->height(),
+                                control->visible());
+        }
+        return layout;
+    }
+};
+
+TEST_F(OptionScreenTest, ValuesStopAtTheirLowerLimitWithTheMoveSoundEachTime) {
+    struct Case {
+        const char* settings;
+        int item;
+        const char* form;
+        const char* value;
+        std::vector<int> keys;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"[BookKeeping]\r\ntempfs=1\r\n",
+         kFontItem,
+         "frmFont",
+         "lblSize",
+         {kDown, kDown, kUp, kUp},
+         {"0", "0", "1", "2"}},
+        {"[BookKeeping]\r\nScreenSaverRate=-1\r\n",
+         kScreenSaverItem,
+         "frmSS",
+         "lblDelay",
+         {kDown, kUp, kUp, kDown},
+         {"-1", "0", "1", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        startMenus(c.settings);
+        openScreen(c.item);
+        const int soundsBefore = moveSounds;
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            tap(c.keys[i]);
+            EXPECT_EQ(text(c.form, c.value), c.shown[i]) << "after key " << i;
+        }
+        EXPECT_EQ(moveSounds - soundsBefore, static_cast<int>(c.keys.size()));
+    }
+}
+
+TEST_F(OptionScreenTest, ScreensShowTheirTextsOnTheMenusRows) {
+    struct Case {
+        int item;
+        const char* form;
+        const char* caption;
+        const char* captionText;
+        const char* note;
+        const char* noteText;
+        int noteRow;
+    };
+    const Case cases[] = {
+        {kFontItem, "frmFont", "lblFs", "Font Size =   ", "lblNote", "(Set to 0 for Default)", 4},
+        {kScreenSaverItem, "frmSS", "lblSSdel", "Screen Saver Delay =   ", "lblNote",
+         "(Set to -1 for Off)", 4},
+        {kSkinItem, "frmSkin", "lblSkin", "Select Skin", "lblcurskin", "\\Arvello\\", 4},
+        {kGenerateItem, "frmGL", "lblDescription",
+         "By pressing select you will completely re-generate your master gamelist.", "lblWarning",
+         "Warning!!!", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        FrontEnd& frontEnd = startMenus();
+        openScreen(c.item);
+        const ui::Form& screen = *desktop.findForm(c.form);
+        const ui::Form& menuPlace = frontEnd.main;
+        EXPECT_DOUBLE_EQ(screen.width(), 0.8 * menuPlace.width());
+        EXPECT_DOUBLE_EQ(screen.top(), 0.1 * menuPlace.height());
+        const double unit = screen.height() / 16;
+        EXPECT_EQ(screen.control(c.caption).text(), c.captionText);
+        EXPECT_DOUBLE_EQ(screen.control(c.caption).top(), 6 * unit);
+        EXPECT_EQ(screen.control(c.note).text(), c.noteText);
+        EXPECT_DOUBLE_EQ(screen.control(c.note).top(), 2 * c.noteRow * unit);
+    }
+}
+
+TEST_F(OptionScreenTest, ValueStandsRightOfItsCaptionOnTheSameLine) {
+    FrontEnd& frontEnd = startMenus();
+    openScreen(kFontItem);
+    const ui::Control& caption = frontEnd.menus.fontForm.control("lblFs");
+    const ui::Control& value = frontEnd.menus.fontForm.control("lblSize");
+    EXPECT_DOUBLE_EQ(value.top(), caption.top());
+    EXPECT_DOUBLE_EQ(value.left(), caption.left() + caption.measureText().width);
+    EXPECT_EQ(value.foreColour(), test::kHighlight);
+}
+
+TEST_F(OptionScreenTest, MouseButtonsOnTheValueFollowEachScreensRule) {
+    struct Case {
+        int item;
+        const char* form;
+        const char* value;
+        ui::MouseButton button;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {kFontItem, "frmFont", "lblSize", ui::MouseButton::Left, "3"},
+        {kFontItem, "frmFont", "lblSize", ui::MouseButton::Middle, "1"},
+        {kScreenSaverItem, "frmSS", "lblDelay", ui::MouseButton::Right, "1"},
+        {kScreenSaverItem, "frmSS", "lblDelay", ui::MouseButton::Left, "3"},
+        {kSkinItem, "frmSkin", "lblcurskin", ui::MouseButton::Right, "Arvello"},
+        {kSkinItem, "frmSkin", "lblcurskin", ui::MouseButton::Left, "Neon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + std::to_string(static_cast<int>(c.button)));
+        makeFolder("themes/Neon");
+        startMenus("[BookKeeping]\r\ntempfs=2\r\nScreenSaverRate=2\r\n");
+        openScreen(c.item);
+        desktop.mouseOn(desktop.findForm(c.form)->control(c.value), ui::MouseAction::Down, c.button,
+                        0);
+        EXPECT_EQ(text(c.form, c.value), c.shown);
+    }
+}
+
+TEST_F(OptionScreenTest, DelayChoiceIsStoredAndTheMenuReturns) {
+    FrontEnd& frontEnd = startMenus("[BookKeeping]\r\nScreenSaverRate=-1\r\n");
+    openScreen(kScreenSaverItem);
+    tap(kUp);
+    tap(kUp);
+    tap(kSelect);
+    EXPECT_EQ(frontEnd.bookKeeping.idleDelay, 1);
+    EXPECT_EQ(frontEnd.bookKeeping.idleCountdown, 1);
+    EXPECT_NE(readFile("arvello.ini").find("ScreenSaverRate=1"), std::string::npos);
+    EXPECT_FALSE(frontEnd.menus.screensaverForm.loaded());
+    EXPECT_TRUE(frontEnd.menus.menu.active());
+    EXPECT_EQ(frontEnd.menus.menu.selection(), 1);
+}
+
+TEST_F(OptionScreenTest, SkinListCyclesFromOnePastTheEnd) {
+    makeFolder("themes/neon");
+    makeFolder("themes/Zeta");
+    struct Case {
+        std::vector<int> keys;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{kDown, kDown, kDown, kDown}, {"Arvello", "neon", "Zeta", "Arvello"}},
+        {{kUp, kUp, kDown}, {"Zeta", "neon", "Zeta"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.size());
+        FrontEnd& frontEnd = startMenus();
+        openScreen(kSkinItem);
+        EXPECT_EQ(text("frmSkin", "lblcurskin"), "\\Arvello\\");
+        EXPECT_EQ(frontEnd.menus.skinForm.skins(),
+                  (std::vector<std::string>{"Arvello", "neon", "Zeta"}));
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            tap(c.keys[i]);
+            EXPECT_EQ(text("frmSkin", "lblcurskin"), c.shown[i]) << "after key " << i;
+        }
+    }
+}
+
+TEST_F(OptionScreenTest, SkinFolderTextGetsItsBackslashes) {
+    EXPECT_EQ(skinFolderText("Neon"), "\\Neon\\");
+    EXPECT_EQ(skinFolderText("\\Arvello\\"), "\\Arvello\\");
+}
+
+// Neon's list stands elsewhere than Arvello's, so a browser that kept anything of the old
+// build would differ from one started on Neon.
+TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
+    std::string neonSkin;
+    for (int value = 0; value < 20; ++value) {
+        neonSkin += "0\r\n";
+    }
+    writeFile("themes/Neon/skin.ini", neonSkin + "2000\r\n3000\r\n3000\r\n1408\r\n1\r\nlist\r\n");
+    writeScheme("Neon", 0x303030, false);
+    FrontEnd& frontEnd = startMenus();
+    openScreen(kSkinItem);
+    tap(kDown);
+    tap(kDown);
+    ASSERT_EQ(text("frmSkin", "lblcurskin"), "Neon");
+    tap(kSelect);
+    EXPECT_EQ(frontEnd.bookKeeping.CurrentSkin, "\\Neon\\");
+    EXPECT_NE(readFile("arvello.ini").find("Current Skin=\\Neon\\"), std::string::npos);
+    EXPECT_FALSE(frontEnd.main.loaded()) << "the browser is torn down";
+    EXPECT_FALSE(frontEnd.menus.menu.loaded());
+    runFor(kRebuildTime);
+    ASSERT_TRUE(frontEnd.main.active());
+    EXPECT_EQ(frontEnd.main.backColour(), 0x303030u);
+    EXPECT_DOUBLE_EQ(frontEnd.main.control("Shape1").left(), 3000 * frontEnd.main.width() / 7680);
+    const auto rebuilt = layoutOf(frontEnd.main);
+
+    FrontEnd& fresh = start();
+    runFor(100);
+    const auto started = layoutOf(fresh.main);
+    ASSERT_EQ(rebuilt.size(), started.size());
+    for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+        EXPECT_EQ(rebuilt[i], started[i])
+            << "control " << std::get<0>(started[i]) << "(" << std::get<1>(started[i]) << ")";
+    }
+}
+
+TEST_F(OptionScreenTest, FontChoiceRebuildsTheListInThatSizeOrTheSkinsOwn) {
+    struct Case {
+        const char* settings;
+        std::vector<int> keys;
+        const char* stored;
+        double listFontSize;
+    };
+    const Case cases[] = {
+        {"[BookKeeping]\r\ntempfs=2\r\n", {kDown, kDown}, "tempfs=0", 12},
+        {"", {kUp, kUp, kUp}, "tempfs=3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FrontEnd& frontEnd = startMenus(c.settings);
+        openScreen(kFontItem);
+        for (int key : c.keys) {
+            tap(key);
+        }
+        tap(kSelect);
+        EXPECT_NE(readFile("arvello.ini").find(c.stored), std::string::npos);
+        EXPECT_FALSE(frontEnd.main.loaded());
+        EXPECT_FALSE(frontEnd.menus.fontForm.loaded());
+        runFor(kRebuildTime);
+        ASSERT_TRUE(frontEnd.main.active());
+        EXPECT_EQ(frontEnd.skinScheme.listFontSize, c.listFontSize);
+        const int slot = frontEnd.listPage.highlightSlot;
+        EXPECT_EQ(frontEnd.main.control("ll", slot).font().size, c.listFontSize);
+    }
+}
+
+TEST_F(OptionScreenTest, MissingListGeneratorIsReportedAndTheBrowserGoesOn) {
+    FrontEnd& frontEnd = startMenus();
+    const std::string list = readFile("lists/ 0.lst");
+    openScreen(kGenerateItem);
+    tap(kSelect);
+    EXPECT_FALSE(frontEnd.menus.generateForm.loaded());
+    EXPECT_TRUE(frontEnd.main.active());
+    const ui::Control& status = frontEnd.main.control("lblStatus");
+    EXPECT_TRUE(status.visible());
+    EXPECT_EQ(status.text(), kGeneratorFailedStatus);
+    EXPECT_EQ(readFile("lists/ 0.lst"), list) << "no rescan without a new master list";
+    press(kDown, 50);
+    EXPECT_GT(row(frontEnd), 0) << "the browser still takes its keys";
+}
+
+TEST_F(OptionScreenTest, GeneratorRunsInItsFolderThenTheRescanFollows) {
+    makeFolder("list generator");
+    std::filesystem::copy_file(ARV_TEST_CHILD, path("list generator/Tabulon"));
+    const std::string startFolder = fs.currentDirectory();
+    FrontEnd& frontEnd = startMenus();
+    openScreen(kGenerateItem);
+    tap(kSelect);
+    const std::string folder = fs.currentDirectory();
+    ASSERT_TRUE(fs.setCurrentDirectory(startFolder));
+    EXPECT_EQ(std::filesystem::path(folder), std::filesystem::path(path("list generator")));
+    const std::vector<std::string>& calls = display.calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "yieldScreen"), calls.end());
+    EXPECT_TRUE(frontEnd.main.active());
+    EXPECT_EQ(frontEnd.main.control("lblStatus").text(),
+              "Masterlist Not Found... Please Generate one First")
+        << "the rescan ran after the generator";
+}
+
+} // namespace
+} // namespace arv::frontend
