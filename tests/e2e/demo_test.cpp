@@ -33,11 +33,24 @@ protected:
         LaunchRequest request;
         request.program = "/bin/bash";
         request.arguments = {request.program, ARV_MAKE_DEMO_SCRIPT, root(), ARV_BUILD_DIR};
+        const std::vector<std::string> options = extraMameOptions();
+        request.arguments.insert(request.arguments.end(), options.begin(), options.end());
         request.outputFile = path("make-demo.txt");
         request.errors = ErrorOutput::WithOutput;
         const LaunchResult result = PosixProcessLauncher().runAndWait(request);
         ASSERT_TRUE(result.started) << result.error;
         ASSERT_EQ(result.exitCode, 0) << readFile("make-demo.txt");
+    }
+
+    // Options added to the demo's MAME command line.
+    virtual std::vector<std::string> extraMameOptions() const { return {}; }
+};
+
+// MAME drawn in software, silent, ending by itself after one emulated second.
+class DemoLaunchTest : public DemoTest {
+protected:
+    std::vector<std::string> extraMameOptions() const override {
+        return {"-video", "soft", "-sound", "none", "-seconds_to_run", "1"};
     }
 };
 
@@ -87,6 +100,45 @@ TEST_F(DemoTest, CategoryAndDecadeDirectoriesHoldTheirMachines) {
     EXPECT_EQ(setNames(1), (std::vector<std::string>{"pong", "pongd", "rebound"}));
     EXPECT_EQ(setNames(2), (std::vector<std::string>{"breakout"}));
     EXPECT_EQ(setNames(3), (std::vector<std::string>{"breakout", "pong", "pongd", "rebound"}));
+}
+
+// Browses to the next directory and back, starts the first game with the select key, comes
+// back from MAME and leaves with the exit key.
+TEST_F(DemoLaunchTest, SelectRunsMameAndTheBrowserComesBack) {
+    if (!mameInstalled() || !displayAvailable()) {
+        GTEST_SKIP() << "needs MAME and an X display";
+    }
+    const std::string script = "wait 3000\n"
+                               "key down 88\nwait 100\nkey up 88\nwait 500\n"
+                               "dump " +
+                               path("next.json") +
+                               "\n"
+                               "key down 90\nwait 100\nkey up 90\nwait 500\n"
+                               "key down 17\nkey up 17\nwait 3000\n"
+                               "dump " +
+                               path("back.json") +
+                               "\n"
+                               "key down 27\nkey up 27\nwait 5000\n"
+                               "dump " +
+                               path("never.json") + "\n";
+    const ProgramResult result = runProgram(path("Arvello"), script, Backend::Sdl);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+
+    const Json next = readDump("next.json");
+    EXPECT_EQ(next["state"]["currentDirectory"].number(), 1);
+    EXPECT_EQ(control(form(next, "Main"), "lblPath")["text"].text, "Sports");
+
+    const Json back = readDump("back.json");
+    EXPECT_EQ(back["state"]["currentDirectory"].number(), 0);
+    EXPECT_TRUE(form(back, "Main")["active"].flag);
+    EXPECT_FALSE(back["state"]["launchBusy"].flag);
+    const std::string log = readFile("arv_log.txt");
+    EXPECT_NE(log.find("mame"), std::string::npos) << log;
+    EXPECT_NE(log.find("breakout"), std::string::npos) << log;
+    EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
+
+    EXPECT_FALSE(exists("never.json")) << "the exit key ends the front end";
+    EXPECT_NE(readFile("arvello.ini").find("[BookKeeping]"), std::string::npos);
 }
 
 } // namespace
