@@ -4,6 +4,7 @@
 
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/browser_input.h"
+#include "frontend/browser/joystick_inputs.h"
 #include "frontend/browser/navigation.h"
 #include "frontend/browser/upper_case.h"
 #include "frontend/launcher/exit_sequence.h"
@@ -15,15 +16,6 @@
 namespace arv::frontend {
 
 namespace {
-
-constexpr int kButtonInputs = 12;
-constexpr int kStickUp = 12;
-constexpr int kStickDown = 13;
-constexpr int kStickLeft = 14;
-constexpr int kStickRight = 15;
-// Outside 20000 .. 40000 an axis counts as pushed.
-constexpr int kLowZone = 20000;
-constexpr int kHighZone = 40000;
 
 struct StickEntry {
     int input;
@@ -100,22 +92,6 @@ void runAction(FrontEnd& frontEnd, std::string_view action) {
     }
 }
 
-// The inputs the joystick holds now, in the order they are dispatched.
-std::array<bool, kJoystickInputs> heldInputs(const ui::JoystickState& state) {
-    std::array<bool, kJoystickInputs> held{};
-    if (!state.connected) {
-        return held;
-    }
-    held[kStickDown] = state.y > kHighZone;
-    held[kStickUp] = state.y < kLowZone;
-    held[kStickRight] = state.x > kHighZone;
-    held[kStickLeft] = state.x < kLowZone;
-    for (int button = 0; button < kButtonInputs; ++button) {
-        held[static_cast<std::size_t>(button)] = state.buttons == (1u << button);
-    }
-    return held;
-}
-
 // Keys pressed for inputs that are no longer held are let go first, so a key pressed by this
 // poll is not stopped by a release after it.
 void releaseKeys(FrontEnd& frontEnd, const std::array<bool, kJoystickInputs>& held) {
@@ -141,7 +117,7 @@ void GetStickKeys(FileSystem& fs, const std::string& appDir, KeyBindings& bindin
 
 void pollJoystick(FrontEnd& frontEnd) {
     const ui::JoystickState state = frontEnd.services.joystick.state();
-    const std::array<bool, kJoystickInputs> held = heldInputs(state);
+    const std::array<bool, kJoystickInputs> held = heldJoystickInputs(state);
     releaseKeys(frontEnd, held);
     if (!state.connected) {
         return;

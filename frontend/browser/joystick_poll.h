@@ -5,15 +5,13 @@
 #include <array>
 #include <string>
 
+#include "frontend/browser/joystick_inputs.h"
 #include "frontend/browser/key_bindings.h"
 #include "platform/file_system.h"
 
 namespace arv::frontend {
 
 class FrontEnd;
-
-// Buttons 1..12 are inputs 0..11; the stick up, down, left and right are 12..15.
-inline constexpr int kJoystickInputs = 16;
 
 struct JoystickPoll {
     // The key each input pressed for the player at the last poll (0 for none); it is let go

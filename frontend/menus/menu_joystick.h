@@ -5,13 +5,10 @@
 #include <array>
 #include <functional>
 
+#include "frontend/browser/joystick_inputs.h"
 #include "platform/ui/joystick.h"
 
 namespace arv::frontend {
-
-// Inputs as the browser numbers them: buttons 1..12 are 0..11, the stick up, down, left and
-// right are 12..15.
-inline constexpr int kMenuJoystickInputs = 16;
 
 class MenuJoystick final {
 public:
@@ -22,7 +19,7 @@ public:
     void poll(const ui::JoystickState& state, const std::function<void(int input)>& act);
 
 private:
-    std::array<bool, kMenuJoystickInputs> m_held{};
+    std::array<bool, kJoystickInputs> m_held{};
 };
 
 } // namespace arv::frontend
