@@ -1,3 +1,5 @@
+// The demo's pictures: five artwork kinds for each game and program, the skin's placeholders
+// and background, and the directory logos, all drawn with the subject's title.
 #include "demo/demo_artwork.h"
 
 #include <array>

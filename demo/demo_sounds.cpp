@@ -1,3 +1,5 @@
+// The skin's sounds, synthesised: the start, command, pop and exit effects and a few pieces of
+// background music, converted to MP3.
 #include "demo/demo_sounds.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The demo's text files: settings, directories, emulator files, the skin's layout, scheme and
+// playlist, the information texts, categories, custom programs and the ROM placeholders.
 #include "demo/demo_texts.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Runs the ffmpeg command for the conversions SDL cannot write itself (WAV to MP3, PNG to GIF).
 #include "demo/ffmpeg_command.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Draws a picture in memory with filled shapes and text and saves it as PNG or JPEG; the demo's
+// artwork, placeholders, logos and background are all made with it.
 #include "demo/picture_painter.h"
 
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// A small additive synthesiser: notes of a few voices mixed into one mono track, saved as a
+// 16-bit WAV file. The demo's effects and music are written with it note by note.
 #include "demo/tone_synth.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Building paths from the pieces the programs store ("\Arvello\", "list generator\").
 #include "shared/paths.h"
 
 namespace arv {

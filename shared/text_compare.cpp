@@ -1,3 +1,4 @@
+// Comparisons without regard to case, for the 8-bit names and texts the programs handle.
 #include "shared/text_compare.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// File-name patterns such as "*.dat" or "*.png;*.jpg;*.bmp;*.pcx".
 #include "shared/wildcard.h"
 
 #include "shared/text_compare.h"

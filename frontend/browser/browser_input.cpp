@@ -1,3 +1,5 @@
+// The browser's keys: the key-down table with the functions of the shift key, and the
+// key-up that ends every repeat and notes the position for saving.
 #include "frontend/browser/browser_input.h"
 
 #include "frontend/browser/browser_hooks.h"

@@ -1,3 +1,5 @@
+// The browser form's own events: activation and focus, which start and stop the idle count,
+// the joystick and the pulse; the pointer, hidden while the mouse rests; and the path label,
 #include "frontend/browser/browser_window.h"
 
 #include "frontend/browser/highlight_hold.h"

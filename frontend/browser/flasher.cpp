@@ -1,3 +1,5 @@
+// The flash of a selected or editable text on the menu screens: the highlight colour taken
+// as one packed number and scaled by 1/8, 1/4, 1/2, 1, 1, 1/2, 1/4, then a step unchanged.
 #include "frontend/browser/flasher.h"
 
 #include <array>

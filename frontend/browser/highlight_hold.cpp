@@ -1,3 +1,5 @@
+// The highlight stays steady in full colour while the player acts on the browser and pulses
+// again afterwards.
 #include "frontend/browser/highlight_hold.h"
 
 #include "frontend/browser/list_page.h"

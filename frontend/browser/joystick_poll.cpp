@@ -1,3 +1,5 @@
+// The browser's joystick: stick directions and single buttons become the actions named in
+// the key bindings, polled by `timjoy` while the browser is active.
 #include "frontend/browser/joystick_poll.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// The twelve key bindings and the joystick button actions, read from arvello.ini.
 #include "frontend/browser/key_bindings.h"
 
 #include "frontend/startup/settings.h"

@@ -1,3 +1,5 @@
+// Form `Keys`: the redefine-keys screen. It asks for the twelve keys one after the other and
+// stores each one at once, in memory and in the settings file, so a key works as soon as it
 #include "frontend/browser/keys_form.h"
 
 #include <array>

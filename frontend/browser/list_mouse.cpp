@@ -1,3 +1,5 @@
+// The mouse on the list slots: a click moves the clicked game into the highlight, a double
+// click launches it, and a button held on the list turns sideways motion into scrolling
 #include "frontend/browser/list_mouse.h"
 
 #include "frontend/browser/browser_hooks.h"

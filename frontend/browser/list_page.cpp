@@ -1,3 +1,5 @@
+// The browser's page of games around the highlighted row: text labels or thumbnail cells,
+// the highlight pulse, the launch blink, the path label and the navigation arrows.
 #include "frontend/browser/list_page.h"
 
 #include <array>

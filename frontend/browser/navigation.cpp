@@ -1,3 +1,5 @@
+// Moving the browser's highlight: a row, a page or an initial letter at a time, to the next
+// or previous directory, and to a random game.
 #include "frontend/browser/navigation.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Form `frmSearch`: the search overlay. Up and down turn the character under the cursor
+// through a fixed wheel, left and right move the cursor (right past the end copies the last
 #include "frontend/browser/search_form.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Upper case of 8-bit text, as the desktop's upper-case function gives it for Latin-1.
 #include "frontend/browser/upper_case.h"
 
 namespace arv::frontend {

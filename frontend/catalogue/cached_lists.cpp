@@ -1,3 +1,5 @@
+// Start-up from the list cache: every cached directory read, the first one shown, and the
+// position of the last run restored.
 #include "frontend/catalogue/cached_lists.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The game catalogue the front end keeps for the whole run: the master list, the virtual
+// directories with their game lists, and the ROM and artwork folders of dirs.ini.
 #include "frontend/catalogue/catalogue.h"
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// Builds one directory's game list from the master list: the records its entry rules select
+// whose ROM file is present, less those its filters drop, sorted by title.
 #include "frontend/catalogue/catalogue_builder.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The cache file of `currentDirectory`, written after the directory is built and read at
+// start-up.
 #include "frontend/catalogue/current_directory_cache.h"
 
 #include "frontend/catalogue/list_cache.h"

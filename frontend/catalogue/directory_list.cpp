@@ -1,3 +1,5 @@
+// `DirectoryList`: the sorted game rows of one virtual directory, kept compactly because 200
+// directories of up to 4000 rows live in memory for the whole run.
 #include "frontend/catalogue/directory_list.h"
 
 namespace arv::frontend {

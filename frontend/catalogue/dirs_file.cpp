@@ -1,3 +1,4 @@
+// dirs.ini: the ROM folders, the artwork folders and the virtual-directory definitions.
 #include "frontend/catalogue/dirs_file.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The ROM file extension of an emulator, from the "extension" line of its cfgs file.
 #include "frontend/catalogue/emulator_extension.h"
 
 #include <optional>

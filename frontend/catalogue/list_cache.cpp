@@ -1,3 +1,5 @@
+// The per-directory list cache AppDir\lists\ " <n>.lst": what start-up shows instead of
+// building the directories again.
 #include "frontend/catalogue/list_cache.h"
 
 #include "frontend/catalogue/number_text.h"

@@ -1,3 +1,5 @@
+// The `MasterList`: every game of masterlist.lst followed by the hand-made ones of custom.lst,
+// loaded afresh at each rescan.
 #include "frontend/catalogue/master_list.h"
 
 #include <algorithm>

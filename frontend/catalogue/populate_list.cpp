@@ -1,3 +1,4 @@
+// Fills the browser's row list, path label and logo for `currentDirectory`.
 #include "frontend/catalogue/populate_list.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// Where a game's ROM file lies: the first ROM folder holding its set name with the
+// emulator's extension.
 #include "frontend/catalogue/rom_locator.h"
 
 #include "shared/text_compare.h"

@@ -1,3 +1,4 @@
+// The "field=pattern" rules of a directory: entry rules select records, filters drop them.
 #include "frontend/catalogue/selection_rule.h"
 
 #include <algorithm>

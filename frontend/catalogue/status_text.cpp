@@ -1,3 +1,5 @@
+// The browser's status label as the catalogue uses it for progress: each text is drawn as
+// soon as it is set, since the work that follows does not let the screen update.
 #include "frontend/catalogue/status_text.h"
 
 #include "frontend/startup/front_end.h"

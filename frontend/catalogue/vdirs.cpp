@@ -1,3 +1,5 @@
+// The two readers of dirs.ini: the rescan's, which builds and caches every directory, and
+// start-up's, which takes only what the browser shows.
 #include "frontend/catalogue/vdirs.h"
 
 #include <optional>

@@ -1,3 +1,5 @@
+// The sound keys of the browser while the shift key is held: volume up and down and sound on
+// and off, each shown in the status label.
 #include "frontend/media/sound_keys.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Form `frmFont`: the list's font size. 0 stands for the skin's own size; a choice rebuilds
+// the browser in the new size.
 #include "frontend/menus/font_form.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// A form's controls as they were designed, before any skin or scaling touched them, so a
+// form unloaded and loaded again can start from its design as a desktop form does.
 #include "frontend/menus/form_design.h"
 
 namespace arv::frontend {

@@ -1,3 +1,5 @@
+// Form `frmGL`: the warning before the master list is generated again. Select runs the list
+// generator in its own folder, waits for it and rescans the catalogue.
 #include "frontend/menus/generate_form.h"
 
 #include "frontend/catalogue/rescan.h"

@@ -1,3 +1,5 @@
+// `KillDisplay`: tears the browser display down after a font-size or skin choice; the intro
+// form shows the browser again two seconds later and its start-up builds it anew.
 #include "frontend/menus/kill_display.h"
 
 #include "frontend/browser/browser_hooks.h"

@@ -1,3 +1,5 @@
+// What the settings menu and its option screens share: their place over the browser, the
+// frame and text styles of the skin, and the two see-through styles of MenuStyle.
 #include "frontend/menus/menu_family.h"
 
 #include "frontend/startup/front_end.h"

@@ -1,3 +1,5 @@
+// Form `frmMenu`: the settings menu over the browser. Seven items worked with the up, down,
+// select and exit keys, the mouse or the joystick; each opens an option screen, the
 #include "frontend/menus/menu_form.h"
 
 #include <array>

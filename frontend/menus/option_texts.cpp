@@ -1,3 +1,5 @@
+// The text lines of the font-size and screensaver-delay screens: a caption on the menu's
+// third row with the value right after its words, and a note on the fourth row.
 #include "frontend/menus/option_texts.h"
 
 #include "frontend/menus/menu_family.h"

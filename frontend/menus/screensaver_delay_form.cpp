@@ -1,3 +1,4 @@
+// Form `frmSS`: the seconds of idle time before the screensaver starts; -1 is never.
 #include "frontend/menus/screensaver_delay_form.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Form `frmSkin`: a skin chosen from the folders of the themes folder; a choice rebuilds the
+// browser in the new skin.
 #include "frontend/menus/skin_form.h"
 
 #include "frontend/browser/browser_hooks.h"

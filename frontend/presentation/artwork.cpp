@@ -1,3 +1,5 @@
+// The artwork of the highlighted game in the five boxes of the skin, and the thumbnails of a
+// picture list. Lookups are existence probes only, so a refresh fits in a scroll step.
 #include "frontend/presentation/artwork.h"
 
 #include <array>

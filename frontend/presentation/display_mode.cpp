@@ -1,3 +1,4 @@
+// Switching the screen to the front end's own display mode.
 #include "frontend/presentation/display_mode.h"
 
 #include "shared/ignore_failure.h"

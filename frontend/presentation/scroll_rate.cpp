@@ -1,3 +1,4 @@
+// The intervals of the browser's repeat timers follow the list scroll rate setting.
 #include "frontend/presentation/scroll_rate.h"
 
 #include "shared/profile_values.h"

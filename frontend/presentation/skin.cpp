@@ -1,3 +1,5 @@
+// A skin: where every element of the browser sits (skin.ini), its colours and fonts
+// (scheme.cfg), the placeholder pictures and the start sound.
 #include "frontend/presentation/skin.h"
 
 #include <string_view>

@@ -1,3 +1,5 @@
+// Reads the values of a skin's description files: commas or line ends between values, spaces
+// around them ignored, double quotes around a text that holds commas, meaning by position.
 #include "frontend/presentation/skin_values.h"
 
 #include "shared/profile_values.h"

@@ -1,3 +1,4 @@
+// Form `background`: a black backdrop behind every other form, so the desktop never shows.
 #include "frontend/startup/background_form.h"
 
 #include "frontend/startup/front_end.h"

@@ -1,3 +1,5 @@
+// Form `blanker`: the start-up form. It hides the taskbar, switches the display mode, covers
+// the screen in black and plays the intro before the browser takes over.
 #include "frontend/startup/blanker_form.h"
 
 #include "frontend/launcher/shutdown.h"

@@ -1,3 +1,5 @@
+// The front end's global state: the services it runs on, the settings, the forms and the
+// values every subsystem shares. One object per run, owned by main().
 #include "frontend/startup/front_end.h"
 
 #include "frontend/launcher/run_emu.h"

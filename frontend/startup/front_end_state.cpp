@@ -1,3 +1,4 @@
+// The front end's part of the scene dump: the shared browsing state and the three players.
 #include "frontend/startup/front_end_state.h"
 
 #include "frontend/startup/front_end.h"

@@ -1,3 +1,5 @@
+// Form `Main`: the browser. It holds the start-up driver and the timers every browsing
+// subsystem runs on.
 #include "frontend/startup/main_form.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The front end's settings in memory and the procedures that read and write arvello.ini:
+// `OpenINI` for [Arvello] and [SpecialOptions], `openCfg` and `SaveCfg` for [BookKeeping].
 #include "frontend/startup/settings.h"
 
 #include <string_view>

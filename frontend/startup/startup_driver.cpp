@@ -1,3 +1,5 @@
+// The start-up driver: the browser's one-shot timer that reads the settings, lays out the
+// screen, loads the lists, restores the last position and hands the screen to the player.
 #include "frontend/startup/startup_driver.h"
 
 #include "frontend/browser/joystick_poll.h"

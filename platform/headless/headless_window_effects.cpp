@@ -1,3 +1,5 @@
+// The window effects without a screen: the screen is taken to be the shown forms' back
+// colours and pictures, so results are the same on every run, and each call is recorded.
 #include "platform/headless/headless_window_effects.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// What every program's main() needs before its first form: the command-line options shared by
+// all programs, the file system and process runner, the clock, the desktop and its event loop
 #include "platform/host/program_host.h"
 
 #include <cstdlib>

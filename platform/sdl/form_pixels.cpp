@@ -1,3 +1,5 @@
+// Pixel work shared by the window effects of both backends: a form's own drawing painted
+// into a surface, the mask-pen tint, and bitmap files.
 #include "platform/sdl/form_pixels.h"
 
 #include <cmath>

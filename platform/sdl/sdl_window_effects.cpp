@@ -1,3 +1,5 @@
+// The window effects on the real backend: copies of the composited frame, so what lies under
+// a form is exactly what the player sees there.
 #include "platform/sdl/sdl_window_effects.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// Time for the event loop: the real steady clock, or a virtual one that only scripts and
+// tests move forward.
 #include "platform/ui/clock.h"
 
 #include <chrono>

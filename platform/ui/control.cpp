@@ -1,3 +1,5 @@
+// A control on a form: label, image, shape, picture box, list box and the rest. One class
+// with the properties all of them share, so forms can build control arrays at run time and
 #include "platform/ui/control.h"
 
 #include "platform/ui/desktop.h"

@@ -1,3 +1,5 @@
+// The window system of one program: its forms, their order on screen, the active form and
+// the keyboard focus, and the delivery of key and mouse input to them.
 #include "platform/ui/desktop.h"
 
 #include <algorithm>

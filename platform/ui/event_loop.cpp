@@ -1,3 +1,5 @@
+// The one user-interface thread's loop: posted work, timers, scheduled alarms (players that
+// end on the clock) and the event source, with a re-entrant doEvents() for handlers that
 #include "platform/ui/event_loop.h"
 
 #include <algorithm>

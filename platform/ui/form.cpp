@@ -1,3 +1,5 @@
+// A form: one screen of a program, with its controls, timers and event handlers. Programs
+// build their forms from this class; the desktop decides which one is shown, active and in
 #include "platform/ui/form.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A small streaming JSON writer for the scene dump: compact output, 8-bit text escaped so
+// the result is valid UTF-8 whatever bytes the program's strings hold.
 #include "platform/ui/json_writer.h"
 
 #include <charconv>

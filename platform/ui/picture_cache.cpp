@@ -1,3 +1,5 @@
+// Decoded pictures kept for reuse, least recently used first out, within a byte budget: the
+// browser shows the same artwork again and again while the player scrolls.
 #include "platform/ui/picture_cache.h"
 
 namespace arv::ui {

@@ -1,3 +1,5 @@
+// The scene dump: every loaded form with its controls and timers, plus the program's own
+// state, as one JSON object that tests and outside checks read by field name.
 #include "platform/ui/scene_dump.h"
 
 #include <algorithm>

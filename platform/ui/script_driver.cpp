@@ -1,3 +1,5 @@
+// Drives a program from a script instead of a person: input commands, waits on the virtual
+// clock, scene dumps and screen shots, taken one by one whenever the event loop is idle.
 #include "platform/ui/script_driver.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// A form's timer: an interval in milliseconds, an enabled flag and a tick handler. Enabling
+// it or changing its interval starts a fresh interval, as desktop timers do.
 #include "platform/ui/timer.h"
 
 namespace arv::ui {

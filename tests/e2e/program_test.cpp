@@ -1,3 +1,4 @@
+// Runs a built program on a temporary AppDir with a script and reads back its scene dumps.
 #include "tests/e2e/program_test.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Pictures for end-to-end tests: solid-colour PNG files made with the ffmpeg command, and
+// the colour of one pixel of a screenshot.
 #include "tests/e2e/test_pictures.h"
 
 #include <SDL.h>

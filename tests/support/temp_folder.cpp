@@ -1,3 +1,4 @@
+// A fresh temporary folder per test, removed afterwards.
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
