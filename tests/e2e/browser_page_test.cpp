@@ -41,13 +41,7 @@ class BrowserPageTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeFile("themes/Arvello/skin.ini", kSkin);
-        writeFile("themes/Arvello/scheme.cfg", "\"DejaVu Sans\",14,0,16777215,65535,200,0\r\n");
-        writeFile("dirs.ini", "[Dirs]\r\nroms=" + path("roms") +
-                                  "\r\nPrimary Artwork Dir=" + path("art/") +
-                                  "\r\nAdditional AW Dirs=\r\n[STARTVD]\r\n"
-                                  "[PATH]\r\nlogo=all.png\r\nname=All Games\r\nclones=1\r\n"
-                                  "entries:5=MAME\r\nfilters:\r\n[/STARTVD]\r\n");
+        writeSkinAndOneDirectory(kSkin);
         writeFile("lists/ 0.lst", cacheRow("dkong", "Donkey Kong") + cacheRow("pacman", "Pac-Man") +
                                       cacheRow("qix", "Qix"));
         makeFolder("art/snap");

@@ -22,13 +22,7 @@ class InfoPanelTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeFile("themes/Arvello/skin.ini", kSkin);
-        writeFile("themes/Arvello/scheme.cfg", "\"DejaVu Sans\",14,0,16777215,65535,200,0\r\n");
-        writeFile("dirs.ini", "[Dirs]\r\nroms=" + path("roms") +
-                                  "\r\nPrimary Artwork Dir=" + path("art/") +
-                                  "\r\nAdditional AW Dirs=\r\n[STARTVD]\r\n"
-                                  "[PATH]\r\nlogo=all.png\r\nname=All Games\r\nclones=1\r\n"
-                                  "entries:5=MAME\r\nfilters:\r\n[/STARTVD]\r\n");
+        writeSkinAndOneDirectory(kSkin);
         writeFile("lists/ 0.lst", "dkong|Donkey Kong|1981|Maker|dkong|MAME|Climbing|0.30||good|"
                                   "raster|joy4way||\r\n");
         writeFile("mamedats/history.dat", "$info=dkong,\r\n$bio\r\nA barrel story.\r\n$end\r\n");

@@ -33,6 +33,16 @@ ProgramResult ProgramTest::runProgram(const std::string& program, std::string_vi
     return {launched.started, launched.exitCode, readFile("output.txt")};
 }
 
+void ProgramTest::writeSkinAndOneDirectory(std::string_view skinIni) const {
+    writeFile("themes/Arvello/skin.ini", skinIni);
+    writeFile("themes/Arvello/scheme.cfg", "\"DejaVu Sans\",14,0,16777215,65535,200,0\r\n");
+    writeFile("dirs.ini", "[Dirs]\r\nroms=" + path("roms") +
+                              "\r\nPrimary Artwork Dir=" + path("art/") +
+                              "\r\nAdditional AW Dirs=\r\n[STARTVD]\r\n"
+                              "[PATH]\r\nlogo=all.png\r\nname=All Games\r\nclones=1\r\n"
+                              "entries:5=MAME\r\nfilters:\r\n[/STARTVD]\r\n");
+}
+
 Json ProgramTest::readDump(std::string_view relative) const {
     Json dump;
     const std::string text = readFile(relative);

@@ -29,6 +29,9 @@ protected:
     // and, for the headless backend, --headless, followed by `arguments`.
     ProgramResult runProgram(const std::string& program, std::string_view script, Backend backend,
                              const std::vector<std::string>& arguments = {});
+    // A skin with this skin.ini and a plain scheme, and a dirs.ini with one directory of
+    // MAME games, "All Games", whose artwork lies in the AppDir's art/ folder.
+    void writeSkinAndOneDirectory(std::string_view skinIni) const;
     // Reads a dump the script wrote, relative to the AppDir; fails the test when unreadable.
     Json readDump(std::string_view relative) const;
     // The form of that name in a dump (a null value when it is not there).
