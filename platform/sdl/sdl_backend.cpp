@@ -20,6 +20,27 @@ bool showsNothingUnasked() {
     return invisible && !(asked && SDL_strcasecmp(asked, driver) == 0);
 }
 
+constexpr int kDisplayAttempts = 3;
+constexpr Uint32 kDisplayRetryDelayMs = 200;
+
+// With a display named, a moment when it cannot be reached (a busy X server) is retried
+// before the program gives up on it.
+bool initVideoOnDisplay() {
+    const char* display = SDL_getenv("DISPLAY");
+    const int attempts = display && *display ? kDisplayAttempts : 1;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return false;
+        }
+        if (!showsNothingUnasked() || attempt == attempts) {
+            return true;
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Delay(kDisplayRetryDelayMs);
+    }
+    return true;
+}
+
 } // namespace
 
 SdlBackend::Subsystems::~Subsystems() {
@@ -28,7 +49,7 @@ SdlBackend::Subsystems::~Subsystems() {
 
 std::unique_ptr<SdlBackend> SdlBackend::create(ui::Desktop& desktop, SdlTextMeasurer& measurer,
                                                const std::string& title, std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!initVideoOnDisplay()) {
         if (error) {
             *error = std::string("no display: ") + SDL_GetError();
         }
