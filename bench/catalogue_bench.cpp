@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/paths.h"
 #include "frontend/catalogue/catalogue_builder.h"
 #include "frontend/catalogue/dirs_file.h"
 #include "frontend/catalogue/emulator_extension.h"
@@ -19,7 +20,6 @@
 #include "frontend/catalogue/master_list.h"
 #include "frontend/catalogue/rom_locator.h"
 #include "platform/posix/posix_file_system.h"
-#include "shared/paths.h"
 
 namespace arv::frontend {
 namespace {

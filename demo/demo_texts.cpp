@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "common/paths.h"
 #include "demo/demo_catalogue.h"
 #include "demo/demo_layout.h"
-#include "shared/paths.h"
 
 namespace arv::demo {
 

@@ -1,9 +1,9 @@
 // Category files through the file-system seam, so "Xcatver.ini" matches "xCatVer.INI".
 #include "generator/category_files.h"
 
-#include "shared/ignore_failure.h"
-#include "shared/paths.h"
-#include "shared/text_compare.h"
+#include "common/ignore_failure.h"
+#include "common/paths.h"
+#include "common/text_compare.h"
 
 namespace arv::generator {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/text_compare.h"
 #include "shared/record_line.h"
-#include "shared/text_compare.h"
 
 namespace arv::generator {
 

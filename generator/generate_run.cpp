@@ -4,6 +4,9 @@
 
 #include <fstream>
 
+#include "common/ignore_failure.h"
+#include "common/paths.h"
+#include "common/text_compare.h"
 #include "generator/detail_listing.h"
 #include "generator/generator_paths.h"
 #include "generator/listinfo_parser.h"
@@ -11,9 +14,6 @@
 #include "generator/mame_xml_listing.h"
 #include "generator/master_list_writer.h"
 #include "generator/pinball_list.h"
-#include "shared/ignore_failure.h"
-#include "shared/paths.h"
-#include "shared/text_compare.h"
 
 namespace arv::generator {
 

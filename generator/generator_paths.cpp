@@ -1,7 +1,7 @@
 // The generator folder is the program's own; everything else hangs off it or its parent.
 #include "generator/generator_paths.h"
 
-#include "shared/paths.h"
+#include "common/paths.h"
 
 namespace arv::generator {
 

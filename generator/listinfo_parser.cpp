@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "common/text_compare.h"
 #include "generator/game_block.h"
-#include "shared/text_compare.h"
 
 namespace arv::generator {
 

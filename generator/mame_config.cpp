@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "shared/paths.h"
-#include "shared/text_compare.h"
+#include "common/paths.h"
+#include "common/text_compare.h"
 #include "shared/text_lines.h"
 
 namespace arv::generator {

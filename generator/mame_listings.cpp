@@ -4,10 +4,10 @@
 
 #include <fstream>
 
+#include "common/ignore_failure.h"
+#include "common/paths.h"
 #include "generator/generator_paths.h"
 #include "generator/mame_config.h"
-#include "shared/ignore_failure.h"
-#include "shared/paths.h"
 
 namespace arv::generator {
 

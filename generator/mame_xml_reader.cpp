@@ -4,9 +4,9 @@
 
 #include <charconv>
 
+#include "common/paths.h"
+#include "common/text_compare.h"
 #include "generator/latin1.h"
-#include "shared/paths.h"
-#include "shared/text_compare.h"
 
 namespace arv::generator {
 

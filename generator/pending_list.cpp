@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 
 namespace arv::generator {
 

@@ -2,8 +2,8 @@
 // arrives meanwhile is ignored rather than starting a run inside the run.
 #include "generator/tabulon.h"
 
+#include "common/text_compare.h"
 #include "platform/ui/scene_dump.h"
-#include "shared/text_compare.h"
 
 namespace arv::generator {
 

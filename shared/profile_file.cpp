@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 
 namespace arv {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "shared/paths.h"
-#include "shared/text_compare.h"
+#include "common/paths.h"
+#include "common/text_compare.h"
 
 namespace arv {
 

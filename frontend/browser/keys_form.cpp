@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "common/ignore_failure.h"
 #include "frontend/browser/flasher.h"
 #include "frontend/startup/front_end.h"
-#include "shared/ignore_failure.h"
 #include "shared/profile_file.h"
 
 namespace arv::frontend {

@@ -5,13 +5,13 @@
 #include <array>
 #include <string_view>
 
+#include "common/text_compare.h"
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/list_page.h"
 #include "frontend/browser/navigation.h"
 #include "frontend/browser/upper_case.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/startup/front_end.h"
-#include "shared/text_compare.h"
 
 namespace arv::frontend {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 
 namespace arv::frontend {
 

@@ -2,9 +2,9 @@
 // start-up.
 #include "frontend/catalogue/current_directory_cache.h"
 
+#include "common/ignore_failure.h"
 #include "frontend/catalogue/list_cache.h"
 #include "frontend/startup/front_end.h"
-#include "shared/ignore_failure.h"
 
 namespace arv::frontend {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstddef>
 
-#include "shared/paths.h"
+#include "common/paths.h"
+#include "common/text_compare.h"
 #include "shared/profile_values.h"
-#include "shared/text_compare.h"
 #include "shared/text_lines.h"
 
 namespace arv::frontend {

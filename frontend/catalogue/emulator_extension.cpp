@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "shared/ignore_failure.h"
-#include "shared/paths.h"
-#include "shared/text_compare.h"
+#include "common/ignore_failure.h"
+#include "common/paths.h"
+#include "common/text_compare.h"
 #include "shared/text_lines.h"
 
 namespace arv::frontend {

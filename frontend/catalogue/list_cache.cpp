@@ -2,8 +2,8 @@
 // building the directories again.
 #include "frontend/catalogue/list_cache.h"
 
+#include "common/paths.h"
 #include "frontend/catalogue/number_text.h"
-#include "shared/paths.h"
 #include "shared/record_line.h"
 #include "shared/text_lines.h"
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "shared/ignore_failure.h"
-#include "shared/paths.h"
+#include "common/ignore_failure.h"
+#include "common/paths.h"
 #include "shared/record_line.h"
 #include "shared/text_lines.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "common/paths.h"
 #include "frontend/startup/front_end.h"
-#include "shared/paths.h"
 
 namespace arv::frontend {
 

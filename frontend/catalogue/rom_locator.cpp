@@ -2,7 +2,7 @@
 // emulator's extension.
 #include "frontend/catalogue/rom_locator.h"
 
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 
 namespace arv::frontend {
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/paths.h"
 #include "frontend/catalogue/catalogue_builder.h"
 #include "frontend/catalogue/current_directory_cache.h"
 #include "frontend/catalogue/dirs_file.h"
@@ -13,7 +14,6 @@
 #include "frontend/catalogue/status_text.h"
 #include "frontend/launcher/exit_sequence.h"
 #include "frontend/startup/front_end.h"
-#include "shared/paths.h"
 
 namespace arv::frontend {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/ignore_failure.h"
 #include "frontend/info/dat_items.h"
-#include "shared/ignore_failure.h"
 
 namespace arv::frontend {
 

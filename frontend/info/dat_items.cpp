@@ -1,7 +1,7 @@
 // Reading items and entries of the game information files.
 #include "frontend/info/dat_items.h"
 
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 
 namespace arv::frontend {
 

@@ -3,11 +3,11 @@
 
 #include <array>
 
+#include "common/paths.h"
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/menus/menu_family.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/startup/front_end.h"
-#include "shared/paths.h"
 
 namespace arv::frontend {
 

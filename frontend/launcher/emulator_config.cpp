@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "shared/paths.h"
+#include "common/paths.h"
 #include "shared/profile_values.h"
 #include "shared/text_lines.h"
 

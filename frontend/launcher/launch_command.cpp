@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "shared/paths.h"
+#include "common/paths.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/ignore_failure.h"
+#include "common/paths.h"
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/highlight_hold.h"
 #include "frontend/launcher/emulator_config.h"
@@ -13,8 +15,6 @@
 #include "frontend/media/music.h"
 #include "frontend/media/sound_effects.h"
 #include "frontend/startup/front_end.h"
-#include "shared/ignore_failure.h"
-#include "shared/paths.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {

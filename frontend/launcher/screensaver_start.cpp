@@ -2,11 +2,11 @@
 // screensaver program with the browser blocked meanwhile.
 #include "frontend/launcher/screensaver_start.h"
 
+#include "common/ignore_failure.h"
+#include "common/paths.h"
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/launcher/screen_hand_over.h"
 #include "frontend/startup/front_end.h"
-#include "shared/ignore_failure.h"
-#include "shared/paths.h"
 
 namespace arv::frontend {
 

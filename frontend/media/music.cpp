@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "common/paths.h"
 #include "frontend/media/playlist.h"
 #include "frontend/startup/front_end.h"
-#include "shared/paths.h"
 
 namespace arv::frontend {
 

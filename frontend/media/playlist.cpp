@@ -1,7 +1,7 @@
 // Reading background.m3u into the "|"-joined entry list the music player steps through.
 #include "frontend/media/playlist.h"
 
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 #include "shared/text_lines.h"
 
 namespace arv::frontend {

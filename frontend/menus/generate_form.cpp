@@ -2,10 +2,10 @@
 // generator in its own folder, waits for it and rescans the catalogue.
 #include "frontend/menus/generate_form.h"
 
+#include "common/paths.h"
 #include "frontend/catalogue/rescan.h"
 #include "frontend/menus/menu_family.h"
 #include "frontend/startup/front_end.h"
-#include "shared/paths.h"
 
 namespace arv::frontend {
 

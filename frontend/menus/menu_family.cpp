@@ -2,8 +2,8 @@
 // frame and text styles of the skin, and the two see-through styles of MenuStyle.
 #include "frontend/menus/menu_family.h"
 
+#include "common/ignore_failure.h"
 #include "frontend/startup/front_end.h"
-#include "shared/ignore_failure.h"
 
 namespace arv::frontend {
 

@@ -2,11 +2,11 @@
 // browser in the new skin.
 #include "frontend/menus/skin_form.h"
 
+#include "common/paths.h"
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/menus/kill_display.h"
 #include "frontend/menus/menu_family.h"
 #include "frontend/startup/front_end.h"
-#include "shared/paths.h"
 
 namespace arv::frontend {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
+#include "common/ignore_failure.h"
+#include "common/paths.h"
+#include "common/text_compare.h"
 #include "frontend/startup/front_end.h"
-#include "shared/ignore_failure.h"
-#include "shared/paths.h"
-#include "shared/text_compare.h"
 
 namespace arv::frontend {
 

@@ -1,7 +1,7 @@
 // Switching the screen to the front end's own display mode.
 #include "frontend/presentation/display_mode.h"
 
-#include "shared/ignore_failure.h"
+#include "common/ignore_failure.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 
 namespace arv {
 

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
+#include "common/ignore_failure.h"
 #include "frontend/browser/list_page.h"
 #include "frontend/presentation/skin_values.h"
 #include "frontend/startup/front_end.h"
-#include "shared/ignore_failure.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {

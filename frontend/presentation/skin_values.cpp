@@ -2,8 +2,8 @@
 // around them ignored, double quotes around a text that holds commas, meaning by position.
 #include "frontend/presentation/skin_values.h"
 
+#include "common/text_compare.h"
 #include "shared/profile_values.h"
-#include "shared/text_compare.h"
 
 namespace arv::frontend {
 

@@ -2,10 +2,10 @@
 // the screen in black and plays the intro before the browser takes over.
 #include "frontend/startup/blanker_form.h"
 
+#include "common/paths.h"
 #include "frontend/launcher/shutdown.h"
 #include "frontend/presentation/display_mode.h"
 #include "frontend/startup/front_end.h"
-#include "shared/paths.h"
 
 namespace arv::frontend {
 

@@ -32,8 +32,8 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/window_effects.h"
-#include "shared/load_png.h"
 #include "shared/shell_and_wait.h"
+#include "shared/ui/load_png.h"
 
 namespace arv::frontend {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "shared/ignore_failure.h"
-#include "shared/paths.h"
+#include "common/ignore_failure.h"
+#include "common/paths.h"
 #include "shared/profile_file.h"
 #include "shared/profile_values.h"
 

@@ -2,11 +2,11 @@
 // screen, loads the lists, restores the last position and hands the screen to the player.
 #include "frontend/startup/startup_driver.h"
 
+#include "common/paths.h"
 #include "frontend/browser/joystick_poll.h"
 #include "frontend/catalogue/cached_lists.h"
 #include "frontend/presentation/scroll_rate.h"
 #include "frontend/startup/front_end.h"
-#include "shared/paths.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {

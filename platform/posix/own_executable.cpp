@@ -3,7 +3,7 @@
 
 #include <unistd.h>
 
-#include "shared/paths.h"
+#include "common/paths.h"
 
 namespace arv {
 

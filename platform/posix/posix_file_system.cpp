@@ -16,9 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shared/paths.h"
-#include "shared/text_compare.h"
-#include "shared/wildcard.h"
+#include "common/paths.h"
+#include "common/text_compare.h"
+#include "common/wildcard.h"
 
 namespace arv {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 #include "tests/e2e/program_test.h"
 
 namespace arv::test {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/paths.h"
 #include "frontend/launcher/emulator_config.h"
 #include "platform/posix/posix_file_system.h"
-#include "shared/paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv::frontend {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shared/paths.h"
+#include "common/paths.h"
 
 namespace arv::generator {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shared/paths.h"
+#include "common/paths.h"
 
 namespace arv::frontend {
 namespace {

@@ -1,5 +1,5 @@
 // Building paths from the pieces the programs store ("\Arvello\", "list generator\").
-#include "shared/paths.h"
+#include "common/paths.h"
 
 namespace arv {
 

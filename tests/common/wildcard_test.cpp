@@ -1,5 +1,5 @@
 // File-name patterns: "*", "?", letter case and ";"-separated lists.
-#include "shared/wildcard.h"
+#include "common/wildcard.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Comparisons without regard to case, for the 8-bit names and texts the programs handle.
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Case-insensitive comparisons and space trimming for 8-bit names.
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Fits pictures into image controls: existence test, decoding, proportional fitting and the
 // placeholder for missing artwork.
-#include "shared/load_png.h"
+#include "shared/ui/load_png.h"
 
 #include <optional>
 #include <string_view>

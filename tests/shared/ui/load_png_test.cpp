@@ -1,6 +1,6 @@
 // The picture loader: proportional fitting, the placeholder for missing artwork, failures in
 // the front end and errors handed back in the screensaver.
-#include "shared/load_png.h"
+#include "shared/ui/load_png.h"
 
 #include <map>
 #include <memory>
@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/paths.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
-#include "shared/paths.h"
 #include "tests/support/fake_graphics.h"
 #include "tests/support/temp_folder.h"
 

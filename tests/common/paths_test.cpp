@@ -1,5 +1,5 @@
 // Joining folders and names with either separator; the added separator is the host's ("/").
-#include "shared/paths.h"
+#include "common/paths.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // File-name patterns such as "*.dat" or "*.png;*.jpg;*.bmp;*.pcx".
-#include "shared/wildcard.h"
+#include "common/wildcard.h"
 
-#include "shared/text_compare.h"
+#include "common/text_compare.h"
 
 namespace arv {
 
