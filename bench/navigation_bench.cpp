@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/browser/list_page.h"
+#include "frontend/front_end.h"
 #include "frontend/presentation/artwork.h"
+#include "frontend/presentation/list_page.h"
 #include "frontend/presentation/skin.h"
-#include "frontend/startup/front_end.h"
 #include "platform/headless/file_duration_probe.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/media/clock_media_player.h"
@@ -114,14 +114,14 @@ public:
         frontend::FrontEnd& frontEnd = m_frontEnd;
         m_desktop.setScreenSize(1024, 768);
         frontend::OpenINI(m_fs, frontEnd.AppDir, frontEnd.settings);
-        frontend::setRes(frontEnd);
-        frontend::SetTheme(frontEnd);
+        frontEnd.skin.setRes();
+        frontEnd.skin.SetTheme();
         frontEnd.resizer.ReInitialize();
         frontEnd.main.setHeight(768 * ui::kTwipsPerPixel);
         frontEnd.main.setWidth(1024 * ui::kTwipsPerPixel);
-        frontend::SetListSize(frontEnd);
+        frontEnd.listPage.SetListSize();
         frontEnd.catalogue.primaryArtworkDir = appDir.path("art/");
-        ui::Control& rows = frontEnd.main.control("List1");
+        ui::Control& rows = frontEnd.main.rowList();
         for (int game = 0; game < kGames; ++game) {
             GameRecord record;
             record.romName = record.cloneOf = gameName(game);
@@ -135,10 +135,10 @@ public:
 
     // Moves one row down, wrapping at the end, and redraws.
     void step() {
-        ui::Control& rows = m_frontEnd.main.control("List1");
+        ui::Control& rows = m_frontEnd.main.rowList();
         rows.setListIndex((rows.listIndex() + 1) % kGames);
-        frontend::RefreshList(m_frontEnd);
-        frontend::cabRefresh(m_frontEnd);
+        m_frontEnd.listPage.RefreshList();
+        m_frontEnd.artwork.cabRefresh();
     }
     ui::PictureCache& cache() { return m_cache; }
 

@@ -4,8 +4,8 @@
 // Usage: arv_demo_rescan --appdir APPDIR
 #include <iostream>
 
-#include "frontend/catalogue/rescan.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/browser/catalogue_texts.h"
+#include "frontend/front_end.h"
 #include "platform/host/program_host.h"
 
 int main(int argc, char** argv) {
@@ -25,26 +25,28 @@ int main(int argc, char** argv) {
         return exitStatus;
     }
     const frontend::FrontEndServices services{
-        host->fileSystem(),        host->processRunner(),
-        host->desktop(),           host->loop(),
-        host->display(),           host->joystick(),
-        host->createMediaPlayer(), host->createMediaPlayer(),
-        host->createMediaPlayer(), host->power(),
-        host->keyChords(),
+        .fs = host->fileSystem(),
+        .processRunner = host->processRunner(),
+        .desktop = host->desktop(),
+        .loop = host->loop(),
+        .display = host->display(),
+        .joystick = host->joystick(),
+        .mpBg = host->createMediaPlayer(),
+        .mpFX = host->createMediaPlayer(),
+        .mpIntro = host->createMediaPlayer(),
+        .power = host->power(),
+        .keyChords = host->keyChords(),
     };
     frontend::FrontEnd frontEnd(services, host->appDir());
-    // Nothing is on screen, so there is no page or artwork to redraw afterwards.
-    frontEnd.catalogue.hooks.RefreshList = [] {};
-    frontEnd.catalogue.hooks.cabRefresh = [] {};
-    frontend::refreshIt(frontEnd);
+    frontEnd.catalogueView.refreshIt();
     for (const std::string& message : services.desktop.messages()) {
         std::cerr << "arv_demo_rescan: " << message << "\n";
     }
-    if (frontEnd.lastDirectory < 0) {
-        std::cerr << "arv_demo_rescan: " << frontEnd.main.control("lblStatus").text() << "\n";
+    if (frontEnd.browsing.lastDirectory < 0) {
+        std::cerr << "arv_demo_rescan: " << frontEnd.main.statusLabel().text() << "\n";
         return 1;
     }
-    for (int directory = 0; directory <= frontEnd.lastDirectory; ++directory) {
+    for (int directory = 0; directory <= frontEnd.browsing.lastDirectory; ++directory) {
         std::cout << "arv_demo_rescan: " << frontEnd.catalogue.directory(directory).caption << ": "
                   << frontEnd.catalogue.list(directory).size() << " entries\n";
     }

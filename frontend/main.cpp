@@ -2,8 +2,7 @@
 // the event loop until the exit sequence ends it.
 #include <iostream>
 
-#include "frontend/startup/front_end.h"
-#include "frontend/startup/front_end_state.h"
+#include "frontend/front_end.h"
 #include "platform/host/program_host.h"
 
 int main(int argc, char** argv) {
@@ -22,15 +21,20 @@ int main(int argc, char** argv) {
         return exitStatus;
     }
     const frontend::FrontEndServices services{
-        host->fileSystem(),        host->processRunner(),
-        host->desktop(),           host->loop(),
-        host->display(),           host->joystick(),
-        host->createMediaPlayer(), host->createMediaPlayer(),
-        host->createMediaPlayer(), host->power(),
-        host->keyChords(),         &host->windowEffects(),
+        .fs = host->fileSystem(),
+        .processRunner = host->processRunner(),
+        .desktop = host->desktop(),
+        .loop = host->loop(),
+        .display = host->display(),
+        .joystick = host->joystick(),
+        .mpBg = host->createMediaPlayer(),
+        .mpFX = host->createMediaPlayer(),
+        .mpIntro = host->createMediaPlayer(),
+        .power = host->power(),
+        .keyChords = host->keyChords(),
+        .windowEffects = &host->windowEffects(),
     };
     frontend::FrontEnd frontEnd(services, host->appDir());
     frontEnd.start();
-    return host->run(
-        [&frontEnd](ui::JsonWriter& writer) { frontend::writeFrontEndState(writer, frontEnd); });
+    return host->run([&frontEnd](ui::JsonWriter& writer) { frontEnd.writeState(writer); });
 }

@@ -1,35 +1,29 @@
-// Work the browser's input asks of subsystems that fill it in later: launching, the move
-// sound, the music, the previews, the information panel and the settings menu. An empty hook
-// does nothing.
+// Work the browser asks of the subsystems above it, which fill it in: the exit, the launch,
+// the information panel and the settings menu. An empty hook does nothing.
 #pragma once
 
 #include <functional>
 
+#include "common/call_hook.h"
+
 namespace arv::frontend {
 
+// Where the exit came from: the key stops the browser's keys while the sound plays, the
+// joystick leaves them on.
+enum class ExitSource { Key, Joystick };
+
 struct BrowserHooks {
+    // The exit action with its sound, and the exit sequence alone.
+    std::function<void(ExitSource)> exitWithSound;
+    std::function<void()> exitFrontEnd;
+    // The idle countdown's tick; at the end of the countdown it starts the screensaver.
+    std::function<void()> idleTick;
     // Launches the highlighted game.
     std::function<void()> runEmu;
-    // The sound of one step through a list.
-    std::function<void()> PlayPop;
-    // The sound of a command: a page shown, a menu entry chosen.
-    std::function<void()> PlayCom;
-    // Stops the video and 3D previews.
-    std::function<void()> KillExtras;
     // Shows the information panel on `infoPage` and gives it the focus.
     std::function<void()> showInfo;
     // Shows the settings menu and gives it the focus.
     std::function<void()> showMenu;
-    // The next and the previous piece of music.
-    std::function<void()> nextPiece;
-    std::function<void()> previousPiece;
 };
-
-// Runs a hook when one is set.
-inline void callHook(const std::function<void()>& hook) {
-    if (hook) {
-        hook();
-    }
-}
 
 } // namespace arv::frontend

@@ -3,11 +3,16 @@
 #include "frontend/browser/browser_input.h"
 
 #include "frontend/browser/browser_hooks.h"
-#include "frontend/browser/highlight_hold.h"
 #include "frontend/browser/navigation.h"
-#include "frontend/launcher/exit_sequence.h"
+#include "frontend/browser/search_form.h"
 #include "frontend/media/sound_keys.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/artwork.h"
+#include "frontend/presentation/highlight_hold.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/preview_hooks.h"
+#include "frontend/state/browsing_state.h"
+#include "frontend/state/key_bindings.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -19,114 +24,6 @@ constexpr int kKeyFive = 53;
 constexpr const char* kRepeatTimers[] = {"timdown",  "timUp", "timleft",
                                          "timright", "timNp", "timPp"};
 
-void startTimer(FrontEnd& frontEnd, const char* name) {
-    frontEnd.main.timer(name).setEnabled(true);
-}
-
-void stopKeepFocus(FrontEnd& frontEnd) {
-    frontEnd.main.timer("timkeepfocus").setEnabled(false);
-}
-
-void shiftDown(FrontEnd& frontEnd, int) {
-    frontEnd.shiftHeld = true;
-}
-
-void infoDown(FrontEnd& frontEnd, int) {
-    stopKeepFocus(frontEnd);
-    callHook(frontEnd.browserHooks.KillExtras);
-    if (frontEnd.shiftHeld) {
-        startScreensaverNow(frontEnd);
-    } else {
-        callHook(frontEnd.browserHooks.showInfo);
-    }
-}
-
-void configDown(FrontEnd& frontEnd, int) {
-    stopKeepFocus(frontEnd);
-    callHook(frontEnd.browserHooks.showMenu);
-}
-
-void searchDown(FrontEnd& frontEnd, int) {
-    if (frontEnd.shiftHeld) {
-        toggleSound(frontEnd);
-        return;
-    }
-    stopKeepFocus(frontEnd);
-    frontEnd.searchForm.open();
-}
-
-void exitDown(FrontEnd& frontEnd, int) {
-    exitWithSound(frontEnd, ExitSource::Key);
-}
-
-void upDown(FrontEnd& frontEnd, int) {
-    if (frontEnd.shiftHeld) {
-        UpVolume(frontEnd);
-    } else {
-        startTimer(frontEnd, "timUp");
-    }
-}
-
-void downDown(FrontEnd& frontEnd, int) {
-    if (frontEnd.shiftHeld) {
-        DownVolume(frontEnd);
-    } else {
-        startTimer(frontEnd, "timdown");
-    }
-}
-
-void nextPathDown(FrontEnd& frontEnd, int) {
-    startTimer(frontEnd, "timNp");
-}
-
-void prevPathDown(FrontEnd& frontEnd, int) {
-    startTimer(frontEnd, "timPp");
-}
-
-// With any modifier held the page keys open the information panel on a large picture, as a
-// click on that artwork box does.
-void pageKeyDown(FrontEnd& frontEnd, int shiftMask, const char* timer, const char* artwork) {
-    if (shiftMask == 0) {
-        startTimer(frontEnd, timer);
-        return;
-    }
-    frontEnd.navigation.letterAnchorRow = highlightedRow(frontEnd);
-    if (const auto& click = frontEnd.main.control(artwork).onClick) {
-        click();
-    }
-}
-
-void nextPageDown(FrontEnd& frontEnd, int shiftMask) {
-    pageKeyDown(frontEnd, shiftMask, "timright", "flyer");
-}
-
-void prevPageDown(FrontEnd& frontEnd, int shiftMask) {
-    pageKeyDown(frontEnd, shiftMask, "timleft", "cabinet");
-}
-
-void selectDown(FrontEnd& frontEnd, int) {
-    if (frontEnd.shiftHeld) {
-        RandomIt(frontEnd);
-    } else if (!frontEnd.launchBusy) {
-        callHook(frontEnd.browserHooks.runEmu);
-    }
-}
-
-struct KeyRow {
-    int KeyBindings::*binding;
-    void (*action)(FrontEnd& frontEnd, int shiftMask);
-};
-
-// In this order the first match acts, so of two actions sharing a key only the first works.
-constexpr KeyRow kKeyRows[] = {
-    {&KeyBindings::shiftKey, shiftDown},       {&KeyBindings::infoKey, infoDown},
-    {&KeyBindings::configKey, configDown},     {&KeyBindings::searchKey, searchDown},
-    {&KeyBindings::exitKey, exitDown},         {&KeyBindings::upKey, upDown},
-    {&KeyBindings::downKey, downDown},         {&KeyBindings::nextPathKey, nextPathDown},
-    {&KeyBindings::prevPathKey, prevPathDown}, {&KeyBindings::nextPageKey, nextPageDown},
-    {&KeyBindings::prevPageKey, prevPageDown},
-};
-
 bool stopsPreviews(const KeyBindings& keys, int keyCode) {
     return keyCode == keys.upKey || keyCode == keys.downKey || keyCode == keys.nextPageKey ||
            keyCode == keys.prevPageKey || keyCode == keys.searchKey;
@@ -134,58 +31,175 @@ bool stopsPreviews(const KeyBindings& keys, int keyCode) {
 
 } // namespace
 
-void browserKeyDown(FrontEnd& frontEnd, int keyCode, int shiftMask) {
-    frontEnd.main.timer("timScr").setEnabled(false);
-    if (frontEnd.settings.pulseHighlight) {
-        holdHighlight(frontEnd);
+BrowserInput::BrowserInput(const Collaborators& with)
+    : m_bookKeeping(with.bookKeeping), m_browserHooks(with.browserHooks), m_browsing(with.browsing),
+      m_highlightHold(with.highlightHold), m_keys(with.keys), m_main(with.main),
+      m_navigation(with.navigation), m_previewHooks(with.previewHooks),
+      m_searchForm(with.searchForm), m_settings(with.settings), m_soundKeys(with.soundKeys) {
+    m_main.onKeyDown = [this](int keyCode, int shiftMask) { browserKeyDown(keyCode, shiftMask); };
+    m_main.onKeyUp = [this](int keyCode, int shiftMask) { browserKeyUp(keyCode, shiftMask); };
+}
+
+void BrowserInput::startTimer(const char* name) {
+    m_main.timer(name).setEnabled(true);
+}
+
+void BrowserInput::stopKeepFocus() {
+    m_main.timkeepfocus().setEnabled(false);
+}
+
+void BrowserInput::shiftDown(int) {
+    m_browsing.shiftHeld = true;
+}
+
+void BrowserInput::infoDown(int) {
+    stopKeepFocus();
+    callHook(m_previewHooks.KillExtras);
+    if (m_browsing.shiftHeld) {
+        startScreensaverNow();
+    } else {
+        callHook(m_browserHooks.showInfo);
     }
-    const KeyBindings& keys = frontEnd.keys;
+}
+
+void BrowserInput::configDown(int) {
+    stopKeepFocus();
+    callHook(m_browserHooks.showMenu);
+}
+
+void BrowserInput::searchDown(int) {
+    if (m_browsing.shiftHeld) {
+        m_soundKeys.toggleSound();
+        return;
+    }
+    stopKeepFocus();
+    m_searchForm.open();
+}
+
+void BrowserInput::exitDown(int) {
+    callHook(m_browserHooks.exitWithSound, ExitSource::Key);
+}
+
+void BrowserInput::upDown(int) {
+    if (m_browsing.shiftHeld) {
+        m_soundKeys.UpVolume();
+    } else {
+        startTimer("timUp");
+    }
+}
+
+void BrowserInput::downDown(int) {
+    if (m_browsing.shiftHeld) {
+        m_soundKeys.DownVolume();
+    } else {
+        startTimer("timdown");
+    }
+}
+
+void BrowserInput::nextPathDown(int) {
+    startTimer("timNp");
+}
+
+void BrowserInput::prevPathDown(int) {
+    startTimer("timPp");
+}
+
+void BrowserInput::pageKeyDown(int shiftMask, const char* timer, const char* artwork) {
+    if (shiftMask == 0) {
+        startTimer(timer);
+        return;
+    }
+    m_navigation.letterAnchorRow = m_navigation.highlightedRow();
+    // As a click on that artwork box: the panel opens on the box's page.
+    m_browsing.infoPage = zoomPageFor(artwork).value_or(0);
+    stopKeepFocus();
+    callHook(m_browserHooks.showInfo);
+}
+
+void BrowserInput::nextPageDown(int shiftMask) {
+    pageKeyDown(shiftMask, "timright", "flyer");
+}
+
+void BrowserInput::prevPageDown(int shiftMask) {
+    pageKeyDown(shiftMask, "timleft", "cabinet");
+}
+
+void BrowserInput::selectDown(int) {
+    if (m_browsing.shiftHeld) {
+        m_navigation.RandomIt();
+    } else if (!m_browsing.launchBusy) {
+        callHook(m_browserHooks.runEmu);
+    }
+}
+
+void BrowserInput::browserKeyDown(int keyCode, int shiftMask) {
+    m_main.timScr().setEnabled(false);
+    if (m_settings.pulseHighlight) {
+        m_highlightHold.holdHighlight();
+    }
+    const KeyBindings& keys = m_keys;
     if (stopsPreviews(keys, keyCode)) {
-        callHook(frontEnd.browserHooks.KillExtras);
+        callHook(m_previewHooks.KillExtras);
     }
+    struct KeyRow {
+        int KeyBindings::*binding;
+        void (BrowserInput::*action)(int shiftMask);
+    };
+    // In this order the first match acts, so of two actions sharing a key only the first works.
+    static constexpr KeyRow kKeyRows[] = {
+        {&KeyBindings::shiftKey, &BrowserInput::shiftDown},
+        {&KeyBindings::infoKey, &BrowserInput::infoDown},
+        {&KeyBindings::configKey, &BrowserInput::configDown},
+        {&KeyBindings::searchKey, &BrowserInput::searchDown},
+        {&KeyBindings::exitKey, &BrowserInput::exitDown},
+        {&KeyBindings::upKey, &BrowserInput::upDown},
+        {&KeyBindings::downKey, &BrowserInput::downDown},
+        {&KeyBindings::nextPathKey, &BrowserInput::nextPathDown},
+        {&KeyBindings::prevPathKey, &BrowserInput::prevPathDown},
+        {&KeyBindings::nextPageKey, &BrowserInput::nextPageDown},
+        {&KeyBindings::prevPageKey, &BrowserInput::prevPageDown},
+    };
     for (const KeyRow& row : kKeyRows) {
         if (keyCode == keys.*row.binding) {
-            row.action(frontEnd, shiftMask);
+            (this->*row.action)(shiftMask);
             return;
         }
     }
     if (keyCode != kKeyFive && keyCode == keys.selectKey) {
-        selectDown(frontEnd, shiftMask);
+        selectDown(shiftMask);
     }
 }
 
-void browserKeyUp(FrontEnd& frontEnd, int keyCode, int) {
-    resumePulse(frontEnd, PreviewCheck::VideoAnd3d);
-    MainForm& main = frontEnd.main;
-    if (keyCode == frontEnd.keys.shiftKey) {
-        frontEnd.shiftHeld = false;
-        ui::Control& status = main.control("lblStatus");
+void BrowserInput::browserKeyUp(int keyCode, int) {
+    m_highlightHold.resumePulse(PreviewCheck::VideoAnd3d);
+    MainForm& main = m_main;
+    if (keyCode == m_keys.shiftKey) {
+        m_browsing.shiftHeld = false;
+        ui::Control& status = main.statusLabel();
         status.setText("");
         status.setVisible(false);
     }
     for (const char* timer : kRepeatTimers) {
         main.timer(timer).setEnabled(false);
     }
-    restartIdleCountdown(frontEnd);
-    notePosition(frontEnd);
+    restartIdleCountdown();
+    notePosition();
 }
 
-void restartIdleCountdown(FrontEnd& frontEnd) {
-    frontEnd.main.timer("timScr").setEnabled(true);
-    frontEnd.bookKeeping.idleCountdown = frontEnd.bookKeeping.idleDelay;
+void BrowserInput::restartIdleCountdown() {
+    m_main.timScr().setEnabled(true);
+    m_bookKeeping.idleCountdown = m_bookKeeping.idleDelay;
 }
 
 // The countdown's own tick sees 1, counts down to 0 and starts the screensaver.
-void startScreensaverNow(FrontEnd& frontEnd) {
-    frontEnd.bookKeeping.idleCountdown = 1;
-    if (const auto& tick = frontEnd.main.timer("timScr").onTick) {
-        tick();
-    }
+void BrowserInput::startScreensaverNow() {
+    m_bookKeeping.idleCountdown = 1;
+    callHook(m_browserHooks.idleTick);
 }
 
-void notePosition(FrontEnd& frontEnd) {
-    frontEnd.bookKeeping.savedRow = highlightedRow(frontEnd);
-    frontEnd.bookKeeping.savedDirectory = frontEnd.currentDirectory;
+void BrowserInput::notePosition() {
+    m_bookKeeping.savedRow = m_navigation.highlightedRow();
+    m_bookKeeping.savedDirectory = m_browsing.currentDirectory;
 }
 
 } // namespace arv::frontend

@@ -4,17 +4,77 @@
 
 namespace arv::frontend {
 
-class FrontEnd;
+struct PreviewHooks;
 
-// Key events of form `Main`; `shiftMask` holds the Shift, Ctrl and Alt bits of the event.
-void browserKeyDown(FrontEnd& frontEnd, int keyCode, int shiftMask);
-void browserKeyUp(FrontEnd& frontEnd, int keyCode, int shiftMask);
+class HighlightHold;
+class MainForm;
+class Navigation;
+class SearchForm;
+class SoundKeys;
+struct BookKeeping;
+struct BrowserHooks;
+struct BrowsingState;
+struct KeyBindings;
+struct Settings;
 
-// The idle countdown starts over: `timScr` runs and counts the whole delay again.
-void restartIdleCountdown(FrontEnd& frontEnd);
-// Starts the screensaver at once: one tick of the idle countdown from 1.
-void startScreensaverNow(FrontEnd& frontEnd);
-// Notes the highlighted position for the settings file.
-void notePosition(FrontEnd& frontEnd);
+class BrowserInput final {
+public:
+    struct Collaborators {
+        BookKeeping& bookKeeping;
+        BrowserHooks& browserHooks;
+        BrowsingState& browsing;
+        HighlightHold& highlightHold;
+        KeyBindings& keys;
+        MainForm& main;
+        Navigation& navigation;
+        PreviewHooks& previewHooks;
+        SearchForm& searchForm;
+        Settings& settings;
+        SoundKeys& soundKeys;
+    };
+
+    explicit BrowserInput(const Collaborators& with);
+
+    // Key events of form `Main`; `shiftMask` holds the Shift, Ctrl and Alt bits of the event.
+    void browserKeyDown(int keyCode, int shiftMask);
+    void browserKeyUp(int keyCode, int shiftMask);
+    // The idle countdown starts over: `timScr` runs and counts the whole delay again.
+    void restartIdleCountdown();
+    // Starts the screensaver at once: one tick of the idle countdown from 1.
+    void startScreensaverNow();
+    // Notes the highlighted position for the settings file.
+    void notePosition();
+
+private:
+    void selectDown(int);
+    void prevPageDown(int shiftMask);
+    void nextPageDown(int shiftMask);
+    // With any modifier held the page keys open the information panel on a large picture, as a
+    // click on that artwork box does.
+    void pageKeyDown(int shiftMask, const char* timer, const char* artwork);
+    void prevPathDown(int);
+    void nextPathDown(int);
+    void downDown(int);
+    void upDown(int);
+    void exitDown(int);
+    void searchDown(int);
+    void configDown(int);
+    void infoDown(int);
+    void shiftDown(int);
+    void stopKeepFocus();
+    void startTimer(const char* name);
+
+    BookKeeping& m_bookKeeping;
+    BrowserHooks& m_browserHooks;
+    BrowsingState& m_browsing;
+    HighlightHold& m_highlightHold;
+    KeyBindings& m_keys;
+    MainForm& m_main;
+    Navigation& m_navigation;
+    PreviewHooks& m_previewHooks;
+    SearchForm& m_searchForm;
+    Settings& m_settings;
+    SoundKeys& m_soundKeys;
+};
 
 } // namespace arv::frontend

@@ -2,10 +2,13 @@
 // the joystick and the pulse; the pointer, hidden while the mouse rests; and the path label,
 #include "frontend/browser/browser_window.h"
 
-#include "frontend/browser/highlight_hold.h"
 #include "frontend/browser/list_mouse.h"
 #include "frontend/browser/navigation.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/highlight_hold.h"
+#include "frontend/presentation/list_page.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/state/browsing_state.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -13,79 +16,83 @@ namespace {
 
 constexpr ui::Milliseconds kKeepFocusInterval = 1;
 
-void setTimer(FrontEnd& frontEnd, const char* name, bool enabled) {
-    frontEnd.main.timer(name).setEnabled(enabled);
+} // namespace
+
+BrowserWindow::BrowserWindow(const Collaborators& with)
+    : m_bookKeeping(with.bookKeeping), m_browsing(with.browsing),
+      m_highlightHold(with.highlightHold), m_listMouse(with.listMouse), m_listPage(with.listPage),
+      m_main(with.main), m_navigation(with.navigation) {
+    wireBrowserWindow();
+    m_main.timkeepfocus().onTick = [this] { keepFocusTick(); };
 }
 
-// The joystick is polled whenever the browser is active, for the whole run. The slots get
-// their mouse handlers here, after any page layout that rebuilt them.
-void activated(FrontEnd& frontEnd) {
-    setTimer(frontEnd, "timjoy", true);
-    frontEnd.launchBusy = false;
-    setTimer(frontEnd, "timScr", true);
-    frontEnd.listPage.pulseStep = 0;
-    frontEnd.main.setMousePointer(ui::MousePointer::Custom);
-    setTimer(frontEnd, "timhigh", true);
+void BrowserWindow::setTimer(const char* name, bool enabled) {
+    m_main.timer(name).setEnabled(enabled);
 }
 
-void deactivated(FrontEnd& frontEnd) {
-    setTimer(frontEnd, "timScr", false);
-    frontEnd.bookKeeping.idleCountdown = frontEnd.bookKeeping.idleDelay;
-    frontEnd.launchBusy = true;
-    setTimer(frontEnd, "timjoy", false);
-    setTimer(frontEnd, "timhigh", false);
+void BrowserWindow::activated() {
+    setTimer("timjoy", true);
+    m_browsing.launchBusy = false;
+    setTimer("timScr", true);
+    m_listPage.pulseStep = 0;
+    m_main.setMousePointer(ui::MousePointer::Custom);
+    setTimer("timhigh", true);
 }
 
-void gotFocus(FrontEnd& frontEnd) {
-    setTimer(frontEnd, "timScr", true);
-    frontEnd.bookKeeping.idleCountdown = frontEnd.bookKeeping.idleDelay;
-    frontEnd.launchBusy = false;
-    setTimer(frontEnd, "timhigh", true);
+void BrowserWindow::deactivated() {
+    setTimer("timScr", false);
+    m_bookKeeping.idleCountdown = m_bookKeeping.idleDelay;
+    m_browsing.launchBusy = true;
+    setTimer("timjoy", false);
+    setTimer("timhigh", false);
 }
 
-void lostFocus(FrontEnd& frontEnd) {
-    setTimer(frontEnd, "timhigh", false);
-    setTimer(frontEnd, "timkeepfocus", false);
+void BrowserWindow::gotFocus() {
+    setTimer("timScr", true);
+    m_bookKeeping.idleCountdown = m_bookKeeping.idleDelay;
+    m_browsing.launchBusy = false;
+    setTimer("timhigh", true);
 }
 
-void mouseMoved(FrontEnd& frontEnd, const ui::MouseEvent& event) {
-    notePointer(frontEnd, event.x, event.y);
-    frontEnd.main.setMousePointer(ui::MousePointer::Default);
-    setTimer(frontEnd, "timKillMouse", true);
+void BrowserWindow::lostFocus() {
+    setTimer("timhigh", false);
+    setTimer("timkeepfocus", false);
 }
 
-void mouseUp(FrontEnd& frontEnd) {
-    resumePulse(frontEnd, PreviewCheck::Video);
-    setTimer(frontEnd, "timKillMouse", true);
+void BrowserWindow::mouseMoved(const ui::MouseEvent& event) {
+    m_listMouse.notePointer(event.x, event.y);
+    m_main.setMousePointer(ui::MousePointer::Default);
+    setTimer("timKillMouse", true);
 }
 
-void pathDown(FrontEnd& frontEnd, const ui::MouseEvent& event) {
+void BrowserWindow::mouseUp() {
+    m_highlightHold.resumePulse(PreviewCheck::Video);
+    setTimer("timKillMouse", true);
+}
+
+void BrowserWindow::pathDown(const ui::MouseEvent& event) {
     if (event.shiftMask == ui::kCtrlMask) {
-        gPrevPath(frontEnd);
+        m_navigation.gPrevPath();
     } else {
-        gNextPath(frontEnd);
+        m_navigation.gNextPath();
     }
 }
 
-} // namespace
-
-void wireBrowserWindow(FrontEnd& frontEnd) {
-    MainForm& main = frontEnd.main;
-    main.onActivate = [&frontEnd] { activated(frontEnd); };
-    main.onDeactivate = [&frontEnd] { deactivated(frontEnd); };
-    main.onGotFocus = [&frontEnd] { gotFocus(frontEnd); };
-    main.onLostFocus = [&frontEnd] { lostFocus(frontEnd); };
-    main.onMouseMove = [&frontEnd](const ui::MouseEvent& event) { mouseMoved(frontEnd, event); };
-    main.onMouseUp = [&frontEnd](const ui::MouseEvent&) { mouseUp(frontEnd); };
-    main.control("lblPath").onMouseDown = [&frontEnd](const ui::MouseEvent& event) {
-        pathDown(frontEnd, event);
-    };
+void BrowserWindow::wireBrowserWindow() {
+    MainForm& main = m_main;
+    main.onActivate = [this] { activated(); };
+    main.onDeactivate = [this] { deactivated(); };
+    main.onGotFocus = [this] { gotFocus(); };
+    main.onLostFocus = [this] { lostFocus(); };
+    main.onMouseMove = [this](const ui::MouseEvent& event) { mouseMoved(event); };
+    main.onMouseUp = [this](const ui::MouseEvent&) { mouseUp(); };
+    main.pathLabel().onMouseDown = [this](const ui::MouseEvent& event) { pathDown(event); };
 }
 
 // The browser takes every key before its controls, so the focus is kept as long as the form
 // is active; the timer only keeps its fast rate.
-void keepFocusTick(FrontEnd& frontEnd) {
-    frontEnd.main.timer("timkeepfocus").setInterval(kKeepFocusInterval);
+void BrowserWindow::keepFocusTick() {
+    m_main.timkeepfocus().setInterval(kKeepFocusInterval);
 }
 
 } // namespace arv::frontend

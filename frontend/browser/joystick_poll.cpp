@@ -9,10 +9,10 @@
 #include "frontend/browser/joystick_inputs.h"
 #include "frontend/browser/navigation.h"
 #include "frontend/browser/upper_case.h"
-#include "frontend/launcher/exit_sequence.h"
 #include "frontend/media/sound_keys.h"
-#include "frontend/startup/front_end.h"
-#include "frontend/startup/settings.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/state/key_bindings.h"
+#include "frontend/state/settings.h"
 #include "shared/profile_file.h"
 
 namespace arv::frontend {
@@ -45,69 +45,92 @@ constexpr KeyAction kKeyActions[] = {
     {"RIGHTPAGE", &KeyBindings::nextPageKey},
 };
 
-struct Action {
-    std::string_view name;
-    void (*act)(FrontEnd& frontEnd);
-};
+} // namespace
 
-void launch(FrontEnd& frontEnd) {
-    callHook(frontEnd.browserHooks.runEmu);
+JoystickPoll::JoystickPoll(const Collaborators& with)
+    : m_browserHooks(with.browserHooks), m_browserInput(with.browserInput), m_desktop(with.desktop),
+      m_joystick(with.joystick), m_keys(with.keys), m_main(with.main),
+      m_navigation(with.navigation), m_soundKeys(with.soundKeys) {
+    m_main.timjoy().onTick = [this] { pollJoystick(); };
 }
 
-void showInfo(FrontEnd& frontEnd) {
-    callHook(frontEnd.browserHooks.showInfo);
+void JoystickPoll::launch() {
+    callHook(m_browserHooks.runEmu);
 }
 
-void showMenu(FrontEnd& frontEnd) {
-    callHook(frontEnd.browserHooks.showMenu);
+void JoystickPoll::showInfo() {
+    callHook(m_browserHooks.showInfo);
 }
 
-constexpr Action kActions[] = {
-    {"SELECT", launch},
-    {"PREVPATH", gPrevPath},
-    {"NEXTPATH", gNextPath},
-    {"RANDOM", RandomIt},
-    {"INFO", showInfo},
-    {"MUTE", toggleSound},
-    {"SCREENSAVER", startScreensaverNow},
-    {"CONFIG", showMenu},
-};
+void JoystickPoll::showMenu() {
+    callHook(m_browserHooks.showMenu);
+}
 
-bool pressKey(FrontEnd& frontEnd, int input, std::string_view action) {
+void JoystickPoll::previousDirectory() {
+    m_navigation.gPrevPath();
+}
+
+void JoystickPoll::nextDirectory() {
+    m_navigation.gNextPath();
+}
+
+void JoystickPoll::randomGame() {
+    m_navigation.RandomIt();
+}
+
+void JoystickPoll::toggleSound() {
+    m_soundKeys.toggleSound();
+}
+
+void JoystickPoll::startScreensaver() {
+    m_browserInput.startScreensaverNow();
+}
+
+bool JoystickPoll::pressKey(int input, std::string_view action) {
     for (const KeyAction& entry : kKeyActions) {
         if (action == entry.name) {
-            const int key = frontEnd.keys.*entry.key;
-            frontEnd.joystickPoll.pressedKeys[static_cast<std::size_t>(input)] = key;
-            frontEnd.services.desktop.keyDown(key, 0);
+            const int key = m_keys.*entry.key;
+            pressedKeys[static_cast<std::size_t>(input)] = key;
+            m_desktop.keyDown(key, 0);
             return true;
         }
     }
     return false;
 }
 
-void runAction(FrontEnd& frontEnd, std::string_view action) {
+void JoystickPoll::runAction(std::string_view action) {
+    struct Action {
+        std::string_view name;
+        void (JoystickPoll::*act)();
+    };
+    static constexpr Action kActions[] = {
+        {"SELECT", &JoystickPoll::launch},
+        {"PREVPATH", &JoystickPoll::previousDirectory},
+        {"NEXTPATH", &JoystickPoll::nextDirectory},
+        {"RANDOM", &JoystickPoll::randomGame},
+        {"INFO", &JoystickPoll::showInfo},
+        {"MUTE", &JoystickPoll::toggleSound},
+        {"SCREENSAVER", &JoystickPoll::startScreensaver},
+        {"CONFIG", &JoystickPoll::showMenu},
+    };
     for (const Action& entry : kActions) {
         if (action == entry.name) {
-            entry.act(frontEnd);
+            (this->*entry.act)();
             return;
         }
     }
 }
 
-// Keys pressed for inputs that are no longer held are let go first, so a key pressed by this
-// poll is not stopped by a release after it.
-void releaseKeys(FrontEnd& frontEnd, const std::array<bool, kJoystickInputs>& held) {
-    auto& pressed = frontEnd.joystickPoll.pressedKeys;
+void JoystickPoll::releaseKeys(const std::array<bool, kJoystickInputs>& held) {
+    auto& pressed = pressedKeys;
     for (std::size_t input = 0; input < pressed.size(); ++input) {
         if (pressed[input] != 0 && !held[input]) {
             const int key = pressed[input];
             pressed[input] = 0;
-            frontEnd.services.desktop.keyUp(key, 0);
+            m_desktop.keyUp(key, 0);
         }
     }
 }
-
-} // namespace
 
 void GetStickKeys(FileSystem& fs, const std::string& appDir, KeyBindings& bindings) {
     const std::string path = settingsFilePath(appDir);
@@ -117,42 +140,41 @@ void GetStickKeys(FileSystem& fs, const std::string& appDir, KeyBindings& bindin
     }
 }
 
-void pollJoystick(FrontEnd& frontEnd) {
-    const ui::JoystickState state = frontEnd.services.joystick.state();
+void JoystickPoll::pollJoystick() {
+    const ui::JoystickState state = m_joystick.state();
     const std::array<bool, kJoystickInputs> held = heldJoystickInputs(state);
-    releaseKeys(frontEnd, held);
+    releaseKeys(held);
     if (!state.connected) {
         return;
     }
     for (int input : {kStickDown, kStickUp, kStickRight, kStickLeft}) {
         if (held[static_cast<std::size_t>(input)]) {
-            shootinput(frontEnd, input);
+            shootinput(input);
         }
     }
     if (state.buttons > 0) {
-        frontEnd.main.timer("timScr").setEnabled(false);
+        m_main.timScr().setEnabled(false);
     }
     for (int button = 0; button < kButtonInputs; ++button) {
         if (held[static_cast<std::size_t>(button)]) {
-            shootinput(frontEnd, button);
+            shootinput(button);
         }
     }
 }
 
-void shootinput(FrontEnd& frontEnd, int input) {
+void JoystickPoll::shootinput(int input) {
     if (input < 0 || input >= kJoystickInputs) {
         return;
     }
-    const std::string action =
-        upperCase(frontEnd.keys.joystickActions[static_cast<std::size_t>(input)]);
+    const std::string action = upperCase(m_keys.joystickActions[static_cast<std::size_t>(input)]);
     if (action == "EXIT") {
-        exitWithSound(frontEnd, ExitSource::Joystick);
+        callHook(m_browserHooks.exitWithSound, ExitSource::Joystick);
         return;
     }
-    if (!pressKey(frontEnd, input, action)) {
-        runAction(frontEnd, action);
+    if (!pressKey(input, action)) {
+        runAction(action);
     }
-    restartIdleCountdown(frontEnd);
+    m_browserInput.restartIdleCountdown();
 }
 
 } // namespace arv::frontend

@@ -6,26 +6,71 @@
 #include <string>
 
 #include "frontend/browser/joystick_inputs.h"
-#include "frontend/browser/key_bindings.h"
 #include "platform/file_system.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/joystick.h"
 
 namespace arv::frontend {
 
-class FrontEnd;
+class Navigation;
+class SoundKeys;
 
-struct JoystickPoll {
-    // The key each input pressed for the player at the last poll (0 for none); it is let go
-    // when the stick leaves that direction or the button is released.
-    std::array<int, kJoystickInputs> pressedKeys{};
-};
+class BrowserInput;
+class MainForm;
+struct BrowserHooks;
+struct KeyBindings;
 
 // Reads the actions of the four stick directions from [Joystick] keys "up", "down", "left"
 // and "right"; without them the stick moves as the row and page keys do.
 void GetStickKeys(FileSystem& fs, const std::string& appDir, KeyBindings& bindings);
 
-// One poll (`timjoy` tick): a missing joystick does nothing.
-void pollJoystick(FrontEnd& frontEnd);
-// Carries out the action bound to one input.
-void shootinput(FrontEnd& frontEnd, int input);
+class JoystickPoll final {
+public:
+    struct Collaborators {
+        BrowserHooks& browserHooks;
+        BrowserInput& browserInput;
+        ui::Desktop& desktop;
+        ui::Joystick& joystick;
+        KeyBindings& keys;
+        MainForm& main;
+        Navigation& navigation;
+        SoundKeys& soundKeys;
+    };
+
+    explicit JoystickPoll(const Collaborators& with);
+
+    // The key each input pressed for the player at the last poll (0 for none); it is let go
+    // when the stick leaves that direction or the button is released.
+    std::array<int, kJoystickInputs> pressedKeys{};
+
+    // One poll (`timjoy` tick): a missing joystick does nothing.
+    void pollJoystick();
+    // Carries out the action bound to one input.
+    void shootinput(int input);
+
+private:
+    // Keys pressed for inputs that are no longer held are let go first, so a key pressed by this
+    // poll is not stopped by a release after it.
+    void releaseKeys(const std::array<bool, kJoystickInputs>& held);
+    void runAction(std::string_view action);
+    bool pressKey(int input, std::string_view action);
+    void showMenu();
+    void previousDirectory();
+    void nextDirectory();
+    void randomGame();
+    void toggleSound();
+    void startScreensaver();
+    void showInfo();
+    void launch();
+
+    BrowserHooks& m_browserHooks;
+    BrowserInput& m_browserInput;
+    ui::Desktop& m_desktop;
+    ui::Joystick& m_joystick;
+    KeyBindings& m_keys;
+    MainForm& m_main;
+    Navigation& m_navigation;
+    SoundKeys& m_soundKeys;
+};
 
 } // namespace arv::frontend

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "common/ignore_failure.h"
-#include "frontend/browser/flasher.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/flasher.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/key_bindings.h"
+#include "frontend/state/settings.h"
 #include "shared/profile_file.h"
 
 namespace arv::frontend {
@@ -51,14 +54,15 @@ std::string promptFor(const KeyStep& step) {
 
 } // namespace
 
-KeysForm::KeysForm(FrontEnd& frontEnd)
-    : ui::Form(frontEnd.services.desktop, "Keys"), m_frontEnd(frontEnd) {
+KeysForm::KeysForm(const Collaborators& with)
+    : ui::Form(with.desktop, "Keys"), m_appDir(with.appDir), m_desktop(with.desktop), m_fs(with.fs),
+      m_keys(with.keys), m_main(with.main), m_skinScheme(with.skinScheme) {
     setBackColour(0);
     ui::Control& label = addControl("Label1", ui::ControlKind::Label);
     label.setAutoSize(true);
     ui::Timer& flash = addTimer("timhigh", kFlashInterval, false);
     flash.onTick = [this] {
-        Flasher(control("Label1"), m_pulseStep, m_frontEnd.skinScheme.highlightColour);
+        Flasher(control("Label1"), m_pulseStep, m_skinScheme.highlightColour);
     };
     onLoad = [this] { loadForm(); };
     onResize = [this] { resized(); };
@@ -71,10 +75,10 @@ void KeysForm::open() {
 }
 
 void KeysForm::loadForm() {
-    const ui::Desktop& desktop = m_frontEnd.services.desktop;
+    const ui::Desktop& desktop = m_desktop;
     move(0, 0, desktop.screenWidthPixels() * ui::kTwipsPerPixel,
          desktop.screenHeightPixels() * ui::kTwipsPerPixel);
-    const SkinScheme& scheme = m_frontEnd.skinScheme;
+    const SkinScheme& scheme = m_skinScheme;
     ui::Control& label = control("Label1");
     label.setFont({scheme.listFont, scheme.listFontSize, false});
     label.setForeColour(scheme.highlightColour);
@@ -87,7 +91,7 @@ void KeysForm::loadForm() {
 
 // The screen covers the settings menu it was opened from, which closes.
 void KeysForm::resized() {
-    if (ui::Form* menu = m_frontEnd.services.desktop.findForm("frmMenu")) {
+    if (ui::Form* menu = m_desktop.findForm("frmMenu")) {
         menu->unload();
     }
     centreLabel();
@@ -110,11 +114,11 @@ void KeysForm::keyDown(int keyCode) {
         return;
     }
     const KeyStep& step = kSteps[static_cast<std::size_t>(m_step)];
-    m_frontEnd.keys.*step.binding = keyCode;
+    m_keys.*step.binding = keyCode;
     // The binding in memory holds even when the file cannot be written.
     ignoreFailure([&] {
-        return writeProfileString(m_frontEnd.services.fs, settingsFilePath(m_frontEnd.AppDir),
-                                  "Keys", step.settingsKey, std::to_string(keyCode));
+        return writeProfileString(m_fs, settingsFilePath(m_appDir), "Keys", step.settingsKey,
+                                  std::to_string(keyCode));
     });
     ++m_step;
     if (m_step == static_cast<int>(kSteps.size())) {
@@ -127,7 +131,7 @@ void KeysForm::keyDown(int keyCode) {
 void KeysForm::finish() {
     control("Label1").setText("Saving");
     unload();
-    MainForm& main = m_frontEnd.main;
+    MainForm& main = m_main;
     if (!main.shown()) {
         main.show();
     }

@@ -3,15 +3,34 @@
 // is pressed.
 #pragma once
 
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 
 namespace arv::frontend {
+
+class MainForm;
+
+class MainForm;
+struct KeyBindings;
+struct SkinScheme;
 
 class FrontEnd;
 
 class KeysForm final : public ui::Form {
 public:
-    explicit KeysForm(FrontEnd& frontEnd);
+    struct Collaborators {
+        const std::string& appDir;
+        ui::Desktop& desktop;
+        FileSystem& fs;
+        KeyBindings& keys;
+        MainForm& main;
+        SkinScheme& skinScheme;
+    };
+
+    explicit KeysForm(const Collaborators& with);
 
     // Shows the screen at the first prompt with the keyboard focus.
     void open();
@@ -24,7 +43,12 @@ private:
     void centreLabel();
     void finish();
 
-    FrontEnd& m_frontEnd;
+    const std::string& m_appDir;
+    ui::Desktop& m_desktop;
+    FileSystem& m_fs;
+    KeyBindings& m_keys;
+    MainForm& m_main;
+    SkinScheme& m_skinScheme;
     int m_step = 0;
     int m_pulseStep = 0;
 };

@@ -4,20 +4,22 @@
 
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/browser_input.h"
-#include "frontend/browser/highlight_hold.h"
 #include "frontend/browser/navigation.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/highlight_hold.h"
+#include "frontend/presentation/list_page.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
 namespace {
 
+using Slot = ListMouse::Slot;
+using ScrollMode = ListMouse::ScrollMode;
+
 constexpr ui::Milliseconds kScrollIntervalAtRest = 100;
 // The pointer wraps this close to the form's left and right edges, in pixels.
 constexpr double kWrapMargin = 30;
-
-enum class Slot { Label, Thumbnail };
-enum class ScrollMode { Page, Row };
 
 const char* timerFor(ScrollMode mode) {
     return mode == ScrollMode::Page ? "timscroller" : "timscroller2";
@@ -27,20 +29,31 @@ void toggle(ui::Timer& timer) {
     timer.setEnabled(!timer.enabled());
 }
 
-void slotDown(FrontEnd& frontEnd, Slot slot, const ui::MouseEvent& event) {
-    MainForm& main = frontEnd.main;
+} // namespace
+
+ListMouse::ListMouse(const Collaborators& with)
+    : m_browserHooks(with.browserHooks), m_browserInput(with.browserInput), m_display(with.display),
+      m_highlightHold(with.highlightHold), m_listPage(with.listPage), m_loop(with.loop),
+      m_main(with.main), m_navigation(with.navigation), m_settings(with.settings) {
+    m_listPage.afterSlotsBuilt = [this] { wireListMouse(); };
+    m_main.timscroller().onTick = [this] { InputCheck(); };
+    m_main.timscroller2().onTick = [this] { InputCheck2(); };
+}
+
+void ListMouse::slotDown(Slot slot, const ui::MouseEvent& event) {
+    MainForm& main = m_main;
     if (slot == Slot::Label) {
-        main.timer("timScr").setEnabled(false);
-        frontEnd.services.loop.doEvents();
+        main.timScr().setEnabled(false);
+        m_loop.doEvents();
     }
     toggle(main.timer(
         timerFor(event.button == ui::MouseButton::Right ? ScrollMode::Page : ScrollMode::Row)));
-    holdHighlight(frontEnd);
+    m_highlightHold.holdHighlight();
 }
 
-void slotUp(FrontEnd& frontEnd, Slot slot) {
-    MainForm& main = frontEnd.main;
-    main.timer("timScr").setEnabled(true);
+void ListMouse::slotUp(Slot slot) {
+    MainForm& main = m_main;
+    main.timScr().setEnabled(true);
     for (ScrollMode mode : {ScrollMode::Page, ScrollMode::Row}) {
         ui::Timer& timer = main.timer(timerFor(mode));
         timer.setEnabled(false);
@@ -48,110 +61,103 @@ void slotUp(FrontEnd& frontEnd, Slot slot) {
             timer.setInterval(kScrollIntervalAtRest);
         }
     }
-    main.timer("timhigh").setEnabled(true);
+    main.timhigh().setEnabled(true);
 }
 
-// A slot outside the list shows nothing and moves nowhere.
-void moveToSlot(FrontEnd& frontEnd, int slot) {
-    const int row = highlightedRow(frontEnd) + slot - frontEnd.listPage.highlightSlot;
-    if (row < 0 || row >= rowCount(frontEnd)) {
+void ListMouse::moveToSlot(int slot) {
+    const int row = m_navigation.highlightedRow() + slot - m_listPage.highlightSlot;
+    if (row < 0 || row >= m_navigation.rowCount()) {
         return;
     }
-    setHighlightedRow(frontEnd, row);
-    showMove(frontEnd);
+    m_navigation.setHighlightedRow(row);
+    m_navigation.showMove();
 }
 
-void labelClick(FrontEnd& frontEnd, int slot) {
-    if (!frontEnd.main.control("ll", slot).text().empty()) {
-        moveToSlot(frontEnd, slot);
+void ListMouse::labelClick(int slot) {
+    if (!m_main.listLabel(slot).text().empty()) {
+        moveToSlot(slot);
     }
-    notePosition(frontEnd);
+    m_browserInput.notePosition();
 }
 
-void wireSlot(FrontEnd& frontEnd, ui::Control& control, Slot slot) {
+void ListMouse::wireSlot(ui::Control& control, Slot slot) {
     const int index = control.index().value_or(0);
-    control.onMouseDown = [&frontEnd, slot](const ui::MouseEvent& event) {
-        slotDown(frontEnd, slot, event);
-    };
-    control.onMouseUp = [&frontEnd, slot](const ui::MouseEvent&) { slotUp(frontEnd, slot); };
+    control.onMouseDown = [this, slot](const ui::MouseEvent& event) { slotDown(slot, event); };
+    control.onMouseUp = [this, slot](const ui::MouseEvent&) { slotUp(slot); };
     if (slot == Slot::Label) {
-        control.onClick = [&frontEnd, index] { labelClick(frontEnd, index); };
+        control.onClick = [this, index] { labelClick(index); };
     } else {
-        control.onClick = [&frontEnd, index] { moveToSlot(frontEnd, index); };
+        control.onClick = [this, index] { moveToSlot(index); };
     }
-    control.onDblClick = [&frontEnd] { callHook(frontEnd.browserHooks.runEmu); };
+    control.onDblClick = [this] { callHook(m_browserHooks.runEmu); };
 }
 
-void warpPointer(FrontEnd& frontEnd, double x, double y) {
-    frontEnd.services.display.setPointerPosition(static_cast<int>(x), static_cast<int>(y));
-    frontEnd.listMouse.pointerX = x;
-    frontEnd.listMouse.pointerY = y;
+void ListMouse::warpPointer(double x, double y) {
+    m_display.setPointerPosition(static_cast<int>(x), static_cast<int>(y));
+    pointerX = x;
+    pointerY = y;
 }
 
-// Sideways motion since the last step scrolls; at an edge the pointer jumps to the other
-// side so the motion can go on.
-void scrollStep(FrontEnd& frontEnd, ScrollMode mode) {
-    MainForm& main = frontEnd.main;
-    main.timer(timerFor(mode)).setInterval(frontEnd.settings.artWScrollRate);
-    frontEnd.services.loop.doEvents();
+void ListMouse::scrollStep(ScrollMode mode) {
+    MainForm& main = m_main;
+    main.timer(timerFor(mode)).setInterval(m_settings.artWScrollRate);
+    m_loop.doEvents();
     main.setMousePointer(ui::MousePointer::Custom);
-    ListMouse& mouse = frontEnd.listMouse;
+    ListMouse& mouse = (*this);
     const double x = mouse.pointerX;
     const double y = mouse.pointerY;
     if (x != mouse.previousX) {
         const bool forward = x > mouse.previousX;
         if (mode == ScrollMode::Row && forward) {
-            rowDownTick(frontEnd);
+            m_navigation.rowDownTick();
         } else if (mode == ScrollMode::Row) {
-            rowUpTick(frontEnd);
+            m_navigation.rowUpTick();
         } else {
             if (forward) {
-                gNextPage(frontEnd);
+                m_navigation.gNextPage();
             } else {
-                gPrevPage(frontEnd);
+                m_navigation.gPrevPage();
             }
-            showMove(frontEnd);
+            m_navigation.showMove();
         }
     }
     const double formWidth = main.width() / ui::kTwipsPerPixel;
     if (x >= formWidth - kWrapMargin) {
-        warpPointer(frontEnd, kWrapMargin + 1, y);
+        warpPointer(kWrapMargin + 1, y);
     } else if (x <= kWrapMargin) {
-        warpPointer(frontEnd, formWidth - kWrapMargin - 1, y);
+        warpPointer(formWidth - kWrapMargin - 1, y);
     }
     mouse.previousX = mouse.pointerX;
     mouse.previousY = mouse.pointerY;
 }
 
-} // namespace
-
-void wireListMouse(FrontEnd& frontEnd) {
-    MainForm& main = frontEnd.main;
+void ListMouse::wireListMouse() {
+    MainForm& main = m_main;
     for (const auto& control : main.controls()) {
         ui::Control* tracked = control.get();
-        control->onMouseMove = [&frontEnd, tracked](const ui::MouseEvent& event) {
-            notePointer(frontEnd, tracked->left() + event.x, tracked->top() + event.y);
+        control->onMouseMove = [this, tracked](const ui::MouseEvent& event) {
+            notePointer(tracked->left() + event.x, tracked->top() + event.y);
         };
         if (control->name() == "ll") {
-            wireSlot(frontEnd, *control, Slot::Label);
+            wireSlot(*control, Slot::Label);
         } else if (control->name() == "list") {
-            wireSlot(frontEnd, *control, Slot::Thumbnail);
+            wireSlot(*control, Slot::Thumbnail);
         }
     }
 }
 
-void notePointer(FrontEnd& frontEnd, double xTwips, double yTwips) {
-    const MainForm& main = frontEnd.main;
-    frontEnd.listMouse.pointerX = (main.left() + xTwips) / ui::kTwipsPerPixel;
-    frontEnd.listMouse.pointerY = (main.top() + yTwips) / ui::kTwipsPerPixel;
+void ListMouse::notePointer(double xTwips, double yTwips) {
+    const MainForm& main = m_main;
+    pointerX = (main.left() + xTwips) / ui::kTwipsPerPixel;
+    pointerY = (main.top() + yTwips) / ui::kTwipsPerPixel;
 }
 
-void InputCheck(FrontEnd& frontEnd) {
-    scrollStep(frontEnd, ScrollMode::Page);
+void ListMouse::InputCheck() {
+    scrollStep(ScrollMode::Page);
 }
 
-void InputCheck2(FrontEnd& frontEnd) {
-    scrollStep(frontEnd, ScrollMode::Row);
+void ListMouse::InputCheck2() {
+    scrollStep(ScrollMode::Row);
 }
 
 } // namespace arv::frontend

@@ -7,45 +7,19 @@
 #include <string>
 
 #include "frontend/browser/browser_hooks.h"
-#include "frontend/browser/list_page.h"
+#include "frontend/browser/catalogue_texts.h"
+#include "frontend/browser/catalogue_view.h"
 #include "frontend/browser/upper_case.h"
-#include "frontend/catalogue/populate_list.h"
+#include "frontend/media/music.h"
+#include "frontend/media/sound_effects.h"
 #include "frontend/presentation/artwork.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/list_page.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/state/browsing_state.h"
 
 namespace arv::frontend {
 
 namespace {
-
-ui::Control& rowList(const FrontEnd& frontEnd) {
-    return frontEnd.main.control("List1");
-}
-
-// The first character of a row in upper case; "" for an empty title or a row that is not
-// there, which sorts before every letter.
-std::string initialOf(const FrontEnd& frontEnd, int row) {
-    const auto& items = rowList(frontEnd).items();
-    if (row < 0 || row >= static_cast<int>(items.size())) {
-        return {};
-    }
-    return upperCase(std::string_view(items[static_cast<std::size_t>(row)]).substr(0, 1));
-}
-
-void landOn(FrontEnd& frontEnd, int row) {
-    setHighlightedRow(frontEnd, row);
-    frontEnd.navigation.letterAnchorRow = row;
-}
-
-void redraw(FrontEnd& frontEnd) {
-    RefreshList(frontEnd);
-    cabRefresh(frontEnd);
-}
-
-void showDirectory(FrontEnd& frontEnd, int directory) {
-    frontEnd.currentDirectory = directory;
-    populateList(frontEnd);
-    redraw(frontEnd);
-}
 
 // Int(x * n) for a uniform x in [0, 1): 0 .. n - 1, and 0 when n is 0.
 int randomBelow(std::mt19937& engine, int n) {
@@ -55,141 +29,200 @@ int randomBelow(std::mt19937& engine, int n) {
 
 } // namespace
 
-int highlightedRow(const FrontEnd& frontEnd) {
-    return rowList(frontEnd).listIndex();
+Navigation::Navigation(const Collaborators& with)
+    : m_artwork(with.artwork), m_browserHooks(with.browserHooks), m_browsing(with.browsing),
+      m_catalogueView(with.catalogueView), m_listPage(with.listPage), m_loop(with.loop),
+      m_main(with.main), m_music(with.music), m_soundEffects(with.soundEffects) {
+    wireRepeatTimers();
+    wireArrows();
 }
 
-void setHighlightedRow(FrontEnd& frontEnd, int row) {
-    rowList(frontEnd).setListIndex(row);
+void Navigation::wireRepeatTimers() {
+    m_main.timUp().onTick = [this] { rowUpTick(); };
+    m_main.timdown().onTick = [this] { rowDownTick(); };
+    m_main.timleft().onTick = [this] { pageBackTick(); };
+    m_main.timright().onTick = [this] { pageOnTick(); };
+    m_main.timPp().onTick = [this] { directoryBackTick(); };
+    m_main.timNp().onTick = [this] { directoryOnTick(); };
 }
 
-int rowCount(const FrontEnd& frontEnd) {
-    return static_cast<int>(rowList(frontEnd).items().size());
+void Navigation::wireArrows() {
+    m_main.navArrow(0).onClick = [this] { gPrevPath(); };
+    m_main.navArrow(1).onClick = [this] {
+        gPrevPage();
+        m_listPage.RefreshList();
+        m_artwork.cabRefresh();
+    };
+    m_main.navArrow(3).onClick = [this] {
+        gNextPage();
+        m_listPage.RefreshList();
+        m_artwork.cabRefresh();
+    };
+    m_main.navArrow(4).onClick = [this] { gNextPath(); };
 }
 
-int pageStep(const FrontEnd& frontEnd) {
-    return 2 * frontEnd.listPage.highlightSlot;
+ui::Control& Navigation::rowList() const {
+    return m_main.rowList();
 }
 
-void gNextPage(FrontEnd& frontEnd) {
-    if (rowCount(frontEnd) == 0) {
+std::string Navigation::initialOf(int row) const {
+    const auto& items = rowList().items();
+    if (row < 0 || row >= static_cast<int>(items.size())) {
+        return {};
+    }
+    return upperCase(std::string_view(items[static_cast<std::size_t>(row)]).substr(0, 1));
+}
+
+void Navigation::landOn(int row) {
+    setHighlightedRow(row);
+    letterAnchorRow = row;
+}
+
+void Navigation::redraw() {
+    m_listPage.RefreshList();
+    m_artwork.cabRefresh();
+}
+
+void Navigation::showDirectory(int directory) {
+    m_browsing.currentDirectory = directory;
+    m_catalogueView.populateList();
+    redraw();
+}
+
+int Navigation::highlightedRow() const {
+    return rowList().listIndex();
+}
+
+void Navigation::setHighlightedRow(int row) {
+    rowList().setListIndex(row);
+}
+
+int Navigation::rowCount() const {
+    return static_cast<int>(rowList().items().size());
+}
+
+int Navigation::pageStep() const {
+    return 2 * m_listPage.highlightSlot;
+}
+
+void Navigation::gNextPage() {
+    if (rowCount() == 0) {
         return;
     }
-    const int row = highlightedRow(frontEnd);
-    const int remaining = rowCount(frontEnd) - 1 - row;
-    landOn(frontEnd,
-           remaining <= pageStep(frontEnd) ? rowCount(frontEnd) - 1 : row + pageStep(frontEnd));
+    const int row = highlightedRow();
+    const int remaining = rowCount() - 1 - row;
+    landOn(remaining <= pageStep() ? rowCount() - 1 : row + pageStep());
 }
 
-void gPrevPage(FrontEnd& frontEnd) {
-    if (rowCount(frontEnd) == 0) {
+void Navigation::gPrevPage() {
+    if (rowCount() == 0) {
         return;
     }
-    const int row = highlightedRow(frontEnd);
-    landOn(frontEnd, row > pageStep(frontEnd) ? row - pageStep(frontEnd) : 0);
+    const int row = highlightedRow();
+    landOn(row > pageStep() ? row - pageStep() : 0);
 }
 
-void NextLetter(FrontEnd& frontEnd) {
-    if (rowCount(frontEnd) == 0) {
+void Navigation::NextLetter() {
+    if (rowCount() == 0) {
         return;
     }
-    const std::string anchor = initialOf(frontEnd, frontEnd.navigation.letterAnchorRow);
-    int row = highlightedRow(frontEnd);
-    while (row < rowCount(frontEnd) - 1 && !(initialOf(frontEnd, row) > anchor)) {
+    const std::string anchor = initialOf(letterAnchorRow);
+    int row = highlightedRow();
+    while (row < rowCount() - 1 && !(initialOf(row) > anchor)) {
         ++row;
     }
-    landOn(frontEnd, row);
+    landOn(row);
 }
 
-void PreviousLetter(FrontEnd& frontEnd) {
-    if (rowCount(frontEnd) == 0) {
+void Navigation::PreviousLetter() {
+    if (rowCount() == 0) {
         return;
     }
-    const std::string anchor = initialOf(frontEnd, frontEnd.navigation.letterAnchorRow);
-    int row = highlightedRow(frontEnd);
-    while (row > 0 && !(initialOf(frontEnd, row) < anchor)) {
+    const std::string anchor = initialOf(letterAnchorRow);
+    int row = highlightedRow();
+    while (row > 0 && !(initialOf(row) < anchor)) {
         --row;
     }
-    landOn(frontEnd, row);
+    landOn(row);
 }
 
-void gNextPath(FrontEnd& frontEnd) {
-    const int next =
-        frontEnd.currentDirectory < frontEnd.lastDirectory ? frontEnd.currentDirectory + 1 : 0;
-    showDirectory(frontEnd, next);
+void Navigation::gNextPath() {
+    const int next = m_browsing.currentDirectory < m_browsing.lastDirectory
+                         ? m_browsing.currentDirectory + 1
+                         : 0;
+    showDirectory(next);
 }
 
-void gPrevPath(FrontEnd& frontEnd) {
-    const int previous = frontEnd.currentDirectory > 0 ? frontEnd.currentDirectory - 1
-                                                       : std::max(frontEnd.lastDirectory, 0);
-    showDirectory(frontEnd, previous);
+void Navigation::gPrevPath() {
+    const int previous = m_browsing.currentDirectory > 0 ? m_browsing.currentDirectory - 1
+                                                         : std::max(m_browsing.lastDirectory, 0);
+    showDirectory(previous);
 }
 
 // Neither the last directory nor the last row is ever drawn, as the draw has always been.
-void RandomIt(FrontEnd& frontEnd) {
-    std::mt19937 engine(
-        static_cast<std::mt19937::result_type>(frontEnd.services.loop.clock().now()));
-    showDirectory(frontEnd, randomBelow(engine, frontEnd.lastDirectory));
-    setHighlightedRow(frontEnd, randomBelow(engine, rowCount(frontEnd) - 1));
-    redraw(frontEnd);
-    callHook(frontEnd.browserHooks.runEmu);
+void Navigation::RandomIt() {
+    std::mt19937 engine(static_cast<std::mt19937::result_type>(m_loop.clock().now()));
+    showDirectory(randomBelow(engine, m_browsing.lastDirectory));
+    setHighlightedRow(randomBelow(engine, rowCount() - 1));
+    redraw();
+    callHook(m_browserHooks.runEmu);
 }
 
-void showMove(FrontEnd& frontEnd) {
-    redraw(frontEnd);
-    callHook(frontEnd.browserHooks.PlayPop);
+void Navigation::showMove() {
+    redraw();
+    m_soundEffects.PlayPop();
 }
 
-void rowUpTick(FrontEnd& frontEnd) {
-    if (rowCount(frontEnd) == 0 || highlightedRow(frontEnd) <= 0) {
+void Navigation::rowUpTick() {
+    if (rowCount() == 0 || highlightedRow() <= 0) {
         return;
     }
-    setHighlightedRow(frontEnd, highlightedRow(frontEnd) - 1);
-    showMove(frontEnd);
+    setHighlightedRow(highlightedRow() - 1);
+    showMove();
 }
 
-void rowDownTick(FrontEnd& frontEnd) {
-    if (rowCount(frontEnd) == 0 || highlightedRow(frontEnd) >= rowCount(frontEnd) - 1) {
+void Navigation::rowDownTick() {
+    if (rowCount() == 0 || highlightedRow() >= rowCount() - 1) {
         return;
     }
-    setHighlightedRow(frontEnd, highlightedRow(frontEnd) + 1);
-    showMove(frontEnd);
+    setHighlightedRow(highlightedRow() + 1);
+    showMove();
 }
 
-void pageBackTick(FrontEnd& frontEnd) {
-    if (frontEnd.shiftHeld) {
-        PreviousLetter(frontEnd);
+void Navigation::pageBackTick() {
+    if (m_browsing.shiftHeld) {
+        PreviousLetter();
     } else {
-        gPrevPage(frontEnd);
+        gPrevPage();
     }
-    showMove(frontEnd);
+    showMove();
 }
 
-void pageOnTick(FrontEnd& frontEnd) {
-    if (frontEnd.shiftHeld) {
-        NextLetter(frontEnd);
+void Navigation::pageOnTick() {
+    if (m_browsing.shiftHeld) {
+        NextLetter();
     } else {
-        gNextPage(frontEnd);
+        gNextPage();
     }
-    showMove(frontEnd);
+    showMove();
 }
 
-void directoryBackTick(FrontEnd& frontEnd) {
-    if (frontEnd.shiftHeld) {
-        callHook(frontEnd.browserHooks.previousPiece);
+void Navigation::directoryBackTick() {
+    if (m_browsing.shiftHeld) {
+        m_music.previousPiece();
         return;
     }
-    gPrevPath(frontEnd);
-    redraw(frontEnd);
+    gPrevPath();
+    redraw();
 }
 
-void directoryOnTick(FrontEnd& frontEnd) {
-    if (frontEnd.shiftHeld) {
-        callHook(frontEnd.browserHooks.nextPiece);
+void Navigation::directoryOnTick() {
+    if (m_browsing.shiftHeld) {
+        m_music.nextPiece();
         return;
     }
-    gNextPath(frontEnd);
-    redraw(frontEnd);
+    gNextPath();
+    redraw();
 }
 
 } // namespace arv::frontend

@@ -2,44 +2,89 @@
 // or previous directory, and to a random game.
 #pragma once
 
+#include <string>
+
+#include "platform/ui/event_loop.h"
+
 namespace arv::frontend {
 
-class FrontEnd;
+class Music;
+class SoundEffects;
 
-struct Navigation {
+class Artwork;
+class CatalogueView;
+class ListPage;
+class MainForm;
+struct BrowserHooks;
+struct BrowsingState;
+
+class Navigation final {
+public:
+    struct Collaborators {
+        Artwork& artwork;
+        BrowserHooks& browserHooks;
+        BrowsingState& browsing;
+        CatalogueView& catalogueView;
+        ListPage& listPage;
+        ui::EventLoop& loop;
+        MainForm& main;
+        Music& music;
+        SoundEffects& soundEffects;
+    };
+
+    explicit Navigation(const Collaborators& with);
+
     // The row whose initial the letter jumps compare against; page and letter jumps set it.
     int letterAnchorRow = 0;
+
+    // The highlighted row is the selected entry of the hidden row list `List1`.
+    int highlightedRow() const;
+    void setHighlightedRow(int row);
+    int rowCount() const;
+    // Rows a page jump moves: twice the highlighted slot.
+    int pageStep() const;
+    // Page and letter jumps land on the first or last row at the ends and never wrap; they do
+    // not redraw.
+    void gNextPage();
+    void gPrevPage();
+    void NextLetter();
+    void PreviousLetter();
+    // The next or previous directory, wrapping around, shown from its first row.
+    void gNextPath();
+    void gPrevPath();
+    // A random directory and row, then the launch.
+    void RandomIt();
+    // Redraws the page and the artwork and plays the move sound.
+    void showMove();
+    // The ticks of the repeat timers `timUp`, `timdown`, `timleft`, `timright`, `timPp` and
+    // `timNp`.
+    void rowUpTick();
+    void rowDownTick();
+    void pageBackTick();
+    void pageOnTick();
+    void directoryBackTick();
+    void directoryOnTick();
+
+private:
+    void wireRepeatTimers();
+    void wireArrows();
+    void showDirectory(int directory);
+    void redraw();
+    void landOn(int row);
+    // The first character of a row in upper case; "" for an empty title or a row that is not
+    // there, which sorts before every letter.
+    std::string initialOf(int row) const;
+    ui::Control& rowList() const;
+
+    Artwork& m_artwork;
+    BrowserHooks& m_browserHooks;
+    BrowsingState& m_browsing;
+    CatalogueView& m_catalogueView;
+    ListPage& m_listPage;
+    ui::EventLoop& m_loop;
+    MainForm& m_main;
+    Music& m_music;
+    SoundEffects& m_soundEffects;
 };
-
-// The highlighted row is the selected entry of the hidden row list `List1`.
-int highlightedRow(const FrontEnd& frontEnd);
-void setHighlightedRow(FrontEnd& frontEnd, int row);
-int rowCount(const FrontEnd& frontEnd);
-// Rows a page jump moves: twice the highlighted slot.
-int pageStep(const FrontEnd& frontEnd);
-
-// Page and letter jumps land on the first or last row at the ends and never wrap; they do
-// not redraw.
-void gNextPage(FrontEnd& frontEnd);
-void gPrevPage(FrontEnd& frontEnd);
-void NextLetter(FrontEnd& frontEnd);
-void PreviousLetter(FrontEnd& frontEnd);
-// The next or previous directory, wrapping around, shown from its first row.
-void gNextPath(FrontEnd& frontEnd);
-void gPrevPath(FrontEnd& frontEnd);
-// A random directory and row, then the launch.
-void RandomIt(FrontEnd& frontEnd);
-
-// Redraws the page and the artwork and plays the move sound.
-void showMove(FrontEnd& frontEnd);
-
-// The ticks of the repeat timers `timUp`, `timdown`, `timleft`, `timright`, `timPp` and
-// `timNp`.
-void rowUpTick(FrontEnd& frontEnd);
-void rowDownTick(FrontEnd& frontEnd);
-void pageBackTick(FrontEnd& frontEnd);
-void pageOnTick(FrontEnd& frontEnd);
-void directoryBackTick(FrontEnd& frontEnd);
-void directoryOnTick(FrontEnd& frontEnd);
 
 } // namespace arv::frontend

@@ -7,11 +7,16 @@
 
 #include "common/text_compare.h"
 #include "frontend/browser/browser_hooks.h"
-#include "frontend/browser/list_page.h"
 #include "frontend/browser/navigation.h"
 #include "frontend/browser/upper_case.h"
+#include "frontend/catalogue/catalogue.h"
 #include "frontend/presentation/artwork.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/list_page.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/preview_hooks.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/browsing_state.h"
+#include "frontend/state/key_bindings.h"
 
 namespace arv::frontend {
 
@@ -32,8 +37,11 @@ int wheelSize() {
 
 } // namespace
 
-SearchForm::SearchForm(FrontEnd& frontEnd)
-    : ui::Form(frontEnd.services.desktop, "frmSearch"), m_frontEnd(frontEnd) {
+SearchForm::SearchForm(const Collaborators& with)
+    : ui::Form(with.desktop, "frmSearch"), m_artwork(with.artwork), m_browsing(with.browsing),
+      m_catalogue(with.catalogue), m_keys(with.keys), m_listPage(with.listPage), m_main(with.main),
+      m_navigation(with.navigation), m_previewHooks(with.previewHooks),
+      m_skinScheme(with.skinScheme) {
     ui::Control& frame = addControl("Shape1", ui::ControlKind::Shape);
     frame.setBorderWidth(kFrameWidth);
     ui::Control& first = addControl(kCharacterArray, ui::ControlKind::Label, 0);
@@ -50,8 +58,8 @@ void SearchForm::open() {
 
 void SearchForm::create() {
     m_depth = 0;
-    callHook(m_frontEnd.browserHooks.KillExtras);
-    const SkinScheme& scheme = m_frontEnd.skinScheme;
+    callHook(m_previewHooks.KillExtras);
+    const SkinScheme& scheme = m_skinScheme;
     ui::Control& first = control(kCharacterArray, 0);
     first.setFont({scheme.listFont, scheme.listFontSize, false});
     first.setLeft(first.width());
@@ -66,13 +74,13 @@ void SearchForm::SizeForm() {
     const ui::Control& first = control(kCharacterArray, 0);
     const double formWidth = first.width() * (characterCount() + 2);
     const double formHeight = 2 * first.height();
-    const MainForm& main = m_frontEnd.main;
+    const MainForm& main = m_main;
     move((main.width() - formWidth) / 2, (main.height() - formHeight) / 2, formWidth, formHeight);
     control("Shape1").move(0, 0, formWidth, formHeight);
 }
 
 void SearchForm::SetHighlight(int index) {
-    const SkinScheme& scheme = m_frontEnd.skinScheme;
+    const SkinScheme& scheme = m_skinScheme;
     for (int character = 0; character < characterCount(); ++character) {
         control(kCharacterArray, character).setForeColour(scheme.textColour);
     }
@@ -101,7 +109,7 @@ int SearchForm::characterCount() const {
 }
 
 void SearchForm::keyDown(int keyCode) {
-    const KeyBindings& keys = m_frontEnd.keys;
+    const KeyBindings& keys = m_keys;
     if (keyCode == keys.prevPageKey) {
         if (m_depth > 0) {
             --m_depth;
@@ -158,17 +166,17 @@ std::string SearchForm::searchText() const {
 // A match below the highlight leaves the overlay up for the next one; a match found only
 // by starting over from the top hides it.
 void SearchForm::FindNext(const std::string& text) {
-    const DirectoryList& rows = m_frontEnd.catalogue.list(m_frontEnd.currentDirectory);
+    const DirectoryList& rows = m_catalogue.list(m_browsing.currentDirectory);
     const int count = static_cast<int>(rows.size());
-    const int row = highlightedRow(m_frontEnd);
+    const int row = m_navigation.highlightedRow();
     const auto matches = [&](int candidate) {
         return upperCase(rows.description(static_cast<std::size_t>(candidate))).find(text) !=
                std::string::npos;
     };
     const auto highlight = [&](int found) {
-        setHighlightedRow(m_frontEnd, found);
-        RefreshList(m_frontEnd);
-        cabRefresh(m_frontEnd);
+        m_navigation.setHighlightedRow(found);
+        m_listPage.RefreshList();
+        m_artwork.cabRefresh();
     };
     const int start = row == count - 1 ? 0 : row + 1;
     for (int candidate = std::max(start, 0); candidate < count; ++candidate) {
@@ -192,7 +200,7 @@ void SearchForm::close() {
     }
     control(kCharacterArray, 0).setText(std::string(kBlank));
     unload();
-    m_frontEnd.main.setFocus();
+    m_main.setFocus();
 }
 
 } // namespace arv::frontend

@@ -5,15 +5,44 @@
 
 #include <string>
 
+#include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 
 namespace arv::frontend {
+
+struct KeyBindings;
+struct SkinScheme;
+
+struct PreviewHooks;
+
+class Artwork;
+class Catalogue;
+class ListPage;
+class MainForm;
+class Navigation;
+struct BrowserHooks;
+struct BrowsingState;
+struct KeyBindings;
+struct SkinScheme;
 
 class FrontEnd;
 
 class SearchForm final : public ui::Form {
 public:
-    explicit SearchForm(FrontEnd& frontEnd);
+    struct Collaborators {
+        Artwork& artwork;
+        BrowsingState& browsing;
+        Catalogue& catalogue;
+        ui::Desktop& desktop;
+        KeyBindings& keys;
+        ListPage& listPage;
+        MainForm& main;
+        Navigation& navigation;
+        PreviewHooks& previewHooks;
+        SkinScheme& skinScheme;
+    };
+
+    explicit SearchForm(const Collaborators& with);
 
     // Shows the overlay with the keyboard focus: made anew after the exit key closed it,
     // with its characters and cursor when a match above had only hidden it.
@@ -32,7 +61,15 @@ private:
     void close();
     int characterCount() const;
 
-    FrontEnd& m_frontEnd;
+    Artwork& m_artwork;
+    BrowsingState& m_browsing;
+    Catalogue& m_catalogue;
+    KeyBindings& m_keys;
+    ListPage& m_listPage;
+    MainForm& m_main;
+    Navigation& m_navigation;
+    PreviewHooks& m_previewHooks;
+    SkinScheme& m_skinScheme;
     int m_depth = 0;
 };
 

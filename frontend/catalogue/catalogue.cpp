@@ -31,18 +31,6 @@ const VirtualDirectory& Catalogue::directory(int directory) const {
                                                   : m_noDirectory;
 }
 
-void Catalogue::RefreshList() const {
-    if (hooks.RefreshList) {
-        hooks.RefreshList();
-    }
-}
-
-void Catalogue::cabRefresh() const {
-    if (hooks.cabRefresh) {
-        hooks.cabRefresh();
-    }
-}
-
 void clearArrays(Catalogue& catalogue) {
     for (DirectoryList& list : catalogue.lists) {
         list.clear();

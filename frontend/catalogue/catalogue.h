@@ -2,7 +2,6 @@
 // directories with their game lists, and the ROM and artwork folders of dirs.ini.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,17 +10,6 @@
 #include "frontend/catalogue/virtual_directory.h"
 
 namespace arv::frontend {
-
-// Work of the list view and the artwork display that the catalogue asks for after it changed
-// what is shown; each does nothing until its owner fills it.
-struct CatalogueHooks {
-    // Redraws the visible page around the highlighted row.
-    std::function<void()> RefreshList;
-    // Shows the artwork of the highlighted game.
-    std::function<void()> cabRefresh;
-    // The skin's flag for showing the directory logo.
-    std::function<bool()> showLogo;
-};
 
 class Catalogue final {
 public:
@@ -33,10 +21,6 @@ public:
     // directory.
     const VirtualDirectory& directory(int directory) const;
 
-    void RefreshList() const;
-    void cabRefresh() const;
-    bool showLogo() const { return hooks.showLogo && hooks.showLogo(); }
-
     MasterList masterList;
     std::vector<VirtualDirectory> directories;
     std::vector<DirectoryList> lists;
@@ -45,7 +29,6 @@ public:
     std::vector<std::string> artworkDirs;
     // The ROM extension set last, for readers that share it with the catalogue.
     std::string currentExtension;
-    CatalogueHooks hooks;
 
 private:
     const VirtualDirectory m_noDirectory;

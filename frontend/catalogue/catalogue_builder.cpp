@@ -6,6 +6,8 @@
 #include <string>
 
 #include "common/text_compare.h"
+#include "frontend/catalogue/master_list.h"
+#include "frontend/catalogue/rom_locator.h"
 
 namespace arv::frontend {
 

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "frontend/catalogue/directory_list.h"
-#include "frontend/catalogue/master_list.h"
-#include "frontend/catalogue/rom_locator.h"
 #include "frontend/catalogue/selection_rule.h"
 
 namespace arv::frontend {
+
+class MasterList;
+class RomLocator;
 
 class CatalogueBuilder final {
 public:

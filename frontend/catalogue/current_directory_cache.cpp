@@ -1,23 +1,19 @@
-// The cache file of `currentDirectory`, written after the directory is built and read at
-// start-up.
+// The cache file of one directory, written after the directory is built and read at start-up.
 #include "frontend/catalogue/current_directory_cache.h"
 
 #include "common/ignore_failure.h"
+#include "frontend/catalogue/catalogue.h"
 #include "frontend/catalogue/list_cache.h"
-#include "frontend/startup/front_end.h"
 
 namespace arv::frontend {
 
-void WriteLists(FrontEnd& frontEnd) {
-    ignoreFailure([&] {
-        return writeListCache(frontEnd.services.fs, frontEnd.AppDir, frontEnd.currentDirectory,
-                              frontEnd.catalogue.list(frontEnd.currentDirectory));
-    });
+void WriteLists(FileSystem& fs, const std::string& appDir, const Catalogue& catalogue,
+                int directory) {
+    ignoreFailure([&] { return writeListCache(fs, appDir, directory, catalogue.list(directory)); });
 }
 
-void loadIntoArray(FrontEnd& frontEnd) {
-    frontEnd.catalogue.listFor(frontEnd.currentDirectory) =
-        readListCache(frontEnd.services.fs, frontEnd.AppDir, frontEnd.currentDirectory);
+void loadIntoArray(FileSystem& fs, const std::string& appDir, Catalogue& catalogue, int directory) {
+    catalogue.listFor(directory) = readListCache(fs, appDir, directory);
 }
 
 } // namespace arv::frontend

@@ -4,10 +4,16 @@
 #include <array>
 
 #include "common/paths.h"
-#include "frontend/browser/browser_hooks.h"
-#include "frontend/menus/menu_family.h"
+#include "frontend/catalogue/catalogue.h"
+#include "frontend/media/sound_effects.h"
 #include "frontend/presentation/artwork.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/menu_family.h"
+#include "frontend/presentation/preview_hooks.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/browsing_state.h"
+#include "frontend/state/key_bindings.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -30,8 +36,12 @@ bool isPicturePage(int page) {
 
 } // namespace
 
-InfoForm::InfoForm(FrontEnd& frontEnd)
-    : ui::Form(frontEnd.services.desktop, "Info"), m_frontEnd(frontEnd) {
+InfoForm::InfoForm(const Collaborators& with)
+    : ui::Form(with.desktop, "Info"), m_appDir(with.appDir), m_artwork(with.artwork),
+      m_browsing(with.browsing), m_catalogue(with.catalogue), m_fs(with.fs), m_keys(with.keys),
+      m_main(with.main), m_menuFamily(with.menuFamily), m_pictureLoader(with.pictureLoader),
+      m_previewHooks(with.previewHooks), m_settings(with.settings), m_skinScheme(with.skinScheme),
+      m_soundEffects(with.soundEffects) {
     addControl("xpreview", ui::ControlKind::Shape).setVisible(false);
     addControl("preview", ui::ControlKind::Image).setVisible(false);
     ui::Control& border = addControl("Shape1", ui::ControlKind::Shape);
@@ -44,6 +54,18 @@ InfoForm::InfoForm(FrontEnd& frontEnd)
     onKeyDown = [this](int keyCode, int) { keyDown(keyCode); };
     control("infoc").onClick = [this] { close(); };
     control("preview").onClick = [this] { close(); };
+    wireZoomClicks();
+}
+
+// A click on an artwork box of the browser opens the panel on that box's page.
+void InfoForm::wireZoomClicks() {
+    for (const char* name : {"screen", "marquee", "flyer", "cabinet"}) {
+        m_main.control(name).onClick = [this, name] {
+            m_browsing.infoPage = zoomPageFor(name).value_or(0);
+            m_main.timkeepfocus().setEnabled(false);
+            open();
+        };
+    }
 }
 
 void InfoForm::open() {
@@ -51,25 +73,25 @@ void InfoForm::open() {
 }
 
 void InfoForm::close() {
-    m_frontEnd.main.setFocus();
+    m_main.setFocus();
     unload();
 }
 
 void InfoForm::loadForm() {
-    callHook(m_frontEnd.browserHooks.KillExtras);
-    const int row = m_frontEnd.main.control("List1").listIndex();
-    const DirectoryList& list = m_frontEnd.catalogue.list(m_frontEnd.currentDirectory);
+    callHook(m_previewHooks.KillExtras);
+    const int row = m_main.rowList().listIndex();
+    const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
     m_infoSetName = row >= 0 && static_cast<std::size_t>(row) < list.size()
                         ? std::string(list.field(static_cast<std::size_t>(row), 4))
                         : std::string();
-    const double width = m_frontEnd.main.width();
-    const double height = m_frontEnd.main.height();
+    const double width = m_main.width();
+    const double height = m_main.height();
     move(0, 0, width, height);
     control("xpreview").move(0.05 * width, 0.05 * width, 0.9 * width, 0.9 * height);
     ui::Control& preview = control("preview");
     preview.setWidth(0.9 * width);
     preview.setHeight(0.9 * height);
-    const SkinScheme& scheme = m_frontEnd.skinScheme;
+    const SkinScheme& scheme = m_skinScheme;
     ui::Control& text = control("infoc");
     text.setBackColour(scheme.backColour);
     text.setFont({scheme.listFont, scheme.listFontSize, false});
@@ -82,18 +104,18 @@ void InfoForm::loadForm() {
                 height - 20 * kBorderWidth);
     border.setBorderColour(scheme.highlightColour);
     border.setVisible(true);
-    applyMenuBackdrop(m_frontEnd, *this);
+    m_menuFamily.applyMenuBackdrop(*this);
     timer("timinit").setEnabled(true);
     timer("Timer1").setEnabled(true);
 }
 
 void InfoForm::activateForm() {
-    applyTranslucency(static_cast<int>(m_frontEnd.skinScheme.menuAlpha));
-    timer("Timer1").setInterval(m_frontEnd.main.timer("timdown").interval());
+    applyTranslucency(static_cast<int>(m_skinScheme.menuAlpha));
+    timer("Timer1").setInterval(m_main.timdown().interval());
 }
 
 void InfoForm::applyTranslucency(int alpha) {
-    if (m_frontEnd.settings.menuStyle == kTranslucentMenuStyle) {
+    if (m_settings.menuStyle == kTranslucentMenuStyle) {
         setOpacity(alpha);
     }
 }
@@ -102,7 +124,7 @@ void InfoForm::keyDown(int keyCode) {
     if (timer("timinit").enabled()) {
         return;
     }
-    const KeyBindings& keys = m_frontEnd.keys;
+    const KeyBindings& keys = m_keys;
     if (keyCode == keys.upKey) {
         scroll(kScrollStep);
     } else if (keyCode == keys.downKey) {
@@ -123,18 +145,18 @@ void InfoForm::scroll(double step) {
     if (canMove) {
         text.setTop(text.top() + step);
     }
-    callHook(m_frontEnd.browserHooks.PlayPop);
+    m_soundEffects.PlayPop();
 }
 
 void InfoForm::turnPage(int step) {
-    m_frontEnd.infoPage = (m_frontEnd.infoPage + step + kInfoPageCount) % kInfoPageCount;
+    m_browsing.infoPage = (m_browsing.infoPage + step + kInfoPageCount) % kInfoPageCount;
     showPage();
 }
 
 void InfoForm::showPage() {
-    callHook(m_frontEnd.browserHooks.PlayCom);
+    m_soundEffects.PlayCom();
     timer("Timer1").setEnabled(false);
-    const int page = m_frontEnd.infoPage;
+    const int page = m_browsing.infoPage;
     if (page == 0) {
         produceCatalogue();
     } else if (page == 1) {
@@ -150,14 +172,14 @@ void InfoForm::showPage() {
     } else {
         control("infoc").setVisible(true);
         control("preview").setVisible(false);
-        applyTranslucency(static_cast<int>(m_frontEnd.skinScheme.menuAlpha));
+        applyTranslucency(static_cast<int>(m_skinScheme.menuAlpha));
     }
     layOutText();
 }
 
 void InfoForm::produceCatalogue() {
-    const int row = m_frontEnd.main.control("List1").listIndex();
-    const DirectoryList& list = m_frontEnd.catalogue.list(m_frontEnd.currentDirectory);
+    const int row = m_main.rowList().listIndex();
+    const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
     if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
         return;
     }
@@ -174,9 +196,8 @@ void InfoForm::produceText(const char* fileName, const char* missingMessage, Dat
     text.setAutoSize(true);
     text.setWordWrap(false);
     text.setText("");
-    FileSystem& fs = m_frontEnd.services.fs;
-    const std::string path =
-        joinPath(joinPath(m_frontEnd.AppDir, "mamedats"), std::string_view(fileName));
+    FileSystem& fs = m_fs;
+    const std::string path = joinPath(joinPath(m_appDir, "mamedats"), std::string_view(fileName));
     if (!fs.fileExists(path)) {
         text.setText(std::string("\r\n\r\n") + missingMessage);
         return;
@@ -188,12 +209,12 @@ void InfoForm::produceText(const char* fileName, const char* missingMessage, Dat
 void InfoForm::produceShot(const char* folder) {
     ui::Control& preview = control("preview");
     preview.setVisible(true);
-    const auto path = highlightedArtworkPath(m_frontEnd, folder);
+    const auto path = m_artwork.highlightedArtworkPath(folder);
     if (!path) {
         preview.setVisible(false);
         return;
     }
-    PictureLoader& loader = m_frontEnd.pictureLoader;
+    PictureLoader& loader = m_pictureLoader;
     loader.setUsePlaceholder(false);
     const ui::Control& frame = control("xpreview");
     loader.LoadPng(*path, preview, frame.height(), frame.width(), frame.top(), frame.left());

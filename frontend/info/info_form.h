@@ -5,9 +5,27 @@
 #include <string>
 
 #include "frontend/info/dat_index.h"
+#include "platform/file_system.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
+#include "shared/ui/load_png.h"
 
 namespace arv::frontend {
+
+struct KeyBindings;
+
+class SoundEffects;
+struct PreviewHooks;
+
+class Artwork;
+class Catalogue;
+class MainForm;
+class MenuFamily;
+struct BrowserHooks;
+struct BrowsingState;
+struct KeyBindings;
+struct Settings;
+struct SkinScheme;
 
 class FrontEnd;
 
@@ -15,7 +33,24 @@ inline constexpr int kInfoPageCount = 7;
 
 class InfoForm final : public ui::Form {
 public:
-    explicit InfoForm(FrontEnd& frontEnd);
+    struct Collaborators {
+        const std::string& appDir;
+        Artwork& artwork;
+        BrowsingState& browsing;
+        Catalogue& catalogue;
+        ui::Desktop& desktop;
+        FileSystem& fs;
+        KeyBindings& keys;
+        MainForm& main;
+        MenuFamily& menuFamily;
+        PictureLoader& pictureLoader;
+        PreviewHooks& previewHooks;
+        Settings& settings;
+        SkinScheme& skinScheme;
+        SoundEffects& soundEffects;
+    };
+
+    explicit InfoForm(const Collaborators& with);
 
     // Shows the panel, loaded anew, on `infoPage`.
     void open();
@@ -23,6 +58,7 @@ public:
     void close();
 
 private:
+    void wireZoomClicks();
     void loadForm();
     void activateForm();
     void keyDown(int keyCode);
@@ -35,7 +71,19 @@ private:
     void layOutText();
     void applyTranslucency(int alpha);
 
-    FrontEnd& m_frontEnd;
+    const std::string& m_appDir;
+    Artwork& m_artwork;
+    BrowsingState& m_browsing;
+    Catalogue& m_catalogue;
+    FileSystem& m_fs;
+    KeyBindings& m_keys;
+    MainForm& m_main;
+    MenuFamily& m_menuFamily;
+    PictureLoader& m_pictureLoader;
+    PreviewHooks& m_previewHooks;
+    Settings& m_settings;
+    SkinScheme& m_skinScheme;
+    SoundEffects& m_soundEffects;
     std::string m_infoSetName;
     DatIndex m_mameinfo;
     DatIndex m_history;

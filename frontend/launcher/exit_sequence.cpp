@@ -5,67 +5,71 @@
 #include "frontend/launcher/shutdown.h"
 #include "frontend/media/music.h"
 #include "frontend/media/sound_effects.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/display_switcher.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/preview_hooks.h"
+#include "frontend/state/startup_state.h"
 
 namespace arv::frontend {
 
-namespace {
+namespace {} // namespace
 
-void playExitSound(FrontEnd& frontEnd, ExitSource source) {
-    media::MediaPlayer& mpFX = frontEnd.services.mpFX;
-    mpFX.setFileName(skinSoundFile(frontEnd, "end.mp3"));
+ExitSequence::ExitSequence(const Collaborators& with)
+    : m_appDir(with.appDir), m_bookKeeping(with.bookKeeping), m_desktop(with.desktop),
+      m_display(with.display), m_fs(with.fs), m_keyChords(with.keyChords), m_loop(with.loop),
+      m_main(with.main), m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_music(with.music),
+      m_power(with.power), m_previewHooks(with.previewHooks), m_settings(with.settings),
+      m_startup(with.startup) {}
+
+void ExitSequence::playExitSound(ExitSource source) {
+    media::MediaPlayer& mpFX = m_mpFX;
+    mpFX.setFileName(m_music.skinSoundFile("end.mp3"));
     const std::string& file = mpFX.fileName();
     if (file.empty()) {
         return;
     }
     if (source == ExitSource::Key) {
-        frontEnd.main.setEnabled(false);
+        m_main.setEnabled(false);
     } else {
-        if (file == skinSoundFile(frontEnd, "background.m3u") ||
-            file == skinSoundFile(frontEnd, "background.mp3")) {
+        if (file == m_music.skinSoundFile("background.m3u") ||
+            file == m_music.skinSoundFile("background.mp3")) {
             return;
         }
-        frontEnd.main.timer("timplayBg").setEnabled(false);
+        m_main.timplayBg().setEnabled(false);
     }
     mpFX.play();
-    frontEnd.services.loop.waitFor(
-        [&mpFX] { return mpFX.playState() == media::PlayState::Stopped; });
+    m_loop.waitFor([&mpFX] { return mpFX.playState() == media::PlayState::Stopped; });
 }
 
-// A refused shutdown would leave the cabinet with no taskbar and no way out, so
-// the reason is shown and the exit goes on.
-void powerOff(FrontEnd& frontEnd) {
+void ExitSequence::powerOff() {
     ShutdownError error;
-    if (!shutdownSystem(frontEnd.services.power, error)) {
-        frontEnd.services.desktop.messageBox(error.description);
+    if (!shutdownSystem(m_power, error)) {
+        m_desktop.messageBox(error.description);
     }
 }
 
-} // namespace
-
-void exitWithSound(FrontEnd& frontEnd, ExitSource source) {
-    frontEnd.services.mpBg.setFileName("");
-    if (!frontEnd.bookKeeping.soundMuted) {
-        playExitSound(frontEnd, source);
+void ExitSequence::exitWithSound(ExitSource source) {
+    m_mpBg.setFileName("");
+    if (!m_bookKeeping.soundMuted) {
+        playExitSound(source);
     }
-    exitFrontEnd(frontEnd);
+    exitFrontEnd();
 }
 
-void exitFrontEnd(FrontEnd& frontEnd) {
-    FrontEndServices& services = frontEnd.services;
-    SaveCfg(services.fs, frontEnd.AppDir, frontEnd.bookKeeping, services.mpFX);
-    callHook(frontEnd.browserHooks.KillExtras);
-    if (frontEnd.settings.atiSwitcher) {
-        startMonitor(services.keyChords);
+void ExitSequence::exitFrontEnd() {
+    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
+    callHook(m_previewHooks.KillExtras);
+    if (m_settings.atiSwitcher) {
+        startMonitor(m_keyChords);
     }
-    if (frontEnd.startup.desktopWidth != frontEnd.settings.xres) {
-        services.display.restoreMode();
+    if (m_startup.desktopWidth != m_settings.xres) {
+        m_display.restoreMode();
     }
-    if (frontEnd.settings.shutDownOnExit) {
-        powerOff(frontEnd);
+    if (m_settings.shutDownOnExit) {
+        powerOff();
     }
-    services.display.showTaskbar();
-    services.loop.quit(0);
+    m_display.showTaskbar();
+    m_loop.quit(0);
 }
 
 } // namespace arv::frontend

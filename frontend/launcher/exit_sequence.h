@@ -1,22 +1,79 @@
 // Leaving the front end: the exit sound, then the machine is put back as it was found.
 #pragma once
 
+#include <string>
+
+#include "frontend/browser/browser_hooks.h"
+#include "frontend/state/settings.h"
+#include "platform/file_system.h"
+#include "platform/key_chords.h"
+#include "platform/media/media_player.h"
+#include "platform/power.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/display.h"
+#include "platform/ui/event_loop.h"
+#include "shared/shell_and_wait.h"
+
 namespace arv::frontend {
 
-class FrontEnd;
+struct PreviewHooks;
 
-// Where the exit came from: the key stops the browser's keys while the sound plays, the
-// joystick leaves them on.
-enum class ExitSource { Key, Joystick };
+class MainForm;
+class Music;
+struct StartupState;
 
-// The exit action: silences the music, plays end.mp3 to its end unless muted, then runs
-// exitFrontEnd.
-void exitWithSound(FrontEnd& frontEnd, ExitSource source);
+class ExitSequence final {
+public:
+    struct Collaborators {
+        const std::string& appDir;
+        BookKeeping& bookKeeping;
+        ui::Desktop& desktop;
+        ui::Display& display;
+        FileSystem& fs;
+        KeyChordSender& keyChords;
+        ui::EventLoop& loop;
+        MainForm& main;
+        media::MediaPlayer& mpBg;
+        media::MediaPlayer& mpFX;
+        Music& music;
+        PowerService& power;
+        PreviewHooks& previewHooks;
+        Settings& settings;
+        StartupState& startup;
+    };
 
-// Saves [BookKeeping], stops the previews, switches the display switcher back to the
-// monitor, gives the desktop its display mode back, powers off when ShutDownOnExit is set,
-// shows the taskbar and ends the program. A refused power-off is shown in a message box and
-// the program still ends.
-void exitFrontEnd(FrontEnd& frontEnd);
+    explicit ExitSequence(const Collaborators& with);
+
+    // The exit action: silences the music, plays end.mp3 to its end unless muted, then runs
+    // exitFrontEnd.
+    void exitWithSound(ExitSource source);
+    // Saves [BookKeeping], stops the previews, switches the display switcher back to the
+    // monitor, gives the desktop its display mode back, powers off when ShutDownOnExit is set,
+    // shows the taskbar and ends the program. A refused power-off is shown in a message box and
+    // the program still ends.
+    void exitFrontEnd();
+
+private:
+    // A refused shutdown would leave the cabinet with no taskbar and no way out, so
+    // the reason is shown and the exit goes on.
+    void powerOff();
+    void playExitSound(ExitSource source);
+
+    const std::string& m_appDir;
+    BookKeeping& m_bookKeeping;
+    ui::Desktop& m_desktop;
+    ui::Display& m_display;
+    FileSystem& m_fs;
+    KeyChordSender& m_keyChords;
+    ui::EventLoop& m_loop;
+    MainForm& m_main;
+    media::MediaPlayer& m_mpBg;
+    media::MediaPlayer& m_mpFX;
+    Music& m_music;
+    PowerService& m_power;
+    PreviewHooks& m_previewHooks;
+    Settings& m_settings;
+    StartupState& m_startup;
+};
 
 } // namespace arv::frontend

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/paths.h"
+#include "frontend/launcher/emulator_config.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "frontend/launcher/emulator_config.h"
 #include "shared/game_record.h"
 
 namespace arv::frontend {
+
+struct EmulatorConfig;
 
 // 2 to the power of the first joystick button (0..11) bound to "Exit"; without one the
 // mask keeps `previousMask`.

@@ -8,13 +8,19 @@
 #include "common/ignore_failure.h"
 #include "common/paths.h"
 #include "frontend/browser/browser_hooks.h"
-#include "frontend/browser/highlight_hold.h"
+#include "frontend/browser/catalogue_view.h"
+#include "frontend/catalogue/catalogue.h"
 #include "frontend/launcher/emulator_config.h"
 #include "frontend/launcher/launch_command.h"
 #include "frontend/launcher/screen_hand_over.h"
 #include "frontend/media/music.h"
 #include "frontend/media/sound_effects.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/highlight_hold.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/preview_hooks.h"
+#include "frontend/state/browsing_state.h"
+#include "frontend/state/key_bindings.h"
+#include "frontend/state/settings.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {
@@ -23,18 +29,33 @@ namespace {
 
 constexpr const char* kLaunchLog = "arv_log.txt";
 
-GameRecord selectedRow(const FrontEnd& frontEnd) {
-    const DirectoryList& list = frontEnd.catalogue.list(frontEnd.currentDirectory);
-    const int row = frontEnd.main.control("List1").listIndex();
+} // namespace
+
+Launcher::Launcher(const Collaborators& with)
+    : m_appDir(with.appDir), m_bookKeeping(with.bookKeeping), m_browsing(with.browsing),
+      m_catalogue(with.catalogue), m_fs(with.fs), m_highlightHold(with.highlightHold),
+      m_keys(with.keys), m_loop(with.loop), m_main(with.main), m_mpBg(with.mpBg), m_mpFX(with.mpFX),
+      m_music(with.music), m_previewHooks(with.previewHooks), m_screenHandOver(with.screenHandOver),
+      m_settings(with.settings) {}
+
+void Launcher::showStatus(const char* text) {
+    ui::Control& status = m_main.statusLabel();
+    status.setText(text);
+    status.setVisible(true);
+    status.bringToFront();
+}
+
+GameRecord Launcher::selectedRow() const {
+    const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
+    const int row = m_main.rowList().listIndex();
     if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
         return {};
     }
     return list.record(static_cast<std::size_t>(row));
 }
 
-// The row's ROM folder as a host path; nullopt when its index names none.
-std::optional<std::string> romFolder(FrontEnd& frontEnd, const std::string& romPathIndex) {
-    const std::vector<std::string>& romPaths = frontEnd.catalogue.romPaths;
+std::optional<std::string> Launcher::romFolder(const std::string& romPathIndex) {
+    const std::vector<std::string>& romPaths = m_catalogue.romPaths;
     if (!isNumber(romPathIndex)) {
         return std::nullopt;
     }
@@ -42,90 +63,77 @@ std::optional<std::string> romFolder(FrontEnd& frontEnd, const std::string& romP
     if (index < 0 || static_cast<std::size_t>(index) >= romPaths.size()) {
         return std::nullopt;
     }
-    return frontEnd.services.fs.resolve(romPaths[static_cast<std::size_t>(index)]);
+    return m_fs.resolve(romPaths[static_cast<std::size_t>(index)]);
 }
 
-void showStatus(FrontEnd& frontEnd, const char* text) {
-    ui::Control& status = frontEnd.main.control("lblStatus");
-    status.setText(text);
-    status.setVisible(true);
-    status.bringToFront();
-}
-
-void prepare(FrontEnd& frontEnd) {
-    callHook(frontEnd.browserHooks.KillExtras);
-    frontEnd.services.mpBg.setFileName("");
-    frontEnd.exitButtonMask = checkExitbut(frontEnd.keys.joystickActions, frontEnd.exitButtonMask);
-    frontEnd.launchBusy = true;
-    MainForm& main = frontEnd.main;
-    main.timer("timScr").setEnabled(false);
-    main.timer("timhigh").setEnabled(false);
-    main.timer("timhigh2").setEnabled(true);
-    showStatus(frontEnd, "Loading");
-    if (!frontEnd.bookKeeping.soundMuted) {
-        playAndWait(frontEnd.services.loop, frontEnd.services.mpFX,
-                    skinSoundFile(frontEnd, "com.mp3"));
+void Launcher::prepare() {
+    callHook(m_previewHooks.KillExtras);
+    m_mpBg.setFileName("");
+    m_exitButtonMask = checkExitbut(m_keys.joystickActions, m_exitButtonMask);
+    m_browsing.launchBusy = true;
+    MainForm& main = m_main;
+    main.timScr().setEnabled(false);
+    main.timhigh().setEnabled(false);
+    main.timhigh2().setEnabled(true);
+    showStatus("Loading");
+    if (!m_bookKeeping.soundMuted) {
+        playAndWait(m_loop, m_mpFX, m_music.skinSoundFile("com.mp3"));
     }
 }
 
-std::string commandLineFor(FrontEnd& frontEnd, const GameRecord& row, EmulatorConfig& config) {
-    std::string& extension = frontEnd.catalogue.currentExtension;
+std::string Launcher::commandLineFor(const GameRecord& row, EmulatorConfig& config) {
+    std::string& extension = m_catalogue.currentExtension;
     if (row.emulator == kCustomEmulator) {
         config = customProgram(row.romName, extension);
     } else {
-        config = readEmulatorConfig(frontEnd.services.fs, frontEnd.AppDir, row.emulator, extension);
+        config = readEmulatorConfig(m_fs, m_appDir, row.emulator, extension);
     }
-    const LaunchAdjustments adjustments{frontEnd.settings.aspectFix, frontEnd.settings.fourWayFix,
-                                        frontEnd.keys.exitKey, frontEnd.exitButtonMask};
-    return buildCommandLine(row, config, extension, romFolder(frontEnd, row.romPathIndex),
-                            adjustments);
+    const LaunchAdjustments adjustments{m_settings.aspectFix, m_settings.fourWayFix, m_keys.exitKey,
+                                        m_exitButtonMask};
+    return buildCommandLine(row, config, extension, romFolder(row.romPathIndex), adjustments);
 }
 
-void getReady(FrontEnd& frontEnd, const EmulatorConfig& config) {
-    frontEnd.launchBusy = false;
-    FileSystem& fs = frontEnd.services.fs;
+void Launcher::getReady(const EmulatorConfig& config) {
+    m_browsing.launchBusy = false;
+    FileSystem& fs = m_fs;
     if (!config.workingFolder.empty()) {
         ignoreFailure([&] { return fs.setCurrentDirectory(config.workingFolder); });
     }
-    showStatus(frontEnd, "Get Ready");
-    holdHighlight(frontEnd);
-    frontEnd.main.timer("timplayBg").setEnabled(false);
+    showStatus("Get Ready");
+    m_highlightHold.holdHighlight();
+    m_main.timplayBg().setEnabled(false);
 }
 
-void backToBrowser(FrontEnd& frontEnd) {
-    MainForm& main = frontEnd.main;
-    main.timer("timhigh").setEnabled(true);
-    main.timer("timhigh2").setEnabled(false);
-    ui::Control& status = main.control("lblStatus");
+void Launcher::backToBrowser() {
+    MainForm& main = m_main;
+    main.timhigh().setEnabled(true);
+    main.timhigh2().setEnabled(false);
+    ui::Control& status = main.statusLabel();
     status.setText("");
     status.setVisible(false);
     main.setFocus();
-    frontEnd.launchBusy = false;
-    main.timer("timScr").setEnabled(true);
+    m_browsing.launchBusy = false;
+    main.timScr().setEnabled(true);
     // FIXME: the previews are released here once they exist.
 }
 
-// Written after the emulator has ended, so the log holds the line of the last game played.
-void writeLaunchLog(FrontEnd& frontEnd, const std::string& commandLine) {
-    FileSystem& fs = frontEnd.services.fs;
-    ignoreFailure([&] {
-        return fs.writeFileAtomic(joinPath(frontEnd.AppDir, kLaunchLog), commandLine + "\r\n");
-    });
+void Launcher::writeLaunchLog(const std::string& commandLine) {
+    FileSystem& fs = m_fs;
+    ignoreFailure(
+        [&] { return fs.writeFileAtomic(joinPath(m_appDir, kLaunchLog), commandLine + "\r\n"); });
 }
 
-} // namespace
-
-void runEmu(FrontEnd& frontEnd) {
-    prepare(frontEnd);
-    const GameRecord row = selectedRow(frontEnd);
+void Launcher::runEmu() {
+    prepare();
+    const GameRecord row = selectedRow();
     EmulatorConfig config;
-    const std::string commandLine = commandLineFor(frontEnd, row, config);
-    getReady(frontEnd, config);
+    const std::string commandLine = commandLineFor(row, config);
+    getReady(config);
     // A program that cannot be started ends the wait at once; the launch goes on regardless.
-    ignoreFailure([&] { return runHandingOverScreen(frontEnd, commandLine); });
-    backToBrowser(frontEnd);
-    writeLaunchLog(frontEnd, commandLine);
-    restartMusicAtRandom(frontEnd);
+    ignoreFailure([&] { return m_screenHandOver.runHandingOverScreen(commandLine); });
+    backToBrowser();
+    writeLaunchLog(commandLine);
+    m_music.restartMusicAtRandom();
 }
 
 } // namespace arv::frontend

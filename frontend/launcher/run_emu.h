@@ -1,13 +1,88 @@
 // `runEmu`: launching the highlighted game and coming back to the browser afterwards.
 #pragma once
 
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/media/media_player.h"
+#include "platform/ui/event_loop.h"
+#include "shared/game_record.h"
+
 namespace arv::frontend {
 
-class FrontEnd;
+struct EmulatorConfig;
 
-// Plays the launch sound, builds the emulator's command line, runs the emulator in its
-// working folder until it ends, then restores the browser, writes arv_log.txt and restarts
-// the music. No step's failure stops the launch.
-void runEmu(FrontEnd& frontEnd);
+struct PreviewHooks;
+
+class Catalogue;
+class CatalogueView;
+class HighlightHold;
+class MainForm;
+class Music;
+class ScreenHandOver;
+struct BookKeeping;
+struct BrowserHooks;
+struct BrowsingState;
+struct KeyBindings;
+struct Settings;
+
+class Launcher final {
+public:
+    struct Collaborators {
+        const std::string& appDir;
+        BookKeeping& bookKeeping;
+        BrowsingState& browsing;
+        Catalogue& catalogue;
+        FileSystem& fs;
+        HighlightHold& highlightHold;
+        KeyBindings& keys;
+        ui::EventLoop& loop;
+        MainForm& main;
+        media::MediaPlayer& mpBg;
+        media::MediaPlayer& mpFX;
+        Music& music;
+        PreviewHooks& previewHooks;
+        ScreenHandOver& screenHandOver;
+        Settings& settings;
+    };
+
+    explicit Launcher(const Collaborators& with);
+
+    // Plays the launch sound, builds the emulator's command line, runs the emulator in its
+    // working folder until it ends, then restores the browser, writes arv_log.txt and restarts
+    // the music. No step's failure stops the launch.
+    void runEmu();
+
+private:
+    // Written after the emulator has ended, so the log holds the line of the last game played.
+    void writeLaunchLog(const std::string& commandLine);
+    void backToBrowser();
+    void getReady(const EmulatorConfig& config);
+    std::string commandLineFor(const GameRecord& row, EmulatorConfig& config);
+    void prepare();
+    // The row's ROM folder as a host path; nullopt when its index names none.
+    std::optional<std::string> romFolder(const std::string& romPathIndex);
+    GameRecord selectedRow() const;
+    void showStatus(const char* text);
+
+    // The joystick button that ends a game, as the emulator's -butx mask; kept between
+    // launches when no button is bound to "Exit".
+    int m_exitButtonMask = 0;
+    const std::string& m_appDir;
+    BookKeeping& m_bookKeeping;
+    BrowsingState& m_browsing;
+    Catalogue& m_catalogue;
+    FileSystem& m_fs;
+    HighlightHold& m_highlightHold;
+    KeyBindings& m_keys;
+    ui::EventLoop& m_loop;
+    MainForm& m_main;
+    media::MediaPlayer& m_mpBg;
+    media::MediaPlayer& m_mpFX;
+    Music& m_music;
+    PreviewHooks& m_previewHooks;
+    ScreenHandOver& m_screenHandOver;
+    Settings& m_settings;
+};
 
 } // namespace arv::frontend

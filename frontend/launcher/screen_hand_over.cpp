@@ -1,17 +1,20 @@
 // The blocking run of a child program with the screen handed over to it.
 #include "frontend/launcher/screen_hand_over.h"
 
-#include "frontend/startup/front_end.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
-bool runHandingOverScreen(FrontEnd& frontEnd, std::string_view commandLine) {
-    FrontEndServices& services = frontEnd.services;
-    services.loop.draw();
-    services.display.yieldScreen();
-    const ShellOptions options{windowStyleForLaunchStyle(frontEnd.settings.launchStyle), {}};
-    const bool started = services.processRunner.ShellAndWait(commandLine, options);
-    services.display.reclaimScreen();
+ScreenHandOver::ScreenHandOver(const Collaborators& with)
+    : m_display(with.display), m_loop(with.loop), m_processRunner(with.processRunner),
+      m_settings(with.settings) {}
+
+bool ScreenHandOver::runHandingOverScreen(std::string_view commandLine) {
+    m_loop.draw();
+    m_display.yieldScreen();
+    const ShellOptions options{windowStyleForLaunchStyle(m_settings.launchStyle), {}};
+    const bool started = m_processRunner.ShellAndWait(commandLine, options);
+    m_display.reclaimScreen();
     return started;
 }
 

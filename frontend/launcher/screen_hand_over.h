@@ -4,12 +4,36 @@
 
 #include <string_view>
 
+#include "platform/file_system.h"
+#include "platform/key_chords.h"
+#include "platform/ui/display.h"
+#include "platform/ui/event_loop.h"
+#include "shared/shell_and_wait.h"
+
 namespace arv::frontend {
 
-class FrontEnd;
+struct Settings;
 
-// Runs the command line in the current folder with the LaunchStyle window style. False when
-// nothing could be started.
-bool runHandingOverScreen(FrontEnd& frontEnd, std::string_view commandLine);
+class ScreenHandOver final {
+public:
+    struct Collaborators {
+        ui::Display& display;
+        ui::EventLoop& loop;
+        ProcessRunner& processRunner;
+        Settings& settings;
+    };
+
+    explicit ScreenHandOver(const Collaborators& with);
+
+    // Runs the command line in the current folder with the LaunchStyle window style. False when
+    // nothing could be started.
+    bool runHandingOverScreen(std::string_view commandLine);
+
+private:
+    ui::Display& m_display;
+    ui::EventLoop& m_loop;
+    ProcessRunner& m_processRunner;
+    Settings& m_settings;
+};
 
 } // namespace arv::frontend

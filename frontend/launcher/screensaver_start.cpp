@@ -6,7 +6,10 @@
 #include "common/paths.h"
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/launcher/screen_hand_over.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/preview_hooks.h"
+#include "frontend/state/browsing_state.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -16,8 +19,15 @@ constexpr double kNever = -1;
 
 } // namespace
 
-void idleTick(FrontEnd& frontEnd) {
-    BookKeeping& bookKeeping = frontEnd.bookKeeping;
+ScreensaverStart::ScreensaverStart(const Collaborators& with)
+    : m_appDir(with.appDir), m_bookKeeping(with.bookKeeping), m_browsing(with.browsing),
+      m_fs(with.fs), m_main(with.main), m_previewHooks(with.previewHooks),
+      m_screenHandOver(with.screenHandOver) {
+    m_main.timScr().onTick = [this] { idleTick(); };
+}
+
+void ScreensaverStart::idleTick() {
+    BookKeeping& bookKeeping = m_bookKeeping;
     if (bookKeeping.idleCountdown == kNever) {
         return;
     }
@@ -25,26 +35,26 @@ void idleTick(FrontEnd& frontEnd) {
     if (bookKeeping.idleCountdown > 0) {
         return;
     }
-    frontEnd.main.timer("timScr").setEnabled(false);
-    RunScr(frontEnd);
+    m_main.timScr().setEnabled(false);
+    RunScr();
 }
 
-void RunScr(FrontEnd& frontEnd) {
-    MainForm& main = frontEnd.main;
-    main.timer("timkeepfocus").setEnabled(false);
-    callHook(frontEnd.browserHooks.KillExtras);
-    frontEnd.launchBusy = true;
-    main.timer("timScr").setEnabled(false);
-    FileSystem& fs = frontEnd.services.fs;
-    ignoreFailure([&] { return fs.setCurrentDirectory(frontEnd.AppDir); });
+void ScreensaverStart::RunScr() {
+    MainForm& main = m_main;
+    main.timkeepfocus().setEnabled(false);
+    callHook(m_previewHooks.KillExtras);
+    m_browsing.launchBusy = true;
+    main.timScr().setEnabled(false);
+    FileSystem& fs = m_fs;
+    ignoreFailure([&] { return fs.setCurrentDirectory(m_appDir); });
     // Quoted, so a folder with blanks in its name still names one program.
-    const std::string commandLine = "\"" + joinPath(frontEnd.AppDir, "default.scr") + "\" /s";
-    if (!runHandingOverScreen(frontEnd, commandLine)) {
+    const std::string commandLine = "\"" + joinPath(m_appDir, "default.scr") + "\" /s";
+    if (!m_screenHandOver.runHandingOverScreen(commandLine)) {
         return;
     }
-    frontEnd.bookKeeping.idleCountdown = frontEnd.bookKeeping.idleDelay;
-    frontEnd.launchBusy = false;
-    main.timer("timScr").setEnabled(true);
+    m_bookKeeping.idleCountdown = m_bookKeeping.idleDelay;
+    m_browsing.launchBusy = false;
+    main.timScr().setEnabled(true);
     // FIXME: the video preview restarts here once it exists.
 }
 

@@ -13,11 +13,6 @@ constexpr std::uint32_t kNotPrivileged = 0x8004062E;
 constexpr std::size_t kMaxMessage = 255;
 constexpr const char* kSource = "Arvello.mShutDown";
 
-constexpr int kControl = 17;
-constexpr int kAlt = 18;
-constexpr int kLetterA = 65;
-constexpr int kLetterD = 68;
-
 std::string bracketed(const std::string& message) {
     return "[" + message.substr(0, kMaxMessage) + "]";
 }
@@ -58,14 +53,6 @@ bool shutdownSystem(PowerService& power, ShutdownError& error) {
         return false;
     }
     return true;
-}
-
-void startTv(KeyChordSender& chords) {
-    chords.sendChord({kControl, kAlt, kLetterA});
-}
-
-void startMonitor(KeyChordSender& chords) {
-    chords.sendChord({kControl, kAlt, kLetterD});
 }
 
 } // namespace arv::frontend

@@ -6,7 +6,8 @@
 
 #include "common/paths.h"
 #include "frontend/media/playlist.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -26,107 +27,123 @@ bool isAbsolute(std::string_view path) {
     return (!path.empty() && isPathSeparator(path.front())) || (path.size() > 1 && path[1] == ':');
 }
 
-// Entries without a folder of their own are read from the skin folder, beside the playlist.
-std::string entryPath(const FrontEnd& frontEnd, const std::string& entry) {
+} // namespace
+
+Music::Music(const Collaborators& with)
+    : m_bookKeeping(with.bookKeeping), m_fs(with.fs), m_main(with.main), m_mpBg(with.mpBg),
+      m_mpFX(with.mpFX), m_settings(with.settings) {
+    m_main.timplayBg().onTick = [this] { startMusic(); };
+    m_mpBg.onPlayStateChange = [this](media::PlayState, media::PlayState newState) {
+        musicStateChanged(newState);
+    };
+    m_mpFX.onPlayStateChange = [this](media::PlayState, media::PlayState newState) {
+        effectsStateChanged(newState);
+    };
+}
+
+std::string Music::entryPath(const std::string& entry) const {
     if (entry.empty() || isAbsolute(entry)) {
         return entry;
     }
-    return skinSoundFile(frontEnd, entry);
+    return skinSoundFile(entry);
 }
 
-// Sets the music player to entry trackIndex and plays; an entry that is not there is skipped.
-void playEntry(FrontEnd& frontEnd) {
-    const MusicState& music = frontEnd.music;
+// The players outlive the front end in tests, so they must not call back into it.
+Music::~Music() {
+    m_mpBg.onPlayStateChange = nullptr;
+    m_mpFX.onPlayStateChange = nullptr;
+}
+
+void Music::playEntry() {
+    const MusicState& music = state;
     const auto entry = playlistEntry(music.playlist, music.trackIndex);
     if (!entry) {
         return;
     }
-    media::MediaPlayer& mpBg = frontEnd.services.mpBg;
-    mpBg.setFileName(entryPath(frontEnd, *entry));
+    media::MediaPlayer& mpBg = m_mpBg;
+    mpBg.setFileName(entryPath(*entry));
     mpBg.play();
 }
 
-} // namespace
-
-std::string skinSoundFile(const FrontEnd& frontEnd, const std::string& name) {
-    return frontEnd.settings.ThemesDir + frontEnd.bookKeeping.CurrentSkin + name;
+std::string Music::skinSoundFile(const std::string& name) const {
+    return m_settings.ThemesDir + m_bookKeeping.CurrentSkin + name;
 }
 
-void startMusic(FrontEnd& frontEnd) {
-    FileSystem& fs = frontEnd.services.fs;
-    media::MediaPlayer& mpBg = frontEnd.services.mpBg;
-    const std::string single = skinSoundFile(frontEnd, kSingleFile);
+void Music::startMusic() {
+    FileSystem& fs = m_fs;
+    media::MediaPlayer& mpBg = m_mpBg;
+    const std::string single = skinSoundFile(kSingleFile);
     if (fs.fileExists(single)) {
         mpBg.setFileName(single);
         mpBg.play();
     }
-    if (fs.fileExists(skinSoundFile(frontEnd, kPlaylistFile))) {
-        if (frontEnd.music.playlist.empty()) {
-            LoadPlaylist(frontEnd);
+    if (fs.fileExists(skinSoundFile(kPlaylistFile))) {
+        if (state.playlist.empty()) {
+            LoadPlaylist();
         }
-        playEntry(frontEnd);
+        playEntry();
     }
-    frontEnd.main.timer("timplayBg").setEnabled(false);
+    m_main.timplayBg().setEnabled(false);
 }
 
-void LoadPlaylist(FrontEnd& frontEnd) {
-    const auto text = frontEnd.services.fs.readFile(skinSoundFile(frontEnd, kPlaylistFile));
+void Music::LoadPlaylist() {
+    const auto text = m_fs.readFile(skinSoundFile(kPlaylistFile));
     const Playlist playlist = parsePlaylist(text.value_or(""));
-    MusicState& music = frontEnd.music;
+    MusicState& music = state;
     music.playlist = playlist.text;
     music.trackCount = playlist.count;
     music.trackIndex = randomTrack(music.trackCount);
 }
 
-void musicStateChanged(FrontEnd& frontEnd, media::PlayState newState) {
-    media::MediaPlayer& mpBg = frontEnd.services.mpBg;
+void Music::musicStateChanged(media::PlayState newState) {
+    media::MediaPlayer& mpBg = m_mpBg;
     if (newState != media::PlayState::Stopped || mpBg.fileName().empty()) {
         return;
     }
-    MusicState& music = frontEnd.music;
+    MusicState& music = state;
     // A single background.mp3 without a playlist has nothing to go on with: it plays again.
     if (music.playlist.empty()) {
         mpBg.play();
         return;
     }
     music.trackIndex = music.trackIndex < music.trackCount ? music.trackIndex + 1 : 0;
-    playEntry(frontEnd);
+    playEntry();
 }
 
-void effectsStateChanged(FrontEnd& frontEnd, media::PlayState newState) {
-    const std::string& file = frontEnd.services.mpFX.fileName();
-    if (frontEnd.bookKeeping.soundMuted || newState != media::PlayState::Stopped) {
+void Music::effectsStateChanged(media::PlayState newState) {
+    const std::string& file = m_mpFX.fileName();
+    if (m_bookKeeping.soundMuted || newState != media::PlayState::Stopped) {
         return;
     }
-    if (file == skinSoundFile(frontEnd, kStartSound) || file.empty()) {
-        startMusic(frontEnd);
+    if (file == skinSoundFile(kStartSound) || file.empty()) {
+        startMusic();
     }
 }
 
-void nextPiece(FrontEnd& frontEnd) {
-    MusicState& music = frontEnd.music;
-    if (frontEnd.bookKeeping.soundMuted || music.trackIndex >= music.trackCount) {
+void Music::nextPiece() {
+    MusicState& music = state;
+    if (m_bookKeeping.soundMuted || music.trackIndex >= music.trackCount) {
         return;
     }
     ++music.trackIndex;
-    playEntry(frontEnd);
+    playEntry();
 }
 
-void previousPiece(FrontEnd& frontEnd) {
-    MusicState& music = frontEnd.music;
-    if (frontEnd.bookKeeping.soundMuted || music.trackIndex <= 0) {
+void Music::previousPiece() {
+    MusicState& music = state;
+    if (m_bookKeeping.soundMuted || music.trackIndex <= 0) {
         return;
     }
     --music.trackIndex;
-    playEntry(frontEnd);
+    playEntry();
 }
 
-void restartMusicAtRandom(FrontEnd& frontEnd) {
-    if (frontEnd.bookKeeping.soundMuted) {
+void Music::restartMusicAtRandom() {
+    if (m_bookKeeping.soundMuted) {
         return;
     }
-    frontEnd.music.trackIndex = randomTrack(frontEnd.music.trackCount);
-    frontEnd.main.timer("timplayBg").setEnabled(true);
+    state.trackIndex = randomTrack(state.trackCount);
+    m_main.timplayBg().setEnabled(true);
 }
 
 } // namespace arv::frontend

@@ -5,34 +5,64 @@
 #include <string>
 
 #include "frontend/media/music_state.h"
+#include "platform/file_system.h"
 #include "platform/media/media_player.h"
 
 namespace arv::frontend {
 
-class FrontEnd;
+class MainForm;
+struct BookKeeping;
+struct Settings;
 
-// The music start (`timplayBg` tick): background.mp3, then the playlist entry in its place
-// when the skin has background.m3u. Disables the timer.
-void startMusic(FrontEnd& frontEnd);
+class Music final {
+public:
+    struct Collaborators {
+        BookKeeping& bookKeeping;
+        FileSystem& fs;
+        MainForm& main;
+        media::MediaPlayer& mpBg;
+        media::MediaPlayer& mpFX;
+        Settings& settings;
+    };
 
-// Reads background.m3u into the music state and picks a random entry to start at.
-void LoadPlaylist(FrontEnd& frontEnd);
+    explicit Music(const Collaborators& with);
+    ~Music();
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
 
-// The music player's state change: at the end of a piece the next one starts, after the
-// last file the first one again, then on from the start of the list.
-void musicStateChanged(FrontEnd& frontEnd, media::PlayState newState);
+    // The playlist and the piece playing.
+    MusicState state;
 
-// The effects player's state change: the music begins when the start sound has ended.
-void effectsStateChanged(FrontEnd& frontEnd, media::PlayState newState);
+    // The music start (`timplayBg` tick): background.mp3, then the playlist entry in its place
+    // when the skin has background.m3u. Disables the timer.
+    void startMusic();
+    // Reads background.m3u into the music state and picks a random entry to start at.
+    void LoadPlaylist();
+    // The music player's state change: at the end of a piece the next one starts, after the
+    // last file the first one again, then on from the start of the list.
+    void musicStateChanged(media::PlayState newState);
+    // The effects player's state change: the music begins when the start sound has ended.
+    void effectsStateChanged(media::PlayState newState);
+    // The next and previous piece keys; nothing while muted or at either end of the list.
+    void nextPiece();
+    void previousPiece();
+    // After a game: a random piece, started by the music start timer. Nothing while muted.
+    void restartMusicAtRandom();
+    // ThemesDir + CurrentSkin + name.
+    std::string skinSoundFile(const std::string& name) const;
 
-// The next and previous piece keys; nothing while muted or at either end of the list.
-void nextPiece(FrontEnd& frontEnd);
-void previousPiece(FrontEnd& frontEnd);
+private:
+    // Sets the music player to entry trackIndex and plays; an entry that is not there is skipped.
+    void playEntry();
+    // Entries without a folder of their own are read from the skin folder, beside the playlist.
+    std::string entryPath(const std::string& entry) const;
 
-// After a game: a random piece, started by the music start timer. Nothing while muted.
-void restartMusicAtRandom(FrontEnd& frontEnd);
-
-// ThemesDir + CurrentSkin + name.
-std::string skinSoundFile(const FrontEnd& frontEnd, const std::string& name);
+    BookKeeping& m_bookKeeping;
+    FileSystem& m_fs;
+    MainForm& m_main;
+    media::MediaPlayer& m_mpBg;
+    media::MediaPlayer& m_mpFX;
+    Settings& m_settings;
+};
 
 } // namespace arv::frontend

@@ -3,7 +3,7 @@
 #include "frontend/media/sound_effects.h"
 
 #include "frontend/media/music.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -15,12 +15,15 @@ bool isPlaying(const media::MediaPlayer& player, const std::string& path) {
 
 } // namespace
 
-void PlayCom(FrontEnd& frontEnd) {
-    media::MediaPlayer& mpFX = frontEnd.services.mpFX;
-    if (isPlaying(mpFX, skinSoundFile(frontEnd, "start.mp3")) || frontEnd.bookKeeping.soundMuted) {
+SoundEffects::SoundEffects(const Collaborators& with)
+    : m_bookKeeping(with.bookKeeping), m_mpFX(with.mpFX), m_music(with.music) {}
+
+void SoundEffects::PlayCom() {
+    media::MediaPlayer& mpFX = m_mpFX;
+    if (isPlaying(mpFX, m_music.skinSoundFile("start.mp3")) || m_bookKeeping.soundMuted) {
         return;
     }
-    const std::string com = skinSoundFile(frontEnd, "com.mp3");
+    const std::string com = m_music.skinSoundFile("com.mp3");
     if (mpFX.fileName() != com) {
         mpFX.setFileName(com);
         if (mpFX.fileName().empty()) {
@@ -30,13 +33,13 @@ void PlayCom(FrontEnd& frontEnd) {
     mpFX.play();
 }
 
-void PlayPop(FrontEnd& frontEnd) {
-    media::MediaPlayer& mpFX = frontEnd.services.mpFX;
-    if (isPlaying(mpFX, skinSoundFile(frontEnd, "start.mp3")) ||
-        isPlaying(mpFX, skinSoundFile(frontEnd, "com.mp3")) || frontEnd.bookKeeping.soundMuted) {
+void SoundEffects::PlayPop() {
+    media::MediaPlayer& mpFX = m_mpFX;
+    if (isPlaying(mpFX, m_music.skinSoundFile("start.mp3")) ||
+        isPlaying(mpFX, m_music.skinSoundFile("com.mp3")) || m_bookKeeping.soundMuted) {
         return;
     }
-    const std::string pop = skinSoundFile(frontEnd, "pop.mp3");
+    const std::string pop = m_music.skinSoundFile("pop.mp3");
     if (mpFX.fileName() != pop) {
         mpFX.setFileName(pop);
         if (mpFX.fileName().empty()) {

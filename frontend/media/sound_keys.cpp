@@ -6,23 +6,21 @@
 #include <optional>
 #include <string>
 
-#include "frontend/startup/front_end.h"
+#include "frontend/media/music.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/state/settings.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {
 
 namespace {
 
+using Direction = SoundKeys::Direction;
+
 constexpr int kQuietest = -3000;
 constexpr int kLoudest = 0;
 constexpr int kVolumeStep = 100;
 constexpr int kMusicBelowEffects = 200;
-
-enum class Direction { Up, Down };
-
-ui::Control& statusLabel(FrontEnd& frontEnd) {
-    return frontEnd.main.control("lblStatus");
-}
 
 void showInFront(ui::Control& status, std::string text) {
     status.setText(std::move(text));
@@ -47,9 +45,15 @@ int stepped(std::optional<int> volume, Direction direction) {
     return std::max(value > kQuietest ? value - kVolumeStep : value, kQuietest);
 }
 
-void changeVolume(FrontEnd& frontEnd, Direction direction) {
-    ui::Control& status = statusLabel(frontEnd);
-    media::MediaPlayer& mpFX = frontEnd.services.mpFX;
+} // namespace
+
+SoundKeys::SoundKeys(const Collaborators& with)
+    : m_bookKeeping(with.bookKeeping), m_main(with.main), m_mpBg(with.mpBg), m_mpFX(with.mpFX),
+      m_music(with.music) {}
+
+void SoundKeys::changeVolume(Direction direction) {
+    ui::Control& status = m_main.statusLabel();
+    media::MediaPlayer& mpFX = m_mpFX;
     std::optional<int> volume;
     if (status.text().empty()) {
         volume = mpFX.volume();
@@ -60,50 +64,41 @@ void changeVolume(FrontEnd& frontEnd, Direction direction) {
     const int value = stepped(volume, direction);
     status.setText(std::to_string(value));
     mpFX.setVolume(value);
-    frontEnd.services.mpBg.setVolume(value - kMusicBelowEffects);
+    m_mpBg.setVolume(value - kMusicBelowEffects);
 }
 
-// The music starts as its start timer's tick starts it.
-void startMusic(FrontEnd& frontEnd) {
-    if (const auto& tick = frontEnd.main.timer("timplayBg").onTick) {
-        tick();
-    }
-}
-
-void silence(FrontEnd& frontEnd) {
-    media::MediaPlayer& mpFX = frontEnd.services.mpFX;
+void SoundKeys::silence() {
+    media::MediaPlayer& mpFX = m_mpFX;
     if (mpFX.playState() == media::PlayState::Playing) {
         mpFX.stop();
         mpFX.setFileName("");
     }
-    media::MediaPlayer& mpBg = frontEnd.services.mpBg;
+    media::MediaPlayer& mpBg = m_mpBg;
     if (mpBg.playState() == media::PlayState::Playing) {
         mpBg.setFileName("");
         mpBg.stop();
     }
 }
 
-} // namespace
-
-void UpVolume(FrontEnd& frontEnd) {
-    changeVolume(frontEnd, Direction::Up);
+void SoundKeys::UpVolume() {
+    changeVolume(Direction::Up);
 }
 
-void DownVolume(FrontEnd& frontEnd) {
-    changeVolume(frontEnd, Direction::Down);
+void SoundKeys::DownVolume() {
+    changeVolume(Direction::Down);
 }
 
-void toggleSound(FrontEnd& frontEnd) {
-    bool& muted = frontEnd.bookKeeping.soundMuted;
+void SoundKeys::toggleSound() {
+    bool& muted = m_bookKeeping.soundMuted;
     muted = !muted;
     if (muted) {
-        showInFront(statusLabel(frontEnd), "Sound OFF");
-        silence(frontEnd);
+        showInFront(m_main.statusLabel(), "Sound OFF");
+        silence();
     } else {
-        showInFront(statusLabel(frontEnd), "Sound ON");
-        startMusic(frontEnd);
+        showInFront(m_main.statusLabel(), "Sound ON");
+        m_music.startMusic();
     }
-    frontEnd.main.timer("timDisableStatus").setEnabled(true);
+    m_main.timDisableStatus().setEnabled(true);
 }
 
 } // namespace arv::frontend

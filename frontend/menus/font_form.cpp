@@ -2,58 +2,44 @@
 // the browser in the new size.
 #include "frontend/menus/font_form.h"
 
-#include <string>
-
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/menus/kill_display.h"
-#include "frontend/menus/menu_family.h"
-#include "frontend/menus/option_texts.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
-FontForm::FontForm(FrontEnd& frontEnd)
-    : OptionScreen(frontEnd, "frmFont", "lblSize", FlashOnReturn::Restarts, Backdrop::Tinted) {
-    addControl("lblFs", ui::ControlKind::Label).setText("Font Size =   ");
-    addControl("lblNote", ui::ControlKind::Label).setText("(Set to 0 for Default)");
-    changeOnMouse(addControl("lblSize", ui::ControlKind::Label), ValueMouse::LeftUpOthersDown);
-}
+namespace {
 
-void FontForm::layOut() {
-    m_value = frontEnd().bookKeeping.savedListFontSize;
-    layOutCaptionAndNote(frontEnd(), *this, control("lblFs"), control("lblNote"));
-    layOutValueAfter(frontEnd(), *this, control("lblFs"), control("lblSize"));
-    showValue();
-}
+constexpr NumberScreenDesign kDesign = {
+    .form = "frmFont",
+    .caption = "lblFs",
+    .captionText = "Font Size =   ",
+    .noteText = "(Set to 0 for Default)",
+    .valueLabel = "lblSize",
+    .lowest = 0,
+    .flashOnReturn = FlashOnReturn::Restarts,
+    .valueMouse = ValueMouse::LeftUpOthersDown,
+};
 
-void FontForm::up() {
-    ++m_value;
-    showValue();
-    callHook(frontEnd().browserHooks.PlayPop);
-}
+} // namespace
 
-void FontForm::down() {
-    if (m_value > 0) {
-        --m_value;
-        showValue();
-    }
-    callHook(frontEnd().browserHooks.PlayPop);
-}
+FontForm::FontForm(const OptionScreen::Collaborators& screen, const Collaborators& with)
+    : NumberScreen(screen, with.soundEffects, kDesign), m_appDir(with.appDir),
+      m_bookKeeping(with.bookKeeping), m_displayTeardown(with.displayTeardown), m_fs(with.fs),
+      m_mpFX(with.mpFX), m_skinScheme(with.skinScheme) {}
 
-void FontForm::showValue() {
-    control("lblSize").setText(std::to_string(m_value));
+long long FontForm::currentValue() const {
+    return m_bookKeeping.savedListFontSize;
 }
 
 // The browser is torn down and the start-up builds it again with the new size; 0 lets the
 // skin's own size apply.
-void FontForm::select() {
-    FrontEnd& frontEnd = this->frontEnd();
-    callHook(frontEnd.browserHooks.PlayCom);
-    frontEnd.skinScheme.listFontSize = static_cast<double>(m_value);
-    frontEnd.bookKeeping.savedListFontSize = m_value;
-    SaveCfg(frontEnd.services.fs, frontEnd.AppDir, frontEnd.bookKeeping, frontEnd.services.mpFX);
+void FontForm::choose(long long value) {
+    m_skinScheme.listFontSize = static_cast<double>(value);
+    m_bookKeeping.savedListFontSize = value;
+    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
     closeWithMenu();
-    KillDisplay(frontEnd);
+    m_displayTeardown.KillDisplay();
 }
 
 } // namespace arv::frontend

@@ -2,24 +2,41 @@
 // the browser in the new size.
 #pragma once
 
-#include "frontend/menus/option_screen.h"
+#include <string>
+
+#include "frontend/menus/number_screen.h"
+#include "platform/file_system.h"
+#include "platform/media/media_player.h"
 
 namespace arv::frontend {
 
-class FontForm final : public OptionScreen {
-public:
-    explicit FontForm(FrontEnd& frontEnd);
+class DisplayTeardown;
+struct BookKeeping;
 
-    long long value() const { return m_value; }
+class FontForm final : public NumberScreen {
+public:
+    struct Collaborators {
+        const std::string& appDir;
+        BookKeeping& bookKeeping;
+        DisplayTeardown& displayTeardown;
+        FileSystem& fs;
+        media::MediaPlayer& mpFX;
+        SkinScheme& skinScheme;
+        SoundEffects& soundEffects;
+    };
+
+    FontForm(const OptionScreen::Collaborators& screen, const Collaborators& with);
 
 private:
-    void layOut() override;
-    void up() override;
-    void down() override;
-    void select() override;
-    void showValue();
+    long long currentValue() const override;
+    void choose(long long value) override;
 
-    long long m_value = 0;
+    const std::string& m_appDir;
+    BookKeeping& m_bookKeeping;
+    DisplayTeardown& m_displayTeardown;
+    FileSystem& m_fs;
+    media::MediaPlayer& m_mpFX;
+    SkinScheme& m_skinScheme;
 };
 
 } // namespace arv::frontend

@@ -3,9 +3,10 @@
 #include "frontend/menus/generate_form.h"
 
 #include "common/paths.h"
-#include "frontend/catalogue/rescan.h"
-#include "frontend/menus/menu_family.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/browser/catalogue_texts.h"
+#include "frontend/browser/catalogue_view.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/menu_family.h"
 
 namespace arv::frontend {
 
@@ -18,32 +19,13 @@ constexpr double kDescriptionShare = 0.98;
 constexpr const char* kGeneratorFolder = "list generator";
 constexpr const char* kGeneratorCommand = "Tabulon.exe -s";
 
-// The generator's own window needs the screen while it runs; the front end waits blocked.
-bool runGenerator(FrontEnd& frontEnd) {
-    FrontEndServices& services = frontEnd.services;
-    if (!services.fs.setCurrentDirectory(joinPath(frontEnd.AppDir, kGeneratorFolder))) {
-        return false;
-    }
-    services.loop.draw();
-    services.display.yieldScreen();
-    const bool started =
-        services.processRunner.ShellAndWait(kGeneratorCommand, {WindowStyle::NormalFocused, {}});
-    services.display.reclaimScreen();
-    return started;
-}
-
-void showFailure(FrontEnd& frontEnd) {
-    ui::Control& status = frontEnd.main.control("lblStatus");
-    status.setText(kGeneratorFailedStatus);
-    status.setVisible(true);
-    status.bringToFront();
-}
-
 } // namespace
 
-GenerateForm::GenerateForm(FrontEnd& frontEnd)
-    : OptionScreen(frontEnd, "frmGL", "lblWarning", FlashOnReturn::RestartsIfPulsed,
-                   Backdrop::None) {
+GenerateForm::GenerateForm(const OptionScreen::Collaborators& screen, const Collaborators& with)
+    : OptionScreen(screen, "frmGL", "lblWarning", FlashOnReturn::RestartsIfPulsed, Backdrop::None),
+      m_appDir(with.appDir), m_catalogueView(with.catalogueView), m_display(with.display),
+      m_fs(with.fs), m_loop(with.loop), m_main(with.main), m_menuFamily(with.menuFamily),
+      m_processRunner(with.processRunner) {
     ui::Control& warning = addControl("lblWarning", ui::ControlKind::Label);
     warning.setText("Warning!!!");
     warning.setAlignment(ui::TextAlignment::Centre);
@@ -55,25 +37,44 @@ GenerateForm::GenerateForm(FrontEnd& frontEnd)
 void GenerateForm::layOut() {
     ui::Control& warning = control("lblWarning");
     placeOnRow(*this, warning, kWarningRow);
-    styleListSizedText(frontEnd(), warning);
+    m_menuFamily.styleListSizedText(warning);
     ui::Control& description = control("lblDescription");
     const double top = menuRowTop(*this, kDescriptionRow);
     description.move(kDescriptionInset * width(), top, kDescriptionShare * width(), height() - top);
-    styleListSizedText(frontEnd(), description);
+    m_menuFamily.styleListSizedText(description);
 }
 
 // A generator that is missing or will not start leaves the master list as it was, so there
 // is nothing new to rescan; the player is told in the status label instead.
 void GenerateForm::select() {
-    FrontEnd& frontEnd = this->frontEnd();
     unload();
-    const bool ran = runGenerator(frontEnd);
-    frontEnd.main.setFocus();
+    const bool ran = runGenerator();
+    m_main.setFocus();
     if (!ran) {
-        showFailure(frontEnd);
+        showFailure();
         return;
     }
-    refreshIt(frontEnd);
+    m_catalogueView.refreshIt();
+}
+
+// The generator's own window needs the screen while it runs; the front end waits blocked.
+bool GenerateForm::runGenerator() {
+    if (!m_fs.setCurrentDirectory(joinPath(m_appDir, kGeneratorFolder))) {
+        return false;
+    }
+    m_loop.draw();
+    m_display.yieldScreen();
+    const bool started =
+        m_processRunner.ShellAndWait(kGeneratorCommand, {WindowStyle::NormalFocused, {}});
+    m_display.reclaimScreen();
+    return started;
+}
+
+void GenerateForm::showFailure() {
+    ui::Control& status = m_main.statusLabel();
+    status.setText(kGeneratorFailedStatus);
+    status.setVisible(true);
+    status.bringToFront();
 }
 
 } // namespace arv::frontend

@@ -2,9 +2,19 @@
 // generator in its own folder, waits for it and rescans the catalogue.
 #pragma once
 
+#include <string>
+
 #include "frontend/menus/option_screen.h"
+#include "platform/file_system.h"
+#include "platform/ui/display.h"
+#include "platform/ui/event_loop.h"
+#include "shared/shell_and_wait.h"
 
 namespace arv::frontend {
+
+class CatalogueView;
+class MainForm;
+class MenuFamily;
 
 // Shown in the status label when the list generator cannot be run.
 inline constexpr const char* kGeneratorFailedStatus =
@@ -12,11 +22,33 @@ inline constexpr const char* kGeneratorFailedStatus =
 
 class GenerateForm final : public OptionScreen {
 public:
-    explicit GenerateForm(FrontEnd& frontEnd);
+    struct Collaborators {
+        const std::string& appDir;
+        CatalogueView& catalogueView;
+        ui::Display& display;
+        FileSystem& fs;
+        ui::EventLoop& loop;
+        MainForm& main;
+        MenuFamily& menuFamily;
+        ProcessRunner& processRunner;
+    };
+
+    GenerateForm(const OptionScreen::Collaborators& screen, const Collaborators& with);
 
 private:
+    // The generator's own window needs the screen while it runs; the front end waits blocked.
+    bool runGenerator();
+    void showFailure();
     void layOut() override;
     void select() override;
+    const std::string& m_appDir;
+    CatalogueView& m_catalogueView;
+    ui::Display& m_display;
+    FileSystem& m_fs;
+    ui::EventLoop& m_loop;
+    MainForm& m_main;
+    MenuFamily& m_menuFamily;
+    ProcessRunner& m_processRunner;
 };
 
 } // namespace arv::frontend

@@ -3,8 +3,14 @@
 #include "frontend/menus/kill_display.h"
 
 #include "frontend/browser/browser_hooks.h"
-#include "frontend/browser/list_page.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/browser/search_form.h"
+#include "frontend/menus/form_design.h"
+#include "frontend/menus/menus.h"
+#include "frontend/presentation/list_page.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/preview_hooks.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -18,27 +24,32 @@ void hideArtwork(MainForm& main) {
         main.control(name).setVisible(false);
     }
     for (int arrow = 1; arrow < kArrowCount; ++arrow) {
-        main.control("lblNav", arrow).setVisible(false);
+        main.navArrow(arrow).setVisible(false);
     }
 }
 
 } // namespace
 
-void KillDisplay(FrontEnd& frontEnd) {
-    MainForm& main = frontEnd.main;
-    DelList(frontEnd);
-    DelList2(frontEnd);
-    frontEnd.searchForm.unload();
-    callHook(frontEnd.browserHooks.KillExtras);
-    main.timer("timCheckForVid").setEnabled(false);
+DisplayTeardown::DisplayTeardown(const Collaborators& with)
+    : m_browserDesign(with.browserDesign), m_listPage(with.listPage), m_main(with.main),
+      m_previewHooks(with.previewHooks), m_searchForm(with.searchForm), m_settings(with.settings),
+      m_skinLayout(with.skinLayout) {}
+
+void DisplayTeardown::KillDisplay() {
+    MainForm& main = m_main;
+    m_listPage.DelList();
+    m_listPage.DelList2();
+    m_searchForm.unload();
+    callHook(m_previewHooks.KillExtras);
+    main.timCheckForVid().setEnabled(false);
     hideArtwork(main);
-    frontEnd.settings.useCabPreviews = false;
-    frontEnd.skinLayout.showLogo = false;
+    m_settings.useCabPreviews = false;
+    m_skinLayout.showLogo = false;
     main.unload();
     // Loaded again, the browser starts from its design, so the start-up lays out and scales
     // the new skin exactly as on the first load.
-    frontEnd.menus.browserDesign.restore(main);
-    frontEnd.blanker.timer("timexit").setEnabled(true);
+    m_browserDesign.restore(main);
+    callHook(showBrowserAgain);
 }
 
 } // namespace arv::frontend

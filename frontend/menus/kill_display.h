@@ -2,11 +2,54 @@
 // form shows the browser again two seconds later and its start-up builds it anew.
 #pragma once
 
+#include <functional>
+
+#include "common/call_hook.h"
+
 namespace arv::frontend {
 
-class FrontEnd;
+class FormDesign;
+class MainForm;
 
-// Every step goes on whatever the one before did.
-void KillDisplay(FrontEnd& frontEnd);
+struct PreviewHooks;
+
+class BlankerForm;
+class ListPage;
+class MainForm;
+class SearchForm;
+struct BrowserHooks;
+struct Menus;
+struct Settings;
+struct SkinLayout;
+
+class DisplayTeardown final {
+public:
+    struct Collaborators {
+        FormDesign& browserDesign;
+        ListPage& listPage;
+        MainForm& main;
+        PreviewHooks& previewHooks;
+        SearchForm& searchForm;
+        Settings& settings;
+        SkinLayout& skinLayout;
+    };
+
+    explicit DisplayTeardown(const Collaborators& with);
+
+    // Brings the browser back after the teardown; the start-up form does it.
+    std::function<void()> showBrowserAgain;
+
+    // Every step goes on whatever the one before did.
+    void KillDisplay();
+
+private:
+    FormDesign& m_browserDesign;
+    ListPage& m_listPage;
+    MainForm& m_main;
+    PreviewHooks& m_previewHooks;
+    SearchForm& m_searchForm;
+    Settings& m_settings;
+    SkinLayout& m_skinLayout;
+};
 
 } // namespace arv::frontend

@@ -6,11 +6,19 @@
 #include <string>
 
 #include "frontend/browser/browser_hooks.h"
-#include "frontend/browser/flasher.h"
+#include "frontend/browser/catalogue_texts.h"
+#include "frontend/browser/catalogue_view.h"
+#include "frontend/browser/keys_form.h"
 #include "frontend/browser/upper_case.h"
-#include "frontend/catalogue/rescan.h"
-#include "frontend/menus/menu_family.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/media/sound_effects.h"
+#include "frontend/menus/menus.h"
+#include "frontend/presentation/flasher.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/menu_family.h"
+#include "frontend/presentation/preview_hooks.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/key_bindings.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -42,15 +50,17 @@ ui::Control& itemLabel(const ui::Form& form, int item) {
 
 } // namespace
 
-MenuForm::MenuForm(FrontEnd& frontEnd)
-    : ui::Form(frontEnd.services.desktop, "frmMenu"), m_frontEnd(frontEnd) {
+MenuForm::MenuForm(const Collaborators& with)
+    : ui::Form(with.desktop, "frmMenu"), m_catalogueView(with.catalogueView),
+      m_joystick(with.joystick), m_keys(with.keys), m_keysForm(with.keysForm), m_main(with.main),
+      m_menuFamily(with.menuFamily), m_menus(with.menus), m_previewHooks(with.previewHooks),
+      m_settings(with.settings), m_skinScheme(with.skinScheme), m_soundEffects(with.soundEffects) {
     addItems();
     addControl("Shape1", ui::ControlKind::Shape);
     addTimer("timhigh", kMenuFlashInterval, false).onTick = [this] { flashTick(); };
     addTimer("timtrans", kStyleDelay, false).onTick = [this] { styleTick(); };
     addTimer("timjoy", kJoystickInterval, false).onTick = [this] {
-        m_joystick.poll(m_frontEnd.services.joystick.state(),
-                        [this](int input) { shootinput(input); });
+        m_menuJoystick.poll(m_joystick.state(), [this](int input) { shootinput(input); });
     };
     onLoad = [this] { loadForm(); };
     onActivate = [this] { activateForm(); };
@@ -76,20 +86,20 @@ void MenuForm::open() {
 }
 
 void MenuForm::close() {
-    m_frontEnd.main.setFocus();
+    m_main.setFocus();
     unload();
 }
 
 void MenuForm::loadForm() {
-    callHook(m_frontEnd.browserHooks.KillExtras);
+    callHook(m_previewHooks.KillExtras);
     m_selection = 1;
     m_pulseStep = 0;
-    placeMenuPanel(m_frontEnd, *this);
-    styleMenuForm(m_frontEnd, *this);
+    m_menuFamily.placeMenuPanel(*this);
+    m_menuFamily.styleMenuForm(*this);
     for (int item = 1; item <= kMenuItemCount; ++item) {
         ui::Control& label = itemLabel(*this, item);
         placeOnRow(*this, label, item);
-        styleMenuText(m_frontEnd, *this, label);
+        m_menuFamily.styleMenuText(*this, label);
     }
     refreshMenu();
     timer("timtrans").setEnabled(true);
@@ -99,25 +109,25 @@ void MenuForm::loadForm() {
 // work it.
 void MenuForm::activateForm() {
     timer("timhigh").setEnabled(true);
-    m_joystick.prime(m_frontEnd.services.joystick.state());
+    m_menuJoystick.prime(m_joystick.state());
     timer("timjoy").setEnabled(true);
-    applyMenuTranslucency(m_frontEnd, *this);
+    m_menuFamily.applyMenuTranslucency(*this);
 }
 
 void MenuForm::styleTick() {
     timer("timtrans").setEnabled(false);
-    applyMenuBackdrop(m_frontEnd, *this);
+    m_menuFamily.applyMenuBackdrop(*this);
 }
 
 void MenuForm::refreshMenu() {
     for (int item = 1; item <= kMenuItemCount; ++item) {
-        itemLabel(*this, item).setForeColour(m_frontEnd.skinScheme.textColour);
+        itemLabel(*this, item).setForeColour(m_skinScheme.textColour);
     }
-    callHook(m_frontEnd.browserHooks.PlayPop);
+    m_soundEffects.PlayPop();
 }
 
 void MenuForm::keyDown(int keyCode) {
-    const KeyBindings& keys = m_frontEnd.keys;
+    const KeyBindings& keys = m_keys;
     if (keyCode == keys.exitKey) {
         close();
     } else if (keyCode == keys.upKey) {
@@ -143,8 +153,8 @@ void MenuForm::clicked(int item) {
 // A steady highlight when the skin asks for no pulse, otherwise one step of the flash.
 void MenuForm::flashTick() {
     ui::Control& label = itemLabel(*this, m_selection);
-    const SkinScheme& scheme = m_frontEnd.skinScheme;
-    if (!m_frontEnd.settings.pulseHighlight) {
+    const SkinScheme& scheme = m_skinScheme;
+    if (!m_settings.pulseHighlight) {
         label.setForeColour(scheme.highlightColour);
         return;
     }
@@ -155,8 +165,7 @@ void MenuForm::shootinput(int input) {
     if (!loaded()) {
         return;
     }
-    const std::string action =
-        upperCase(m_frontEnd.keys.joystickActions[static_cast<std::size_t>(input)]);
+    const std::string action = upperCase(m_keys.joystickActions[static_cast<std::size_t>(input)]);
     if (action == "UP") {
         step(-1);
     } else if (action == "DOWN") {
@@ -170,12 +179,12 @@ void MenuForm::shootinput(int input) {
 
 void MenuForm::nextMenu() {
     runItem();
-    callHook(m_frontEnd.browserHooks.PlayCom);
+    m_soundEffects.PlayCom();
 }
 
 // Showing another form takes the focus from the menu, which closes it.
 void MenuForm::runItem() {
-    Menus& menus = m_frontEnd.menus;
+    Menus& menus = m_menus;
     switch (m_selection) {
     case kFontSize:
         menus.fontForm.open();
@@ -185,11 +194,11 @@ void MenuForm::runItem() {
         break;
     case kRescan:
         unload();
-        refreshIt(m_frontEnd);
-        m_frontEnd.main.setFocus();
+        m_catalogueView.refreshIt();
+        m_main.setFocus();
         break;
     case kRedefineKeys:
-        m_frontEnd.keysForm.open();
+        m_keysForm.open();
         break;
     case kScreenSaver:
         menus.screensaverForm.open();

@@ -4,9 +4,26 @@
 #pragma once
 
 #include "frontend/menus/menu_joystick.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
+#include "platform/ui/joystick.h"
 
 namespace arv::frontend {
+
+class Menus;
+
+class SoundEffects;
+struct PreviewHooks;
+
+class CatalogueView;
+class KeysForm;
+class MainForm;
+class MenuFamily;
+struct BrowserHooks;
+struct KeyBindings;
+struct Menus;
+struct Settings;
+struct SkinScheme;
 
 class FrontEnd;
 
@@ -14,7 +31,22 @@ inline constexpr int kMenuItemCount = 7;
 
 class MenuForm final : public ui::Form {
 public:
-    explicit MenuForm(FrontEnd& frontEnd);
+    struct Collaborators {
+        CatalogueView& catalogueView;
+        ui::Desktop& desktop;
+        ui::Joystick& joystick;
+        KeyBindings& keys;
+        KeysForm& keysForm;
+        MainForm& main;
+        MenuFamily& menuFamily;
+        Menus& menus;
+        PreviewHooks& previewHooks;
+        Settings& settings;
+        SkinScheme& skinScheme;
+        SoundEffects& soundEffects;
+    };
+
+    explicit MenuForm(const Collaborators& with);
 
     // Shows the menu created anew, its first item selected, with the keyboard focus.
     void open();
@@ -39,10 +71,20 @@ private:
     void shootinput(int input);
     void runItem();
 
-    FrontEnd& m_frontEnd;
+    CatalogueView& m_catalogueView;
+    ui::Joystick& m_joystick;
+    MenuJoystick m_menuJoystick;
+    KeyBindings& m_keys;
+    KeysForm& m_keysForm;
+    MainForm& m_main;
+    MenuFamily& m_menuFamily;
+    Menus& m_menus;
+    PreviewHooks& m_previewHooks;
+    Settings& m_settings;
+    SkinScheme& m_skinScheme;
+    SoundEffects& m_soundEffects;
     int m_selection = 1;
     int m_pulseStep = 0;
-    MenuJoystick m_joystick;
 };
 
 } // namespace arv::frontend

@@ -2,9 +2,12 @@
 // flashing value, the keys and mouse rules, and the way back to the menu.
 #include "frontend/menus/option_screen.h"
 
-#include "frontend/browser/flasher.h"
-#include "frontend/menus/menu_family.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/menus/menus.h"
+#include "frontend/presentation/flasher.h"
+#include "frontend/presentation/menu_family.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/key_bindings.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -14,17 +17,19 @@ constexpr ui::Milliseconds kStyleDelay = 50;
 
 } // namespace
 
-OptionScreen::OptionScreen(FrontEnd& frontEnd, std::string name, std::string flashedLabel,
+OptionScreen::OptionScreen(const Collaborators& with, std::string name, std::string flashedLabel,
                            FlashOnReturn flashOnReturn, Backdrop backdrop)
-    : ui::Form(frontEnd.services.desktop, std::move(name)), m_frontEnd(frontEnd),
-      m_flashedLabel(std::move(flashedLabel)), m_flashOnReturn(flashOnReturn) {
+    : ui::Form(with.desktop, std::move(name)), m_desktop(with.desktop), m_keys(with.keys),
+      m_menuFamily(with.menuFamily), m_menus(with.menus), m_settings(with.settings),
+      m_skinScheme(with.skinScheme), m_flashedLabel(std::move(flashedLabel)),
+      m_flashOnReturn(flashOnReturn) {
     addControl("Shape1", ui::ControlKind::Shape);
     addTimer("timhigh", kMenuFlashInterval, false).onTick = [this] { flashTick(); };
     if (backdrop == Backdrop::Tinted) {
         m_styleTimer = &addTimer("timtrans", kStyleDelay, false);
         m_styleTimer->onTick = [this] {
             m_styleTimer->setEnabled(false);
-            applyMenuBackdrop(m_frontEnd, *this);
+            m_menuFamily.applyMenuBackdrop(*this);
         };
     }
     onLoad = [this] { loadForm(); };
@@ -47,8 +52,8 @@ void OptionScreen::open() {
 
 void OptionScreen::loadForm() {
     m_pulseStep = 0;
-    placeMenuPanel(m_frontEnd, *this);
-    styleMenuForm(m_frontEnd, *this);
+    m_menuFamily.placeMenuPanel(*this);
+    m_menuFamily.styleMenuForm(*this);
     layOut();
     timer("timhigh").setEnabled(true);
     if (m_styleTimer) {
@@ -57,11 +62,11 @@ void OptionScreen::loadForm() {
 }
 
 void OptionScreen::activateForm() {
-    m_frontEnd.menus.menu.unload();
-    applyMenuTranslucency(m_frontEnd, *this);
+    m_menus.menu.unload();
+    m_menuFamily.applyMenuTranslucency(*this);
     const bool restart =
         m_flashOnReturn == FlashOnReturn::Restarts ||
-        (m_flashOnReturn == FlashOnReturn::RestartsIfPulsed && m_frontEnd.settings.pulseHighlight);
+        (m_flashOnReturn == FlashOnReturn::RestartsIfPulsed && m_settings.pulseHighlight);
     if (restart) {
         timer("timhigh").setEnabled(true);
     }
@@ -74,7 +79,7 @@ void OptionScreen::deactivateForm() {
 }
 
 void OptionScreen::keyDown(int keyCode) {
-    const KeyBindings& keys = m_frontEnd.keys;
+    const KeyBindings& keys = m_keys;
     if (keyCode == keys.upKey) {
         up();
     } else if (keyCode == keys.downKey) {
@@ -87,12 +92,12 @@ void OptionScreen::keyDown(int keyCode) {
 }
 
 void OptionScreen::back() {
-    m_frontEnd.menus.menu.open();
+    m_menus.menu.open();
     unload();
 }
 
 void OptionScreen::closeWithMenu() {
-    m_frontEnd.menus.menu.unload();
+    m_menus.menu.unload();
     unload();
 }
 
@@ -110,7 +115,7 @@ void OptionScreen::changeOnMouse(ui::Control& label, ValueMouse rule) {
 }
 
 void OptionScreen::flashTick() {
-    Flasher(control(m_flashedLabel), m_pulseStep, m_frontEnd.skinScheme.highlightColour);
+    Flasher(control(m_flashedLabel), m_pulseStep, m_skinScheme.highlightColour);
 }
 
 } // namespace arv::frontend

@@ -4,11 +4,16 @@
 
 #include <string>
 
+#include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 
 namespace arv::frontend {
 
-class FrontEnd;
+class MenuFamily;
+struct KeyBindings;
+struct Menus;
+struct Settings;
+struct SkinScheme;
 
 // What activation does to the flash after the screen lost activation.
 enum class FlashOnReturn {
@@ -28,14 +33,22 @@ enum class ValueMouse {
 
 class OptionScreen : public ui::Form {
 public:
+    struct Collaborators {
+        ui::Desktop& desktop;
+        KeyBindings& keys;
+        MenuFamily& menuFamily;
+        Menus& menus;
+        Settings& settings;
+        SkinScheme& skinScheme;
+    };
+
     // Shows the screen loaded anew with the keyboard focus.
     void open();
 
 protected:
-    OptionScreen(FrontEnd& frontEnd, std::string name, std::string flashedLabel,
+    OptionScreen(const Collaborators& with, std::string name, std::string flashedLabel,
                  FlashOnReturn flashOnReturn, Backdrop backdrop);
 
-    FrontEnd& frontEnd() const { return m_frontEnd; }
     // Places the screen's texts and shows its value; the panel is placed already.
     virtual void layOut() = 0;
     virtual void up() {}
@@ -55,7 +68,12 @@ private:
     void keyDown(int keyCode);
     void flashTick();
 
-    FrontEnd& m_frontEnd;
+    ui::Desktop& m_desktop;
+    KeyBindings& m_keys;
+    MenuFamily& m_menuFamily;
+    Menus& m_menus;
+    Settings& m_settings;
+    SkinScheme& m_skinScheme;
     std::string m_flashedLabel;
     FlashOnReturn m_flashOnReturn;
     ui::Timer* m_styleTimer = nullptr;

@@ -2,61 +2,42 @@
 #include "frontend/menus/screensaver_delay_form.h"
 
 #include <cmath>
-#include <string>
 
-#include "frontend/browser/browser_hooks.h"
-#include "frontend/menus/option_texts.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/menus/menus.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
 namespace {
 
-constexpr long long kNever = -1;
+constexpr NumberScreenDesign kDesign = {
+    .form = "frmSS",
+    .caption = "lblSSdel",
+    .captionText = "Screen Saver Delay =   ",
+    .noteText = "(Set to -1 for Off)",
+    .valueLabel = "lblDelay",
+    .lowest = -1,
+    .flashOnReturn = FlashOnReturn::Untouched,
+    .valueMouse = ValueMouse::RightDownOthersUp,
+};
 
 } // namespace
 
-ScreensaverDelayForm::ScreensaverDelayForm(FrontEnd& frontEnd)
-    : OptionScreen(frontEnd, "frmSS", "lblDelay", FlashOnReturn::Untouched, Backdrop::Tinted) {
-    addControl("lblSSdel", ui::ControlKind::Label).setText("Screen Saver Delay =   ");
-    addControl("lblNote", ui::ControlKind::Label).setText("(Set to -1 for Off)");
-    changeOnMouse(addControl("lblDelay", ui::ControlKind::Label), ValueMouse::RightDownOthersUp);
+ScreensaverDelayForm::ScreensaverDelayForm(const OptionScreen::Collaborators& screen,
+                                           const Collaborators& with)
+    : NumberScreen(screen, with.soundEffects, kDesign), m_appDir(with.appDir),
+      m_bookKeeping(with.bookKeeping), m_fs(with.fs), m_menus(with.menus), m_mpFX(with.mpFX) {}
+
+long long ScreensaverDelayForm::currentValue() const {
+    return std::llround(m_bookKeeping.idleDelay);
 }
 
-void ScreensaverDelayForm::layOut() {
-    m_value = std::llround(frontEnd().bookKeeping.idleDelay);
-    layOutCaptionAndNote(frontEnd(), *this, control("lblSSdel"), control("lblNote"));
-    layOutValueAfter(frontEnd(), *this, control("lblSSdel"), control("lblDelay"));
-    showValue();
-}
-
-void ScreensaverDelayForm::up() {
-    ++m_value;
-    showValue();
-    callHook(frontEnd().browserHooks.PlayPop);
-}
-
-void ScreensaverDelayForm::down() {
-    if (m_value > kNever) {
-        --m_value;
-        showValue();
-    }
-    callHook(frontEnd().browserHooks.PlayPop);
-}
-
-void ScreensaverDelayForm::showValue() {
-    control("lblDelay").setText(std::to_string(m_value));
-}
-
-void ScreensaverDelayForm::select() {
-    FrontEnd& frontEnd = this->frontEnd();
-    callHook(frontEnd.browserHooks.PlayCom);
-    BookKeeping& bookKeeping = frontEnd.bookKeeping;
-    bookKeeping.idleDelay = static_cast<double>(m_value);
-    bookKeeping.idleCountdown = bookKeeping.idleDelay;
+void ScreensaverDelayForm::choose(long long value) {
+    m_bookKeeping.idleDelay = static_cast<double>(value);
+    m_bookKeeping.idleCountdown = m_bookKeeping.idleDelay;
     unload();
-    SaveCfg(frontEnd.services.fs, frontEnd.AppDir, bookKeeping, frontEnd.services.mpFX);
-    frontEnd.menus.menu.open();
+    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
+    m_menus.menu.open();
 }
 
 } // namespace arv::frontend

@@ -4,9 +4,11 @@
 
 #include "common/paths.h"
 #include "frontend/browser/browser_hooks.h"
+#include "frontend/media/sound_effects.h"
 #include "frontend/menus/kill_display.h"
-#include "frontend/menus/menu_family.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/menu_family.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -17,9 +19,12 @@ constexpr int kValueRow = 4;
 
 } // namespace
 
-SkinForm::SkinForm(FrontEnd& frontEnd)
-    : OptionScreen(frontEnd, "frmSkin", "lblcurskin", FlashOnReturn::RestartsIfPulsed,
-                   Backdrop::None) {
+SkinForm::SkinForm(const OptionScreen::Collaborators& screen, const Collaborators& with)
+    : OptionScreen(screen, "frmSkin", "lblcurskin", FlashOnReturn::RestartsIfPulsed,
+                   Backdrop::None),
+      m_appDir(with.appDir), m_bookKeeping(with.bookKeeping),
+      m_displayTeardown(with.displayTeardown), m_fs(with.fs), m_menuFamily(with.menuFamily),
+      m_mpFX(with.mpFX), m_skinScheme(with.skinScheme), m_soundEffects(with.soundEffects) {
     ui::Control& caption = addControl("lblSkin", ui::ControlKind::Label);
     caption.setText("Select Skin");
     caption.setAlignment(ui::TextAlignment::Centre);
@@ -32,19 +37,18 @@ void SkinForm::layOut() {
     GetDirs();
     ui::Control& caption = control("lblSkin");
     placeOnRow(*this, caption, kCaptionRow);
-    styleMenuText(frontEnd(), *this, caption);
+    m_menuFamily.styleMenuText(*this, caption);
     ui::Control& value = control("lblcurskin");
     placeOnRow(*this, value, kValueRow);
-    styleMenuText(frontEnd(), *this, value);
-    value.setForeColour(frontEnd().skinScheme.highlightColour);
-    value.setText(frontEnd().bookKeeping.CurrentSkin);
+    m_menuFamily.styleMenuText(*this, value);
+    value.setForeColour(m_skinScheme.highlightColour);
+    value.setText(m_bookKeeping.CurrentSkin);
 }
 
 // Folder listings have no order of their own on every system, so the skins come sorted by
 // name without regard to case.
 void SkinForm::GetDirs() {
-    FrontEnd& frontEnd = this->frontEnd();
-    m_skins = frontEnd.services.fs.listDirectories(joinPath(frontEnd.AppDir, "themes"));
+    m_skins = m_fs.listDirectories(joinPath(m_appDir, "themes"));
     if (m_skins.size() > kMaxSkins) {
         m_skins.resize(kMaxSkins);
     }
@@ -56,7 +60,7 @@ void SkinForm::down() {
         m_cursor = m_cursor + 1 >= m_skins.size() ? 0 : m_cursor + 1;
         showCursor();
     }
-    callHook(frontEnd().browserHooks.PlayPop);
+    m_soundEffects.PlayPop();
 }
 
 void SkinForm::up() {
@@ -64,7 +68,7 @@ void SkinForm::up() {
         m_cursor = m_cursor == 0 || m_cursor > m_skins.size() ? m_skins.size() - 1 : m_cursor - 1;
         showCursor();
     }
-    callHook(frontEnd().browserHooks.PlayPop);
+    m_soundEffects.PlayPop();
 }
 
 void SkinForm::showCursor() {
@@ -74,12 +78,11 @@ void SkinForm::showCursor() {
 // Selected without moving, the shown text is the stored one and the browser is still
 // rebuilt.
 void SkinForm::select() {
-    FrontEnd& frontEnd = this->frontEnd();
-    callHook(frontEnd.browserHooks.PlayCom);
-    frontEnd.bookKeeping.CurrentSkin = skinFolderText(control("lblcurskin").text());
+    m_soundEffects.PlayCom();
+    m_bookKeeping.CurrentSkin = skinFolderText(control("lblcurskin").text());
     closeWithMenu();
-    SaveCfg(frontEnd.services.fs, frontEnd.AppDir, frontEnd.bookKeeping, frontEnd.services.mpFX);
-    KillDisplay(frontEnd);
+    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
+    m_displayTeardown.KillDisplay();
 }
 
 std::string skinFolderText(const std::string& shown) {

@@ -6,15 +6,36 @@
 #include <vector>
 
 #include "frontend/menus/option_screen.h"
+#include "platform/file_system.h"
+#include "platform/media/media_player.h"
 
 namespace arv::frontend {
+
+class SoundEffects;
+
+class DisplayTeardown;
+class MenuFamily;
+struct BookKeeping;
+struct BrowserHooks;
+struct SkinScheme;
 
 // The skin list holds at most this many folders; the rest are not offered.
 inline constexpr std::size_t kMaxSkins = 30;
 
 class SkinForm final : public OptionScreen {
 public:
-    explicit SkinForm(FrontEnd& frontEnd);
+    struct Collaborators {
+        const std::string& appDir;
+        BookKeeping& bookKeeping;
+        DisplayTeardown& displayTeardown;
+        FileSystem& fs;
+        MenuFamily& menuFamily;
+        media::MediaPlayer& mpFX;
+        SkinScheme& skinScheme;
+        SoundEffects& soundEffects;
+    };
+
+    SkinForm(const OptionScreen::Collaborators& screen, const Collaborators& with);
 
     // The skin folders offered, as GetDirs found them.
     const std::vector<std::string>& skins() const { return m_skins; }
@@ -31,6 +52,14 @@ private:
     // Starts one past the last skin, so the first down shows the first and the first up the
     // last.
     std::size_t m_cursor = 0;
+    const std::string& m_appDir;
+    BookKeeping& m_bookKeeping;
+    DisplayTeardown& m_displayTeardown;
+    FileSystem& m_fs;
+    MenuFamily& m_menuFamily;
+    media::MediaPlayer& m_mpFX;
+    SkinScheme& m_skinScheme;
+    SoundEffects& m_soundEffects;
 };
 
 // CurrentSkin for a shown name: kept when it starts with a backslash, otherwise enclosed in

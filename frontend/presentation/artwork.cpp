@@ -8,22 +8,19 @@
 #include "common/ignore_failure.h"
 #include "common/paths.h"
 #include "common/text_compare.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/catalogue/catalogue.h"
+#include "frontend/presentation/list_page.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/state/browsing_state.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
 namespace {
 
-enum class Kind { Screenshot, Title, Marquee, Flyer, Cabinet };
-
-struct KindInfo {
-    Kind kind;
-    const char* folder;
-    const char* image;
-    const char* layoutRect;
-    bool SkinLayout::*show;
-    std::optional<int> zoomPage;
-};
+using Kind = Artwork::Kind;
+using KindInfo = Artwork::KindInfo;
+using Game = Artwork::Game;
 
 // Always processed in this order.
 constexpr std::array<KindInfo, 5> kKinds = {{
@@ -47,80 +44,8 @@ constexpr std::array<ThumbnailStyle, 5> kThumbnailStyles = {{
     {"marquee", "marquees"},
 }};
 
-// The fields of the highlighted row the lookups use.
-struct Game {
-    std::string romName;
-    std::string description;
-    std::string cloneOf;
-    std::string emulator;
-};
-
-std::optional<Game> gameAt(const FrontEnd& frontEnd, int row) {
-    const DirectoryList& list = frontEnd.catalogue.list(frontEnd.currentDirectory);
-    if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
-        return std::nullopt;
-    }
-    const auto index = static_cast<std::size_t>(row);
-    return Game{std::string(list.field(index, 0)), std::string(list.field(index, 1)),
-                std::string(list.field(index, 4)), std::string(list.field(index, 5))};
-}
-
-int currentRow(const FrontEnd& frontEnd) {
-    return frontEnd.main.control("List1").listIndex();
-}
-
 std::string kindFolder(const KindInfo& info) {
     return withTrailingSeparator(info.folder);
-}
-
-// Processed: the lookup runs; displayed: the box shows the result.
-bool processed(const FrontEnd& frontEnd, const KindInfo& info) {
-    const SkinLayout& layout = frontEnd.skinLayout;
-    const bool shown = layout.*info.show;
-    const bool feedsPreviews = info.kind == Kind::Screenshot || info.kind == Kind::Marquee;
-    return shown || (feedsPreviews && frontEnd.settings.useCabPreviews);
-}
-
-void display(FrontEnd& frontEnd, const KindInfo& info, const std::string& path) {
-    if (!(frontEnd.skinLayout.*info.show)) {
-        return;
-    }
-    MainForm& main = frontEnd.main;
-    ui::Control& image = main.control(info.image);
-    const ui::Control& box = main.control(info.layoutRect);
-    image.setVisible(true);
-    frontEnd.pictureLoader.setUsePlaceholder(true);
-    ignoreFailure([&] {
-        return frontEnd.pictureLoader.LoadPng(path, image, box.height(), box.width(), box.top(),
-                                              box.left());
-    });
-}
-
-void handOver(FrontEnd& frontEnd, const KindInfo& info, const std::string& root,
-              const std::string& fileName) {
-    PreviewHandOver& previews = frontEnd.previewHandOver;
-    if (info.kind == Kind::Screenshot) {
-        previews.snapArtRoot = root;
-        previews.snapFileName = fileName;
-    } else if (info.kind == Kind::Marquee) {
-        previews.marqueeFolder = root + kindFolder(info);
-        previews.marqueeFileName = fileName;
-    }
-}
-
-void refreshMameKinds(FrontEnd& frontEnd, const Game& game) {
-    FileSystem& fs = frontEnd.services.fs;
-    const std::string& root = frontEnd.catalogue.primaryArtworkDir;
-    for (const KindInfo& info : kKinds) {
-        if (!processed(frontEnd, info)) {
-            continue;
-        }
-        const std::string folder = root + kindFolder(info);
-        const std::string& name =
-            fs.fileExists(folder + game.romName + ".png") ? game.romName : game.cloneOf;
-        handOver(frontEnd, info, root, name + ".png");
-        display(frontEnd, info, folder + name + ".png");
-    }
 }
 
 struct FolderMatch {
@@ -145,84 +70,6 @@ FolderMatch searchFolders(FileSystem& fs, const std::vector<std::string>& folder
     return {folders.empty() ? 0 : folders.size() - 1, &game.cloneOf, ".png", false};
 }
 
-// The first kind searches the artwork folders; once one search found a file, later kinds
-// take the same folder and name with ".png" without searching.
-void refreshFolderKinds(FrontEnd& frontEnd, const Game& game) {
-    const std::vector<std::string>& folders = frontEnd.catalogue.artworkDirs;
-    std::optional<FolderMatch> reused;
-    for (const KindInfo& info : kKinds) {
-        if (!processed(frontEnd, info)) {
-            continue;
-        }
-        FolderMatch match;
-        if (reused) {
-            match = *reused;
-            match.extension = ".png";
-        } else {
-            match = searchFolders(frontEnd.services.fs, folders, kindFolder(info), game);
-            if (match.found) {
-                reused = match;
-            }
-        }
-        const std::string root = folders.empty() ? std::string() : folders[match.folder];
-        const std::string fileName = *match.name + match.extension;
-        handOver(frontEnd, info, root, fileName);
-        display(frontEnd, info, root + kindFolder(info) + fileName);
-    }
-}
-
-void stopPreviews(FrontEnd& frontEnd) {
-    frontEnd.main.timer("timCheckForVid").setEnabled(false);
-    // FIXME: the video and 3D viewers stop and hide here once previews exist.
-}
-
-void armPreviews(FrontEnd& frontEnd) {
-    const SkinLayout& layout = frontEnd.skinLayout;
-    const Settings& settings = frontEnd.settings;
-    if ((settings.useCabPreviews && layout.show3dCabinet) ||
-        (settings.useRealPreviews && layout.showScreen)) {
-        frontEnd.main.timer("timCheckForVid").setEnabled(true);
-    }
-}
-
-std::optional<std::string> findThumbnail(FrontEnd& frontEnd, const Game& game,
-                                         const std::string& arraytype) {
-    FileSystem& fs = frontEnd.services.fs;
-    // Here the emulator's name must match exactly.
-    const std::vector<std::string> roots =
-        game.emulator == "MAME" ? std::vector<std::string>{frontEnd.catalogue.primaryArtworkDir}
-                                : frontEnd.catalogue.artworkDirs;
-    for (const std::string& root : roots) {
-        for (const std::string* name : {&game.romName, &game.cloneOf}) {
-            const std::string path = root + arraytype + *name + ".png";
-            if (fs.fileExists(path)) {
-                return path;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-void fillSlot(FrontEnd& frontEnd, int slot, const Game& game, const std::string& arraytype) {
-    MainForm& main = frontEnd.main;
-    ui::Control& image = main.control("list", slot);
-    const ui::Control& cell = main.control("xlist", slot);
-    if (const auto path = findThumbnail(frontEnd, game, arraytype)) {
-        frontEnd.pictureLoader.setUsePlaceholder(false);
-        ignoreFailure([&] {
-            return frontEnd.pictureLoader.LoadPng(*path, image, cell.height(), cell.width(),
-                                                  cell.top(), cell.left());
-        });
-        return;
-    }
-    const ui::Control& notFound = main.control("notfoundpic");
-    image.setVisible(false);
-    image.move(cell.left(), cell.top(), cell.width(), cell.height());
-    image.setVisible(true);
-    image.setStretch(true);
-    image.setPicture(notFound.picture(), notFound.pictureSource());
-}
-
 // The highlighted slot first, then the ones before it, then the ones after it.
 std::vector<int> slotOrder(const ListPage& page) {
     std::vector<int> order{page.highlightSlot};
@@ -242,23 +89,166 @@ void hideSlot(ui::Control& image, bool clear) {
     }
 }
 
-void loadNotFoundPicture(FrontEnd& frontEnd) {
-    FileSystem& fs = frontEnd.services.fs;
-    const std::string path =
-        frontEnd.settings.ThemesDir + frontEnd.bookKeeping.CurrentSkin + "NotFound.gif";
-    if (!fs.fileExists(path)) {
+} // namespace
+
+Artwork::Artwork(const Collaborators& with)
+    : m_bookKeeping(with.bookKeeping), m_browsing(with.browsing), m_catalogue(with.catalogue),
+      m_desktop(with.desktop), m_fs(with.fs), m_listPage(with.listPage), m_main(with.main),
+      m_pictureLoader(with.pictureLoader), m_previewHandOver(with.previewHandOver),
+      m_settings(with.settings), m_skinLayout(with.skinLayout) {}
+
+std::optional<Game> Artwork::gameAt(int row) const {
+    const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
+    if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::size_t>(row);
+    return Game{std::string(list.field(index, 0)), std::string(list.field(index, 1)),
+                std::string(list.field(index, 4)), std::string(list.field(index, 5))};
+}
+
+int Artwork::currentRow() const {
+    return m_main.rowList().listIndex();
+}
+
+bool Artwork::processed(const KindInfo& info) const {
+    const SkinLayout& layout = m_skinLayout;
+    const bool shown = layout.*info.show;
+    const bool feedsPreviews = info.kind == Kind::Screenshot || info.kind == Kind::Marquee;
+    return shown || (feedsPreviews && m_settings.useCabPreviews);
+}
+
+void Artwork::display(const KindInfo& info, const std::string& path) {
+    if (!(m_skinLayout.*info.show)) {
         return;
     }
-    if (auto picture = frontEnd.services.desktop.pictureDecoder().loadPicture(fs.resolve(path))) {
-        frontEnd.main.control("notfoundpic").setPicture(std::move(picture), path);
+    MainForm& main = m_main;
+    ui::Control& image = main.control(info.image);
+    const ui::Control& box = main.control(info.layoutRect);
+    image.setVisible(true);
+    m_pictureLoader.setUsePlaceholder(true);
+    ignoreFailure([&] {
+        return m_pictureLoader.LoadPng(path, image, box.height(), box.width(), box.top(),
+                                       box.left());
+    });
+}
+
+void Artwork::handOver(const KindInfo& info, const std::string& root, const std::string& fileName) {
+    PreviewHandOver& previews = m_previewHandOver;
+    if (info.kind == Kind::Screenshot) {
+        previews.snapArtRoot = root;
+        previews.snapFileName = fileName;
+    } else if (info.kind == Kind::Marquee) {
+        previews.marqueeFolder = root + kindFolder(info);
+        previews.marqueeFileName = fileName;
     }
 }
 
-// The frame around the middle slot; its border width counts as twips here.
-void frameHighlightedSlot(FrontEnd& frontEnd) {
-    MainForm& main = frontEnd.main;
-    const int slot = frontEnd.listPage.highlightSlot;
-    ui::Control& frame = main.control("shphigh");
+void Artwork::refreshMameKinds(const Game& game) {
+    FileSystem& fs = m_fs;
+    const std::string& root = m_catalogue.primaryArtworkDir;
+    for (const KindInfo& info : kKinds) {
+        if (!processed(info)) {
+            continue;
+        }
+        const std::string folder = root + kindFolder(info);
+        const std::string& name =
+            fs.fileExists(folder + game.romName + ".png") ? game.romName : game.cloneOf;
+        handOver(info, root, name + ".png");
+        display(info, folder + name + ".png");
+    }
+}
+
+void Artwork::refreshFolderKinds(const Game& game) {
+    const std::vector<std::string>& folders = m_catalogue.artworkDirs;
+    std::optional<FolderMatch> reused;
+    for (const KindInfo& info : kKinds) {
+        if (!processed(info)) {
+            continue;
+        }
+        FolderMatch match;
+        if (reused) {
+            match = *reused;
+            match.extension = ".png";
+        } else {
+            match = searchFolders(m_fs, folders, kindFolder(info), game);
+            if (match.found) {
+                reused = match;
+            }
+        }
+        const std::string root = folders.empty() ? std::string() : folders[match.folder];
+        const std::string fileName = *match.name + match.extension;
+        handOver(info, root, fileName);
+        display(info, root + kindFolder(info) + fileName);
+    }
+}
+
+void Artwork::stopPreviews() {
+    m_main.timCheckForVid().setEnabled(false);
+    // FIXME: the video and 3D viewers stop and hide here once previews exist.
+}
+
+void Artwork::armPreviews() {
+    const SkinLayout& layout = m_skinLayout;
+    const Settings& settings = m_settings;
+    if ((settings.useCabPreviews && layout.show3dCabinet) ||
+        (settings.useRealPreviews && layout.showScreen)) {
+        m_main.timCheckForVid().setEnabled(true);
+    }
+}
+
+std::optional<std::string> Artwork::findThumbnail(const Game& game, const std::string& arraytype) {
+    FileSystem& fs = m_fs;
+    // Here the emulator's name must match exactly.
+    const std::vector<std::string> roots =
+        game.emulator == "MAME" ? std::vector<std::string>{m_catalogue.primaryArtworkDir}
+                                : m_catalogue.artworkDirs;
+    for (const std::string& root : roots) {
+        for (const std::string* name : {&game.romName, &game.cloneOf}) {
+            const std::string path = root + arraytype + *name + ".png";
+            if (fs.fileExists(path)) {
+                return path;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void Artwork::fillSlot(int slot, const Game& game, const std::string& arraytype) {
+    MainForm& main = m_main;
+    ui::Control& image = main.listPicture(slot);
+    const ui::Control& cell = main.listBox(slot);
+    if (const auto path = findThumbnail(game, arraytype)) {
+        m_pictureLoader.setUsePlaceholder(false);
+        ignoreFailure([&] {
+            return m_pictureLoader.LoadPng(*path, image, cell.height(), cell.width(), cell.top(),
+                                           cell.left());
+        });
+        return;
+    }
+    const ui::Control& notFound = main.control("notfoundpic");
+    image.setVisible(false);
+    image.move(cell.left(), cell.top(), cell.width(), cell.height());
+    image.setVisible(true);
+    image.setStretch(true);
+    image.setPicture(notFound.picture(), notFound.pictureSource());
+}
+
+void Artwork::loadNotFoundPicture() {
+    FileSystem& fs = m_fs;
+    const std::string path = m_settings.ThemesDir + m_bookKeeping.CurrentSkin + "NotFound.gif";
+    if (!fs.fileExists(path)) {
+        return;
+    }
+    if (auto picture = m_desktop.pictureDecoder().loadPicture(fs.resolve(path))) {
+        m_main.control("notfoundpic").setPicture(std::move(picture), path);
+    }
+}
+
+void Artwork::frameHighlightedSlot() {
+    MainForm& main = m_main;
+    const int slot = m_listPage.highlightSlot;
+    ui::Control& frame = main.highlightFrame();
     frame.setVisible(false);
     const ui::Control* image = main.findControl("list", slot);
     const ui::Control* rect = image && image->picture() ? image : main.findControl("xlist", slot);
@@ -271,8 +261,6 @@ void frameHighlightedSlot(FrontEnd& frontEnd) {
     frame.setVisible(true);
 }
 
-} // namespace
-
 std::optional<std::string> thumbnailFolderFor(std::string_view listStyle) {
     for (const ThumbnailStyle& style : kThumbnailStyles) {
         if (listStyle == style.style) {
@@ -282,20 +270,20 @@ std::optional<std::string> thumbnailFolderFor(std::string_view listStyle) {
     return std::nullopt;
 }
 
-std::optional<std::string> highlightedArtworkPath(FrontEnd& frontEnd, std::string_view folder) {
-    const auto game = gameAt(frontEnd, currentRow(frontEnd));
+std::optional<std::string> Artwork::highlightedArtworkPath(std::string_view folder) {
+    const auto game = gameAt(currentRow());
     if (!game) {
         return std::nullopt;
     }
-    FileSystem& fs = frontEnd.services.fs;
+    FileSystem& fs = m_fs;
     const std::string kind = withTrailingSeparator(folder);
     if (equalsIgnoreCase(game->emulator, "MAME")) {
-        const std::string base = frontEnd.catalogue.primaryArtworkDir + kind;
+        const std::string base = m_catalogue.primaryArtworkDir + kind;
         const std::string& name =
             fs.fileExists(base + game->romName + ".png") ? game->romName : game->cloneOf;
         return base + name + ".png";
     }
-    const std::vector<std::string>& folders = frontEnd.catalogue.artworkDirs;
+    const std::vector<std::string>& folders = m_catalogue.artworkDirs;
     const FolderMatch match = searchFolders(fs, folders, kind, *game);
     const std::string root = folders.empty() ? std::string() : folders[match.folder];
     return root + kind + *match.name + match.extension;
@@ -310,36 +298,36 @@ std::optional<int> zoomPageFor(std::string_view imageName) {
     return std::nullopt;
 }
 
-void cabRefresh(FrontEnd& frontEnd) {
-    frontEnd.settings.useCabPreviews = frontEnd.skinLayout.show3dCabinet;
-    stopPreviews(frontEnd);
-    if (const auto game = gameAt(frontEnd, currentRow(frontEnd))) {
+void Artwork::cabRefresh() {
+    m_settings.useCabPreviews = m_skinLayout.show3dCabinet;
+    stopPreviews();
+    if (const auto game = gameAt(currentRow())) {
         if (equalsIgnoreCase(game->emulator, "MAME")) {
-            refreshMameKinds(frontEnd, *game);
+            refreshMameKinds(*game);
         } else {
-            refreshFolderKinds(frontEnd, *game);
+            refreshFolderKinds(*game);
         }
     }
-    armPreviews(frontEnd);
+    armPreviews();
 }
 
-void shootScreens(FrontEnd& frontEnd, const std::string& arraytype) {
-    MainForm& main = frontEnd.main;
-    const int row = currentRow(frontEnd);
-    const ui::Control& rows = main.control("List1");
+void Artwork::shootScreens(const std::string& arraytype) {
+    MainForm& main = m_main;
+    const int row = currentRow();
+    const ui::Control& rows = main.rowList();
     if (row >= 0 && static_cast<std::size_t>(row) < rows.items().size()) {
-        main.control("lblPath").setText(rows.items()[static_cast<std::size_t>(row)]);
+        main.pathLabel().setText(rows.items()[static_cast<std::size_t>(row)]);
     }
-    loadNotFoundPicture(frontEnd);
-    const int highlightSlot = frontEnd.listPage.highlightSlot;
+    loadNotFoundPicture();
+    const int highlightSlot = m_listPage.highlightSlot;
     bool pastTheEnd = false;
-    for (int slot : slotOrder(frontEnd.listPage)) {
+    for (int slot : slotOrder(m_listPage)) {
         ui::Control* image = main.findControl("list", slot);
         if (!image) {
             continue;
         }
         const int slotRow = row - highlightSlot + slot;
-        const auto game = gameAt(frontEnd, slotRow);
+        const auto game = gameAt(slotRow);
         if (slot > highlightSlot && !game) {
             pastTheEnd = true;
         }
@@ -347,9 +335,9 @@ void shootScreens(FrontEnd& frontEnd, const std::string& arraytype) {
             hideSlot(*image, pastTheEnd);
             continue;
         }
-        fillSlot(frontEnd, slot, *game, arraytype);
+        fillSlot(slot, *game, arraytype);
     }
-    frameHighlightedSlot(frontEnd);
+    frameHighlightedSlot();
 }
 
 } // namespace arv::frontend

@@ -6,9 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/presentation/artwork.h"
+#include "frontend/presentation/skin_layout.h"
+#include "platform/file_system.h"
+#include "platform/ui/desktop.h"
+#include "shared/ui/load_png.h"
+
 namespace arv::frontend {
 
-class FrontEnd;
+class Catalogue;
+class ListPage;
+class MainForm;
+struct BookKeeping;
+struct BrowsingState;
+struct Settings;
 
 // What the previews need of the last refresh: where its screenshot and marquee were looked
 // up.
@@ -23,16 +34,86 @@ struct PreviewHandOver {
 // that draws no list.
 std::optional<std::string> thumbnailFolderFor(std::string_view listStyle);
 
-// Refreshes the screenshot, title, marquee, flyer and cabinet boxes and arms the previews.
-void cabRefresh(FrontEnd& frontEnd);
-// Fills the thumbnail slots around the highlighted row from `arraytype`, a kind's folder.
-void shootScreens(FrontEnd& frontEnd, const std::string& arraytype);
-// The picture of one artwork kind ("snap", "marquees", ...) for the highlighted game, looked
-// up as the boxes do but without reuse between kinds: the file found, or the last candidate
-// tried when none exists; nullopt without a highlighted game.
-std::optional<std::string> highlightedArtworkPath(FrontEnd& frontEnd, std::string_view folder);
-
 // The information panel page a click on an artwork box opens, or nullopt for no action.
 std::optional<int> zoomPageFor(std::string_view imageName);
+
+class Artwork final {
+public:
+    struct Collaborators {
+        BookKeeping& bookKeeping;
+        BrowsingState& browsing;
+        Catalogue& catalogue;
+        ui::Desktop& desktop;
+        FileSystem& fs;
+        ListPage& listPage;
+        MainForm& main;
+        PictureLoader& pictureLoader;
+        PreviewHandOver& previewHandOver;
+        Settings& settings;
+        SkinLayout& skinLayout;
+    };
+
+    explicit Artwork(const Collaborators& with);
+
+    // Refreshes the screenshot, title, marquee, flyer and cabinet boxes and arms the previews.
+    void cabRefresh();
+    // Fills the thumbnail slots around the highlighted row from `arraytype`, a kind's folder.
+    void shootScreens(const std::string& arraytype);
+    // The picture of one artwork kind ("snap", "marquees", ...) for the highlighted game, looked
+    // up as the boxes do but without reuse between kinds: the file found, or the last candidate
+    // tried when none exists; nullopt without a highlighted game.
+    std::optional<std::string> highlightedArtworkPath(std::string_view folder);
+
+    // The details the private steps share.
+    enum class Kind { Screenshot, Title, Marquee, Flyer, Cabinet };
+
+    struct KindInfo {
+        Kind kind;
+        const char* folder;
+        const char* image;
+        const char* layoutRect;
+        bool SkinLayout::*show;
+        std::optional<int> zoomPage;
+    };
+
+    // The fields of the highlighted row the lookups use.
+    struct Game {
+        std::string romName;
+        std::string description;
+        std::string cloneOf;
+        std::string emulator;
+    };
+
+private:
+    // The frame around the middle slot; its border width counts as twips here.
+    void frameHighlightedSlot();
+    void loadNotFoundPicture();
+    void fillSlot(int slot, const Game& game, const std::string& arraytype);
+    std::optional<std::string> findThumbnail(const Game& game, const std::string& arraytype);
+    void armPreviews();
+    void stopPreviews();
+    // The first kind searches the artwork folders; once one search found a file, later kinds
+    // take the same folder and name with ".png" without searching.
+    void refreshFolderKinds(const Game& game);
+    void refreshMameKinds(const Game& game);
+    void handOver(const KindInfo& info, const std::string& root, const std::string& fileName);
+    void display(const KindInfo& info, const std::string& path);
+    // Processed: the lookup runs; displayed: the box shows the result.
+    bool processed(const KindInfo& info) const;
+    int currentRow() const;
+    std::optional<Game> gameAt(int row) const;
+
+    BookKeeping& m_bookKeeping;
+    BrowsingState& m_browsing;
+    Catalogue& m_catalogue;
+    ui::Desktop& m_desktop;
+    FileSystem& m_fs;
+    ListPage& m_listPage;
+    MainForm& m_main;
+    PictureLoader& m_pictureLoader;
+    PreviewHandOver& m_previewHandOver;
+    Settings& m_settings;
+    SkinLayout& m_skinLayout;
+};
 
 } // namespace arv::frontend

@@ -1,6 +1,7 @@
 // The intervals of the browser's repeat timers follow the list scroll rate setting.
 #include "frontend/presentation/scroll_rate.h"
 
+#include "frontend/presentation/main_form.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {
@@ -21,7 +22,7 @@ constexpr RateFactor kListTimers[] = {
 
 } // namespace
 
-void setSRate(ui::Form& main, long long listScrollRate) {
+void setSRate(MainForm& main, long long listScrollRate) {
     if (listScrollRate < kSlowestUnchangedRate) {
         return;
     }
@@ -31,7 +32,7 @@ void setSRate(ui::Form& main, long long listScrollRate) {
         timer.setInterval(roundHalfToEven(rate * entry.factor));
         timer.setEnabled(false);
     }
-    main.timer("timjoy").setInterval(roundHalfToEven(rate * 3));
+    main.timjoy().setInterval(roundHalfToEven(rate * 3));
 }
 
 } // namespace arv::frontend

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "common/ignore_failure.h"
-#include "frontend/browser/list_page.h"
+#include "frontend/presentation/list_page.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/skin_layout.h"
 #include "frontend/presentation/skin_values.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/state/settings.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {
@@ -41,17 +43,7 @@ void sizePathFont(ui::Control& path) {
     path.setFontSize(kPathFontPerHeight * path.height());
 }
 
-std::string skinFile(const FrontEnd& frontEnd, std::string_view name) {
-    return frontEnd.settings.ThemesDir + frontEnd.bookKeeping.CurrentSkin + std::string(name);
-}
-
-SkinValueReader openSkinFile(FrontEnd& frontEnd, std::string_view name) {
-    return SkinValueReader(frontEnd.services.fs.readFile(skinFile(frontEnd, name)));
-}
-
-void readBoxes(SkinValueReader& reader, FrontEnd& frontEnd) {
-    SkinLayout& layout = frontEnd.skinLayout;
-    MainForm& main = frontEnd.main;
+void readBoxes(SkinValueReader& reader, SkinLayout& layout, MainForm& main) {
     readRect(reader, layout.screen);
     place(main.control("xscreen"), layout.screen);
     reader.readFlag(layout.showScreen);
@@ -66,33 +58,30 @@ void readBoxes(SkinValueReader& reader, FrontEnd& frontEnd) {
     reader.readFlag(layout.showMarquee);
 }
 
-void readList(SkinValueReader& reader, FrontEnd& frontEnd) {
-    SkinLayout& layout = frontEnd.skinLayout;
-    MainForm& main = frontEnd.main;
+void readList(SkinValueReader& reader, SkinLayout& layout, MainForm& main) {
     readRect(reader, layout.listArea);
     place(main.control("Shape1"), layout.listArea);
     reader.readNumber(layout.listColumns);
     reader.readText(layout.listStyle);
     reader.readNumber(layout.slotWidth);
     reader.readInteger(layout.slotHeight);
-    main.control("xlist", 0)
-        .move(layout.listArea.left, layout.listArea.top, layout.slotWidth, layout.slotHeight);
+    main.listBox(0).move(layout.listArea.left, layout.listArea.top, layout.slotWidth,
+                         layout.slotHeight);
 }
 
-void readPathAndArrows(SkinValueReader& reader, FrontEnd& frontEnd) {
-    SkinLayout& layout = frontEnd.skinLayout;
-    MainForm& main = frontEnd.main;
-    ui::Control& path = main.control("lblPath");
+void readPathAndArrows(SkinValueReader& reader, SkinLayout& layout, MainForm& main,
+                       ListPage& listPage) {
+    ui::Control& path = main.pathLabel();
     readRect(reader, layout.path);
     place(path, layout.path);
     sizePathFont(path);
     reader.readFlag(layout.showPath);
     reader.readNumber(layout.navTop);
     reader.readInteger(layout.navLeft);
-    ui::Control& firstArrow = main.control("lblNav", 0);
+    ui::Control& firstArrow = main.navArrow(0);
     firstArrow.setTop(layout.navTop);
     firstArrow.setLeft(layout.navLeft);
-    MoveNav(frontEnd);
+    listPage.MoveNav();
     reader.readFlag(layout.showNav);
     reader.readInteger(layout.thumbSpacing);
     reader.readNumber(layout.listAlignment);
@@ -101,10 +90,8 @@ void readPathAndArrows(SkinValueReader& reader, FrontEnd& frontEnd) {
     sizePathFont(path);
 }
 
-void readLogoTitleAndPreviews(SkinValueReader& reader, FrontEnd& frontEnd) {
-    SkinLayout& layout = frontEnd.skinLayout;
-    Settings& settings = frontEnd.settings;
-    MainForm& main = frontEnd.main;
+void readLogoTitleAndPreviews(SkinValueReader& reader, SkinLayout& layout, Settings& settings,
+                              MainForm& main) {
     readRect(reader, layout.logo, Rounded::Width);
     place(main.control("xlogo"), layout.logo);
     reader.readFlag(layout.showLogo);
@@ -123,39 +110,6 @@ void readLogoTitleAndPreviews(SkinValueReader& reader, FrontEnd& frontEnd) {
     settings.useCabVideos = parseFlag(layout.previewSwitch);
 }
 
-// The text list's line height in the form's own font, and the placeholders parked off the
-// right edge of the form.
-void finishLayout(FrontEnd& frontEnd) {
-    MainForm& main = frontEnd.main;
-    ui::Control& firstLabel = main.control("ll", 0);
-    firstLabel.setText("Sgj");
-    firstLabel.setAutoSize(false);
-    firstLabel.setHeight(firstLabel.measureText().height);
-    firstLabel.setVisible(false);
-    for (const char* name : {"fh", "mh", "sh", "ch"}) {
-        ui::Control& placeholder = main.control(name);
-        placeholder.setLeft(main.width());
-        placeholder.setTop(0);
-    }
-    place(main.control("lblStatus"), frontEnd.skinLayout.listArea);
-}
-
-void readScheme(FrontEnd& frontEnd) {
-    SkinValueReader reader = openSkinFile(frontEnd, "scheme.cfg");
-    SkinScheme& scheme = frontEnd.skinScheme;
-    double colour = 0;
-    reader.readText(scheme.listFont);
-    reader.readNumber(scheme.listFontSize);
-    for (ui::Colour* target : {&scheme.backColour, &scheme.textColour, &scheme.highlightColour}) {
-        colour = *target;
-        if (reader.readNumber(colour)) {
-            *target = static_cast<ui::Colour>(static_cast<long long>(colour));
-        }
-    }
-    reader.readInteger(scheme.menuAlpha);
-    reader.readFlag(frontEnd.settings.pulseHighlight);
-}
-
 struct PlaceholderFile {
     const char* image;
     const char* file;
@@ -168,47 +122,91 @@ constexpr PlaceholderFile kPlaceholders[] = {
     {"ch", "cabinet32.jpg", &SkinLayout::cabinet},
 };
 
-// Decoded and fitted once per skin, so a missing picture only copies them.
-void loadPlaceholders(FrontEnd& frontEnd) {
-    MainForm& main = frontEnd.main;
-    PictureLoader& loader = frontEnd.pictureLoader;
+} // namespace
+
+Skin::Skin(const Collaborators& with)
+    : m_bookKeeping(with.bookKeeping), m_fs(with.fs), m_listPage(with.listPage), m_main(with.main),
+      m_mpFX(with.mpFX), m_pictureLoader(with.pictureLoader), m_settings(with.settings),
+      m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme) {}
+
+std::string Skin::skinFile(std::string_view name) const {
+    return m_settings.ThemesDir + m_bookKeeping.CurrentSkin + std::string(name);
+}
+
+SkinValueReader Skin::openSkinFile(std::string_view name) {
+    return SkinValueReader(m_fs.readFile(skinFile(name)));
+}
+
+void Skin::finishLayout() {
+    MainForm& main = m_main;
+    ui::Control& firstLabel = main.listLabel(0);
+    firstLabel.setText("Sgj");
+    firstLabel.setAutoSize(false);
+    firstLabel.setHeight(firstLabel.measureText().height);
+    firstLabel.setVisible(false);
+    for (const char* name : {"fh", "mh", "sh", "ch"}) {
+        ui::Control& placeholder = main.control(name);
+        placeholder.setLeft(main.width());
+        placeholder.setTop(0);
+    }
+    place(main.statusLabel(), m_skinLayout.listArea);
+}
+
+void Skin::readScheme() {
+    SkinValueReader reader = openSkinFile("scheme.cfg");
+    SkinScheme& scheme = m_skinScheme;
+    double colour = 0;
+    reader.readText(scheme.listFont);
+    reader.readNumber(scheme.listFontSize);
+    for (ui::Colour* target : {&scheme.backColour, &scheme.textColour, &scheme.highlightColour}) {
+        colour = *target;
+        if (reader.readNumber(colour)) {
+            *target = static_cast<ui::Colour>(static_cast<long long>(colour));
+        }
+    }
+    reader.readInteger(scheme.menuAlpha);
+    reader.readFlag(m_settings.pulseHighlight);
+}
+
+void Skin::loadPlaceholders() {
+    MainForm& main = m_main;
+    PictureLoader& loader = m_pictureLoader;
     loader.setUsePlaceholder(false);
     for (const PlaceholderFile& placeholder : kPlaceholders) {
-        const LayoutRect& box = frontEnd.skinLayout.*placeholder.box;
+        const LayoutRect& box = m_skinLayout.*placeholder.box;
         ignoreFailure([&] {
-            return loader.LoadPng(skinFile(frontEnd, placeholder.file),
-                                  main.control(placeholder.image), box.height, box.width, 0,
-                                  main.width());
+            return loader.LoadPng(skinFile(placeholder.file), main.control(placeholder.image),
+                                  box.height, box.width, 0, main.width());
         });
         main.control(placeholder.image).setVisible(false);
     }
 }
 
-void styleTexts(FrontEnd& frontEnd) {
-    const SkinScheme& scheme = frontEnd.skinScheme;
-    MainForm& main = frontEnd.main;
-    ui::Control& path = main.control("lblPath");
+void Skin::styleTexts() {
+    const SkinScheme& scheme = m_skinScheme;
+    MainForm& main = m_main;
+    ui::Control& path = main.pathLabel();
     path.setForeColour(scheme.highlightColour);
     path.setFontName(scheme.listFont);
     for (int arrow = 0; arrow < kArrowCount; ++arrow) {
-        ui::Control& label = main.control("lblNav", arrow);
+        ui::Control& label = main.navArrow(arrow);
         label.setForeColour(scheme.highlightColour);
         label.setFontSize(scheme.listFontSize);
         label.setFontName(scheme.listFont);
     }
 }
 
-void styleList(FrontEnd& frontEnd) {
-    const SkinScheme& scheme = frontEnd.skinScheme;
-    const SkinLayout& layout = frontEnd.skinLayout;
-    MainForm& main = frontEnd.main;
+void Skin::styleList() {
+    const SkinScheme& scheme = m_skinScheme;
+    const SkinLayout& layout = m_skinLayout;
+    MainForm& main = m_main;
     if (!isTextList(layout.listStyle)) {
-        main.control("ll", 0).setVisible(false);
+        main.listLabel(0).setVisible(false);
         return;
     }
-    const int highlightSlot = frontEnd.listPage.highlightSlot;
-    for (int slot = 0; slot < frontEnd.listPage.slotCount; ++slot) {
-        ui::Control& label = main.control("ll", slot);
+    const int highlightSlot = m_listPage.highlightSlot;
+    for (int slot = 0; slot < m_listPage.slotCount; ++slot) {
+        ui::Control& label = main.listLabel(slot);
         label.setForeColour(scheme.textColour);
         label.setFont({scheme.listFont, scheme.listFontSize, slot == highlightSlot});
     }
@@ -219,37 +217,34 @@ void styleList(FrontEnd& frontEnd) {
     }
 }
 
-void styleStatus(FrontEnd& frontEnd) {
-    const SkinScheme& scheme = frontEnd.skinScheme;
-    ui::Control& status = frontEnd.main.control("lblStatus");
+void Skin::styleStatus() {
+    const SkinScheme& scheme = m_skinScheme;
+    ui::Control& status = m_main.statusLabel();
     status.setFont(
-        {scheme.listFont, frontEnd.main.control("Shape1").height() / kStatusFontDivisor, false});
+        {scheme.listFont, m_main.control("Shape1").height() / kStatusFontDivisor, false});
     status.setForeColour(scheme.highlightColour);
     status.setBackColour(scheme.backColour);
 }
 
-} // namespace
-
-void setRes(FrontEnd& frontEnd) {
-    SkinValueReader reader = openSkinFile(frontEnd, "skin.ini");
-    readBoxes(reader, frontEnd);
-    readList(reader, frontEnd);
-    readPathAndArrows(reader, frontEnd);
-    readLogoTitleAndPreviews(reader, frontEnd);
-    finishLayout(frontEnd);
+void Skin::setRes() {
+    SkinValueReader reader = openSkinFile("skin.ini");
+    readBoxes(reader, m_skinLayout, m_main);
+    readList(reader, m_skinLayout, m_main);
+    readPathAndArrows(reader, m_skinLayout, m_main, m_listPage);
+    readLogoTitleAndPreviews(reader, m_skinLayout, m_settings, m_main);
+    finishLayout();
 }
 
-void setScheme(FrontEnd& frontEnd) {
-    readScheme(frontEnd);
-    loadPlaceholders(frontEnd);
-    if (frontEnd.bookKeeping.savedListFontSize > 0) {
-        frontEnd.skinScheme.listFontSize =
-            static_cast<double>(frontEnd.bookKeeping.savedListFontSize);
+void Skin::setScheme() {
+    readScheme();
+    loadPlaceholders();
+    if (m_bookKeeping.savedListFontSize > 0) {
+        m_skinScheme.listFontSize = static_cast<double>(m_bookKeeping.savedListFontSize);
     }
-    styleTexts(frontEnd);
-    SetListSize(frontEnd);
-    styleList(frontEnd);
-    styleStatus(frontEnd);
+    styleTexts();
+    m_listPage.SetListSize();
+    styleList();
+    styleStatus();
 }
 
 ui::TextAlignment alignmentFor(double value) {
@@ -263,14 +258,14 @@ ui::TextAlignment alignmentFor(double value) {
     }
 }
 
-void SetTheme(FrontEnd& frontEnd) {
-    setScheme(frontEnd);
-    media::MediaPlayer& mpFX = frontEnd.services.mpFX;
-    if (frontEnd.bookKeeping.soundMuted) {
+void Skin::SetTheme() {
+    setScheme();
+    media::MediaPlayer& mpFX = m_mpFX;
+    if (m_bookKeeping.soundMuted) {
         mpFX.stop();
         return;
     }
-    mpFX.setFileName(skinFile(frontEnd, "start.mp3"));
+    mpFX.setFileName(skinFile("start.mp3"));
     mpFX.play();
 }
 

@@ -4,73 +4,70 @@
 
 #include <string>
 
+#include "frontend/presentation/skin_values.h"
+#include "platform/file_system.h"
+#include "platform/media/media_player.h"
 #include "platform/ui/control.h"
-#include "platform/ui/graphics.h"
+#include "shared/ui/load_png.h"
 
 namespace arv::frontend {
 
-class FrontEnd;
-
-struct LayoutRect {
-    double top = 0;
-    double left = 0;
-    double width = 0;
-    double height = 0;
-};
-
-// The values of skin.ini. Rectangles are in twips of the design canvas.
-struct SkinLayout {
-    LayoutRect screen;
-    bool showScreen = false;
-    LayoutRect cabinet;
-    bool showCabinet = false;
-    LayoutRect flyer;
-    bool showFlyer = false;
-    LayoutRect marquee;
-    bool showMarquee = false;
-    LayoutRect listArea;
-    double listColumns = 0;
-    std::string listStyle;
-    double slotWidth = 0;
-    double slotHeight = 0;
-    LayoutRect path;
-    bool showPath = false;
-    double navTop = 0;
-    double navLeft = 0;
-    bool showNav = false;
-    double thumbSpacing = 0;
-    double listAlignment = 0;
-    double pathAlignment = 0;
-    LayoutRect logo;
-    bool showLogo = false;
-    LayoutRect tscreen;
-    bool showTitle = false;
-    LayoutRect cabinet3d;
-    bool show3dCabinet = false;
-    double captureFromWindow = 0;
-    // Both preview switches are read through one text holder, as numbers at its start.
-    std::string previewSwitch;
-};
-
-// The values of scheme.cfg.
-struct SkinScheme {
-    std::string listFont;
-    double listFontSize = 0;
-    ui::Colour backColour = 0;
-    ui::Colour textColour = 0;
-    ui::Colour highlightColour = 0;
-    double menuAlpha = 0;
-};
+class ListPage;
+class MainForm;
+struct BookKeeping;
+struct Settings;
+struct SkinLayout;
+struct SkinScheme;
 
 // A skin's alignment value: 0 left, 1 right, 2 centred.
 ui::TextAlignment alignmentFor(double value);
 
-// Reads skin.ini and places the layout rectangles of the browser; a missing or short file
-// applies what it holds and keeps the previous values for the rest.
-void setRes(FrontEnd& frontEnd);
-// Reads scheme.cfg, loads the placeholders and styles the list, path, arrows and status.
-void setScheme(FrontEnd& frontEnd);
-// Applies the scheme, then plays the skin's start sound unless sound is muted.
-void SetTheme(FrontEnd& frontEnd);
+class Skin final {
+public:
+    struct Collaborators {
+        BookKeeping& bookKeeping;
+        FileSystem& fs;
+        ListPage& listPage;
+        MainForm& main;
+        media::MediaPlayer& mpFX;
+        PictureLoader& pictureLoader;
+        Settings& settings;
+        SkinLayout& skinLayout;
+        SkinScheme& skinScheme;
+    };
+
+    explicit Skin(const Collaborators& with);
+
+    // Reads skin.ini and places the layout rectangles of the browser; a missing or short file
+    // applies what it holds and keeps the previous values for the rest.
+    void setRes();
+    // Reads scheme.cfg, loads the placeholders and styles the list, path, arrows and status.
+    void setScheme();
+    // Applies the scheme, then plays the skin's start sound unless sound is muted.
+    void SetTheme();
+
+private:
+    void styleStatus();
+    void styleList();
+    void styleTexts();
+    // Decoded and fitted once per skin, so a missing picture only copies them.
+    void loadPlaceholders();
+    void readScheme();
+    // The text list's line height in the form's own font, and the placeholders parked off the
+    // right edge of the form.
+    void finishLayout();
+    SkinValueReader openSkinFile(std::string_view name);
+    std::string skinFile(std::string_view name) const;
+
+    BookKeeping& m_bookKeeping;
+    FileSystem& m_fs;
+    ListPage& m_listPage;
+    MainForm& m_main;
+    media::MediaPlayer& m_mpFX;
+    PictureLoader& m_pictureLoader;
+    Settings& m_settings;
+    SkinLayout& m_skinLayout;
+    SkinScheme& m_skinScheme;
+};
 
 } // namespace arv::frontend

@@ -1,15 +1,15 @@
 // Form `background`: a black backdrop behind every other form, so the desktop never shows.
 #include "frontend/startup/background_form.h"
 
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/main_form.h"
 
 namespace arv::frontend {
 
-BackgroundForm::BackgroundForm(FrontEnd& frontEnd)
-    : ui::Form(frontEnd.services.desktop, "background"), m_frontEnd(frontEnd) {
+BackgroundForm::BackgroundForm(const Collaborators& with)
+    : ui::Form(with.desktop, "background"), m_desktop(with.desktop), m_main(with.main) {
     setBackColour(0);
     onLoad = [this] {
-        const ui::Desktop& desktop = m_frontEnd.services.desktop;
+        const ui::Desktop& desktop = m_desktop;
         move(0, 0, desktop.screenWidthPixels() * ui::kTwipsPerPixel,
              desktop.screenHeightPixels() * ui::kTwipsPerPixel);
     };
@@ -19,7 +19,7 @@ BackgroundForm::BackgroundForm(FrontEnd& frontEnd)
 }
 
 void BackgroundForm::showBrowser() {
-    m_frontEnd.main.show();
+    m_main.show();
 }
 
 } // namespace arv::frontend

@@ -1,20 +1,29 @@
 // Form `background`: a black backdrop behind every other form, so the desktop never shows.
 #pragma once
 
+#include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 
 namespace arv::frontend {
+
+class MainForm;
 
 class FrontEnd;
 
 class BackgroundForm final : public ui::Form {
 public:
-    explicit BackgroundForm(FrontEnd& frontEnd);
+    struct Collaborators {
+        ui::Desktop& desktop;
+        MainForm& main;
+    };
+
+    explicit BackgroundForm(const Collaborators& with);
 
 private:
     void showBrowser();
 
-    FrontEnd& m_frontEnd;
+    ui::Desktop& m_desktop;
+    MainForm& m_main;
 };
 
 } // namespace arv::frontend

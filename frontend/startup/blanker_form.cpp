@@ -3,9 +3,12 @@
 #include "frontend/startup/blanker_form.h"
 
 #include "common/paths.h"
-#include "frontend/launcher/shutdown.h"
 #include "frontend/presentation/display_mode.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/display_switcher.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/startup/background_form.h"
+#include "frontend/state/settings.h"
+#include "frontend/state/startup_state.h"
 
 namespace arv::frontend {
 
@@ -16,52 +19,55 @@ constexpr bool kJoystickEnabled = false;
 
 } // namespace
 
-BlankerForm::BlankerForm(FrontEnd& frontEnd)
-    : ui::Form(frontEnd.services.desktop, "blanker"), m_frontEnd(frontEnd),
-      m_timresize(addTimer("timresize", 1, true)), m_timjoy(addTimer("timjoy", 15, true)),
-      m_timexit(addTimer("timexit", 2000, false)) {
+BlankerForm::BlankerForm(const Collaborators& with)
+    : ui::Form(with.desktop, "blanker"), m_timresize(addTimer("timresize", 1, true)),
+      m_timjoy(addTimer("timjoy", 15, true)), m_timexit(addTimer("timexit", 2000, false)),
+      m_appDir(with.appDir), m_background(with.background), m_bookKeeping(with.bookKeeping),
+      m_desktop(with.desktop), m_display(with.display), m_fs(with.fs), m_joystick(with.joystick),
+      m_keyChords(with.keyChords), m_loop(with.loop), m_main(with.main), m_mpIntro(with.mpIntro),
+      m_settings(with.settings), m_startup(with.startup) {
     setBackColour(0);
     addControl("mpIntro", ui::ControlKind::Video);
     onLoad = [this] { loadForm(); };
     onActivate = [this] { activateForm(); };
-    onKeyDown = [this](int, int) { m_frontEnd.services.mpIntro.stop(); };
-    onClick = [this] { m_frontEnd.services.mpIntro.stop(); };
-    control("mpIntro").onClick = [this] { m_frontEnd.services.mpIntro.stop(); };
+    onKeyDown = [this](int, int) { m_mpIntro.stop(); };
+    onClick = [this] { m_mpIntro.stop(); };
+    control("mpIntro").onClick = [this] { m_mpIntro.stop(); };
     m_timresize.onTick = [this] { startIntro(); };
     m_timjoy.onTick = [this] { pollJoystick(); };
     m_timexit.onTick = [this] { handOver(); };
-    m_frontEnd.services.mpIntro.onPlayStateChange =
-        [this](media::PlayState oldState, media::PlayState) { introStateChanged(oldState); };
+    m_mpIntro.onPlayStateChange = [this](media::PlayState oldState, media::PlayState) {
+        introStateChanged(oldState);
+    };
 }
 
 void BlankerForm::loadForm() {
-    ui::Display& display = m_frontEnd.services.display;
+    ui::Display& display = m_display;
     display.hideTaskbar();
     switchDisplayMode();
-    const ui::Desktop& desktop = m_frontEnd.services.desktop;
+    const ui::Desktop& desktop = m_desktop;
     move(0, 0, desktop.screenWidthPixels() * ui::kTwipsPerPixel,
          desktop.screenHeightPixels() * ui::kTwipsPerPixel);
     // The form's width in twips, taken as pixels, puts the pointer far off the right edge.
     display.setPointerPosition(static_cast<int>(width()), 0);
-    OpenINI(m_frontEnd.services.fs, m_frontEnd.AppDir, m_frontEnd.settings);
-    if (m_frontEnd.settings.atiSwitcher) {
-        startTv(m_frontEnd.services.keyChords);
+    OpenINI(m_fs, m_appDir, m_settings);
+    if (m_settings.atiSwitcher) {
+        startTv(m_keyChords);
     }
 }
 
 void BlankerForm::switchDisplayMode() {
-    StartupState& startup = m_frontEnd.startup;
+    StartupState& startup = m_startup;
     if (startup.displayModeSet) {
         return;
     }
-    const ui::DisplayMode desktopMode = m_frontEnd.services.display.desktopMode();
+    const ui::DisplayMode desktopMode = m_display.desktopMode();
     startup.desktopWidth = desktopMode.width;
     startup.desktopHeight = desktopMode.height;
-    Settings& settings = m_frontEnd.settings;
-    OpenINI(m_frontEnd.services.fs, m_frontEnd.AppDir, settings);
+    Settings& settings = m_settings;
+    OpenINI(m_fs, m_appDir, settings);
     if (settings.xres != startup.desktopWidth && settings.xres > 0 && settings.yres > 0) {
-        changeDisplayMode(m_frontEnd.services.display, settings.xres, settings.yres, settings.bitsa,
-                          settings.refRa);
+        changeDisplayMode(m_display, settings.xres, settings.yres, settings.bitsa, settings.refRa);
     }
     startup.displayModeSet = true;
 }
@@ -70,7 +76,7 @@ void BlankerForm::activateForm() {
     if (!kJoystickEnabled) {
         m_timjoy.setEnabled(false);
     }
-    BackgroundForm& background = m_frontEnd.background;
+    BackgroundForm& background = m_background;
     if (!background.shown()) {
         background.show();
         background.sendToBack();
@@ -81,13 +87,13 @@ void BlankerForm::startIntro() {
     setFocus();
     m_timresize.setEnabled(false);
     control("mpIntro").move(0, 0, width(), height());
-    const Settings& settings = m_frontEnd.settings;
-    BookKeeping& bookKeeping = m_frontEnd.bookKeeping;
-    FileSystem& fs = m_frontEnd.services.fs;
+    const Settings& settings = m_settings;
+    BookKeeping& bookKeeping = m_bookKeeping;
+    FileSystem& fs = m_fs;
     if (!fs.fileExists(settings.ThemesDir + bookKeeping.CurrentSkin + "scheme.cfg")) {
         bookKeeping.CurrentSkin = kDefaultSkin;
     }
-    media::MediaPlayer& mpIntro = m_frontEnd.services.mpIntro;
+    media::MediaPlayer& mpIntro = m_mpIntro;
     mpIntro.setFileName(settings.ThemesDir + bookKeeping.CurrentSkin + "intro.mpeg");
     if (mpIntro.fileName().empty()) {
         m_timexit.setEnabled(true);
@@ -95,12 +101,11 @@ void BlankerForm::startIntro() {
         return;
     }
     mpIntro.play();
-    m_frontEnd.services.loop.waitFor(
-        [&mpIntro] { return mpIntro.playState() == media::PlayState::Stopped; });
+    m_loop.waitFor([&mpIntro] { return mpIntro.playState() == media::PlayState::Stopped; });
 }
 
 void BlankerForm::introStateChanged(media::PlayState oldState) {
-    ui::Timer& timScr = m_frontEnd.main.timer("timScr");
+    ui::Timer& timScr = m_main.timScr();
     if (oldState != media::PlayState::Playing) {
         timScr.setEnabled(false);
         return;
@@ -112,15 +117,15 @@ void BlankerForm::introStateChanged(media::PlayState oldState) {
 
 // The browser loads behind the black form, which stays in front until the hand-over.
 void BlankerForm::showBrowserBehind() {
-    m_frontEnd.main.show();
+    m_main.show();
     show();
 }
 
 void BlankerForm::handOver() {
-    MainForm& main = m_frontEnd.main;
+    MainForm& main = m_main;
     main.show();
-    if (!m_frontEnd.background.shown() && !main.shown()) {
-        m_frontEnd.background.show();
+    if (!m_background.shown() && !main.shown()) {
+        m_background.show();
     }
     m_timexit.setEnabled(false);
     main.setFocus();
@@ -128,9 +133,9 @@ void BlankerForm::handOver() {
 }
 
 void BlankerForm::pollJoystick() {
-    const ui::JoystickState state = m_frontEnd.services.joystick.state();
+    const ui::JoystickState state = m_joystick.state();
     if (state.connected && state.buttons != 0) {
-        m_frontEnd.services.mpIntro.stop();
+        m_mpIntro.stop();
     }
 }
 

@@ -2,16 +2,50 @@
 // the screen in black and plays the intro before the browser takes over.
 #pragma once
 
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/key_chords.h"
 #include "platform/media/media_player.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/display.h"
+#include "platform/ui/event_loop.h"
 #include "platform/ui/form.h"
+#include "platform/ui/joystick.h"
 
 namespace arv::frontend {
+
+class BackgroundForm;
+class MainForm;
+struct BookKeeping;
+struct Settings;
+struct StartupState;
 
 class FrontEnd;
 
 class BlankerForm final : public ui::Form {
 public:
-    explicit BlankerForm(FrontEnd& frontEnd);
+    struct Collaborators {
+        const std::string& appDir;
+        BackgroundForm& background;
+        BookKeeping& bookKeeping;
+        ui::Desktop& desktop;
+        ui::Display& display;
+        FileSystem& fs;
+        ui::Joystick& joystick;
+        KeyChordSender& keyChords;
+        ui::EventLoop& loop;
+        MainForm& main;
+        media::MediaPlayer& mpIntro;
+        Settings& settings;
+        StartupState& startup;
+    };
+
+    explicit BlankerForm(const Collaborators& with);
+
+    // The intro's start, and the hand-over to the browser two seconds after it is armed.
+    ui::Timer& timresize() const { return m_timresize; }
+    ui::Timer& timexit() const { return m_timexit; }
 
 private:
     void loadForm();
@@ -23,10 +57,22 @@ private:
     void pollJoystick();
     void showBrowserBehind();
 
-    FrontEnd& m_frontEnd;
     ui::Timer& m_timresize;
     ui::Timer& m_timjoy;
     ui::Timer& m_timexit;
+    const std::string& m_appDir;
+    BackgroundForm& m_background;
+    BookKeeping& m_bookKeeping;
+    ui::Desktop& m_desktop;
+    ui::Display& m_display;
+    FileSystem& m_fs;
+    ui::Joystick& m_joystick;
+    KeyChordSender& m_keyChords;
+    ui::EventLoop& m_loop;
+    MainForm& m_main;
+    media::MediaPlayer& m_mpIntro;
+    Settings& m_settings;
+    StartupState& m_startup;
 };
 
 } // namespace arv::frontend

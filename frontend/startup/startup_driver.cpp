@@ -3,10 +3,21 @@
 #include "frontend/startup/startup_driver.h"
 
 #include "common/paths.h"
+#include "frontend/browser/catalogue_texts.h"
+#include "frontend/browser/catalogue_view.h"
 #include "frontend/browser/joystick_poll.h"
-#include "frontend/catalogue/cached_lists.h"
+#include "frontend/presentation/artwork.h"
+#include "frontend/presentation/form_resize.h"
+#include "frontend/presentation/list_page.h"
+#include "frontend/presentation/main_form.h"
 #include "frontend/presentation/scroll_rate.h"
-#include "frontend/startup/front_end.h"
+#include "frontend/presentation/skin.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/startup/blanker_form.h"
+#include "frontend/state/browsing_state.h"
+#include "frontend/state/key_bindings.h"
+#include "frontend/state/settings.h"
+#include "frontend/state/startup_state.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {
@@ -17,99 +28,118 @@ namespace {
 constexpr ui::Twips kParkingDistance = 30000;
 constexpr double kPathFontPerHeight = 0.035;
 
-void readSettings(FrontEnd& frontEnd) {
-    FrontEndServices& services = frontEnd.services;
-    OpenINI(services.fs, frontEnd.AppDir, frontEnd.settings);
-    openCfg(services.fs, frontEnd.AppDir, frontEnd.bookKeeping, services.mpFX, services.mpBg);
+void parkRowList(MainForm& main) {
+    ui::Control& rows = main.rowList();
+    rows.setTop(main.height() + rows.height() + kParkingDistance);
+    rows.setLeft(main.width() + rows.width() + kParkingDistance);
 }
 
-// Two resizes, height then width; each rescales every control while rescaleOnResize holds.
-void sizeWindow(FrontEnd& frontEnd) {
-    Settings& settings = frontEnd.settings;
+} // namespace
+
+StartupDriver::StartupDriver(const Collaborators& with)
+    : m_appDir(with.appDir), m_artwork(with.artwork), m_blanker(with.blanker),
+      m_bookKeeping(with.bookKeeping), m_browsing(with.browsing),
+      m_catalogueView(with.catalogueView), m_desktop(with.desktop), m_fs(with.fs),
+      m_keys(with.keys), m_listPage(with.listPage), m_loop(with.loop), m_main(with.main),
+      m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_mpIntro(with.mpIntro), m_resizer(with.resizer),
+      m_settings(with.settings), m_skin(with.skin), m_skinLayout(with.skinLayout),
+      m_skinScheme(with.skinScheme), m_startup(with.startup) {
+    m_main.Timer1().onTick = [this] { runStartupDriver(); };
+    m_main.timLock().onTick = [this] {
+        m_blanker.hide();
+        m_main.setEnabled(true);
+        m_main.timLock().setEnabled(false);
+    };
+    m_main.afterLoad = [this] { m_startup.rescaleOnResize = true; };
+    m_main.onResize = [this] {
+        if (m_startup.rescaleOnResize) {
+            m_resizer.ScaleControls();
+        }
+    };
+}
+
+void StartupDriver::readSettings() {
+    OpenINI(m_fs, m_appDir, m_settings);
+    openCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX, m_mpBg);
+}
+
+void StartupDriver::sizeWindow() {
+    Settings& settings = m_settings;
     if (settings.yres == 0) {
-        settings.xres = frontEnd.startup.desktopWidth;
-        settings.yres = frontEnd.startup.desktopHeight;
+        settings.xres = m_startup.desktopWidth;
+        settings.yres = m_startup.desktopHeight;
     }
-    frontEnd.main.setHeight(settings.yres * ui::kTwipsPerPixel);
-    frontEnd.main.setWidth(settings.xres * ui::kTwipsPerPixel);
+    m_main.setHeight(settings.yres * ui::kTwipsPerPixel);
+    m_main.setWidth(settings.xres * ui::kTwipsPerPixel);
 }
 
-void scaleThumbSpacing(FrontEnd& frontEnd) {
-    SkinLayout& layout = frontEnd.skinLayout;
-    layout.thumbSpacing = static_cast<double>(
-        roundHalfToEven(layout.thumbSpacing * (frontEnd.main.width() / kDesignWidth)));
+void StartupDriver::scaleThumbSpacing() {
+    SkinLayout& layout = m_skinLayout;
+    layout.thumbSpacing =
+        static_cast<double>(roundHalfToEven(layout.thumbSpacing * (m_main.width() / kDesignWidth)));
 }
 
-void paintBackground(FrontEnd& frontEnd) {
-    MainForm& main = frontEnd.main;
-    main.setBackColour(frontEnd.skinScheme.backColour);
-    const std::string path =
-        frontEnd.settings.ThemesDir + frontEnd.bookKeeping.CurrentSkin + "background.jpg";
-    FileSystem& fs = frontEnd.services.fs;
+void StartupDriver::paintBackground() {
+    MainForm& main = m_main;
+    main.setBackColour(m_skinScheme.backColour);
+    const std::string path = m_settings.ThemesDir + m_bookKeeping.CurrentSkin + "background.jpg";
+    FileSystem& fs = m_fs;
     if (!fs.fileExists(path)) {
         return;
     }
-    auto picture = frontEnd.services.desktop.pictureDecoder().loadPicture(fs.resolve(path));
+    auto picture = m_desktop.pictureDecoder().loadPicture(fs.resolve(path));
     if (picture) {
         main.setPicture(std::move(picture), path);
     }
 }
 
-void parkRowList(MainForm& main) {
-    ui::Control& rows = main.control("List1");
-    rows.setTop(main.height() + rows.height() + kParkingDistance);
-    rows.setLeft(main.width() + rows.width() + kParkingDistance);
-}
-
-void waitForIntro(FrontEnd& frontEnd) {
-    const media::MediaPlayer& mpIntro = frontEnd.services.mpIntro;
+void StartupDriver::waitForIntro() {
+    const media::MediaPlayer& mpIntro = m_mpIntro;
     if (mpIntro.fileName().empty()) {
         return;
     }
-    const ui::Timer& timresize = frontEnd.blanker.timer("timresize");
-    frontEnd.services.loop.waitFor(
+    const ui::Timer& timresize = m_blanker.timresize();
+    m_loop.waitFor(
         [&] { return mpIntro.playState() == media::PlayState::Stopped && !timresize.enabled(); });
 }
 
-void handOverToPlayer(FrontEnd& frontEnd) {
-    frontEnd.blanker.hide();
-    frontEnd.main.setFocus();
-    frontEnd.main.setMousePointer(ui::MousePointer::Custom);
+void StartupDriver::handOverToPlayer() {
+    m_blanker.hide();
+    m_main.setFocus();
+    m_main.setMousePointer(ui::MousePointer::Custom);
 }
 
-} // namespace
-
-void runStartupDriver(FrontEnd& frontEnd) {
-    MainForm& main = frontEnd.main;
-    main.timer("Timer1").setEnabled(false);
-    frontEnd.launchBusy = false;
-    main.timer("timScr").setEnabled(true);
-    frontEnd.currentDirectory = 0;
-    readSettings(frontEnd);
-    setRes(frontEnd);
-    SetTheme(frontEnd);
-    frontEnd.resizer.ReInitialize();
-    sizeWindow(frontEnd);
-    scaleThumbSpacing(frontEnd);
-    SetListSize(frontEnd);
-    frontEnd.startup.rescaleOnResize = false;
-    paintBackground(frontEnd);
-    if (!loadCachedLists(frontEnd)) {
+void StartupDriver::runStartupDriver() {
+    MainForm& main = m_main;
+    main.Timer1().setEnabled(false);
+    m_browsing.launchBusy = false;
+    main.timScr().setEnabled(true);
+    m_browsing.currentDirectory = 0;
+    readSettings();
+    m_skin.setRes();
+    m_skin.SetTheme();
+    m_resizer.ReInitialize();
+    sizeWindow();
+    scaleThumbSpacing();
+    m_listPage.SetListSize();
+    m_startup.rescaleOnResize = false;
+    paintBackground();
+    if (!m_catalogueView.loadCachedLists()) {
         return;
     }
-    getKeys(frontEnd.services.fs, frontEnd.AppDir, frontEnd.keys);
-    restoreLastPosition(frontEnd);
+    getKeys(m_fs, m_appDir, m_keys);
+    m_catalogueView.restoreLastPosition();
     parkRowList(main);
-    GetJoyKeys(frontEnd.services.fs, frontEnd.AppDir, frontEnd.keys);
-    GetStickKeys(frontEnd.services.fs, frontEnd.AppDir, frontEnd.keys);
-    makeVis(frontEnd);
-    ui::Control& path = main.control("lblPath");
+    GetJoyKeys(m_fs, m_appDir, m_keys);
+    GetStickKeys(m_fs, m_appDir, m_keys);
+    m_listPage.makeVis();
+    ui::Control& path = main.pathLabel();
     path.setFontSize(kPathFontPerHeight * path.height());
-    setSRate(main, frontEnd.settings.listScrollRate);
-    RefreshList(frontEnd);
-    cabRefresh(frontEnd);
-    waitForIntro(frontEnd);
-    handOverToPlayer(frontEnd);
+    setSRate(main, m_settings.listScrollRate);
+    m_listPage.RefreshList();
+    m_artwork.cabRefresh();
+    waitForIntro();
+    handOverToPlayer();
     // FIXME: the holiday effects start here on 25 December and 31 October.
 }
 

@@ -1,8 +1,12 @@
 // A form: one screen of a program, with its controls, timers and event handlers. Programs
 // build their forms from this class; the desktop decides which one is shown, active and in
+// front.
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
 
 #include "platform/ui/desktop.h"
 
@@ -14,6 +18,20 @@ void fire(const std::function<void()>& handler) {
     if (handler) {
         handler();
     }
+}
+
+// Code names controls and timers by text, so a typo only shows at run time; stopping at once
+// with both names, in every build, beats carrying on with a dangling reference.
+[[noreturn]] void stopOnMissingName(const Form& form, std::string_view kind, std::string_view name,
+                                    std::optional<int> index) {
+    std::string target(name);
+    if (index) {
+        target += "(" + std::to_string(*index) + ")";
+    }
+    const std::string line =
+        "form \"" + form.name() + "\" has no " + std::string(kind) + " \"" + target + "\"\n";
+    std::cerr << line << std::flush;
+    std::abort();
 }
 
 bool sameControl(const Control& control, std::string_view name, std::optional<int> index) {
@@ -167,7 +185,11 @@ Control* Form::findControl(std::string_view name, std::optional<int> index) cons
 }
 
 Control& Form::control(std::string_view name, std::optional<int> index) const {
-    return *findControl(name, index);
+    Control* found = findControl(name, index);
+    if (!found) {
+        stopOnMissingName(*this, "control", name, index);
+    }
+    return *found;
 }
 
 Timer& Form::addTimer(std::string name, Milliseconds interval, bool enabled) {
@@ -176,9 +198,18 @@ Timer& Form::addTimer(std::string name, Milliseconds interval, bool enabled) {
     return *m_timers.back();
 }
 
+Timer* Form::findTimer(std::string_view name) const {
+    const auto found = std::find_if(m_timers.begin(), m_timers.end(),
+                                    [&](const auto& timer) { return timer->name() == name; });
+    return found == m_timers.end() ? nullptr : found->get();
+}
+
 Timer& Form::timer(std::string_view name) const {
-    return **std::find_if(m_timers.begin(), m_timers.end(),
-                          [&](const auto& timer) { return timer->name() == name; });
+    Timer* found = findTimer(name);
+    if (!found) {
+        stopOnMissingName(*this, "timer", name, std::nullopt);
+    }
+    return *found;
 }
 
 void Form::invalidate() {

@@ -76,14 +76,18 @@ public:
     // A new element of `source`'s array with all of its properties (not its handlers).
     Control& copyControl(const Control& source, int index);
     void removeControl(std::string_view name, std::optional<int> index = {});
+    // Null when the form has no such control, for callers that must cope with that.
     Control* findControl(std::string_view name, std::optional<int> index = {}) const;
-    // The control, which must exist.
+    // The control, which must exist: a missing one stops the program, naming form and control.
     Control& control(std::string_view name, std::optional<int> index = {}) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
     int nextControlZ() { return ++m_topControlZ; }
     int bottomControlZ() { return --m_bottomControlZ; }
 
     Timer& addTimer(std::string name, Milliseconds interval, bool enabled);
+    // Null when the form has no such timer.
+    Timer* findTimer(std::string_view name) const;
+    // The timer, which must exist: a missing one stops the program, naming form and timer.
     Timer& timer(std::string_view name) const;
     const std::vector<std::unique_ptr<Timer>>& timers() const { return m_timers; }
 

@@ -1,11 +1,11 @@
 // Artwork lookup for the five boxes and the thumbnails: MAME and folder searches, clones,
 // placeholders, the hand-over values and the picture list fill.
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "frontend/browser/list_page.h"
+#include <gtest/gtest.h>
+
 #include "frontend/presentation/artwork.h"
+#include "frontend/presentation/list_page.h"
 #include "tests/frontend/front_end_fixture.h"
 
 namespace arv::frontend {
@@ -24,7 +24,7 @@ class ArtworkTest : public test::FrontEndTest {
 protected:
     FrontEnd& showGames(std::initializer_list<GameRecord> games, int current) {
         FrontEnd& frontEnd = create();
-        ui::Control& rows = frontEnd.main.control("List1");
+        ui::Control& rows = frontEnd.main.rowList();
         for (const GameRecord& record : games) {
             frontEnd.catalogue.listFor(0).append(record);
             rows.addItem(record.description);
@@ -61,7 +61,7 @@ TEST_F(ArtworkTest, MameGamesUseThePrimaryFolderAndTheParentsPngOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.romName);
         FrontEnd& frontEnd = showGames({c.record}, 0);
-        cabRefresh(frontEnd);
+        frontEnd.artwork.cabRefresh();
         EXPECT_EQ(screenPicture(frontEnd), c.expectedPicture);
         EXPECT_TRUE(frontEnd.main.control("screen").visible());
         EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, path("P/"));
@@ -71,7 +71,7 @@ TEST_F(ArtworkTest, MameGamesUseThePrimaryFolderAndTheParentsPngOnly) {
 TEST_F(ArtworkTest, OtherEmulatorsReuseTheFirstFolderThatHeldAPicture) {
     writeFile("B/snap/zork.jpg", "jpg");
     FrontEnd& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
-    cabRefresh(frontEnd);
+    frontEnd.artwork.cabRefresh();
     EXPECT_EQ(screenPicture(frontEnd), path("B/snap/zork.jpg"));
     EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, path("B/"));
     EXPECT_EQ(frontEnd.previewHandOver.snapFileName, "zork.jpg");
@@ -83,7 +83,7 @@ TEST_F(ArtworkTest, OtherEmulatorsReuseTheFirstFolderThatHeldAPicture) {
 
 TEST_F(ArtworkTest, NoArtworkAnywhereEndsAtTheLastFolder) {
     FrontEnd& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
-    cabRefresh(frontEnd);
+    frontEnd.artwork.cabRefresh();
     EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, path("P/"));
     EXPECT_EQ(screenPicture(frontEnd), "ph");
 }
@@ -93,7 +93,7 @@ TEST_F(ArtworkTest, UnusedScreenshotBoxIsNotProbed) {
     frontEnd.skinLayout.showScreen = false;
     frontEnd.skinLayout.show3dCabinet = false;
     frontEnd.previewHandOver.snapArtRoot = "earlier";
-    cabRefresh(frontEnd);
+    frontEnd.artwork.cabRefresh();
     EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, "earlier");
     EXPECT_FALSE(frontEnd.main.control("screen").visible());
 }
@@ -111,27 +111,26 @@ TEST_F(ArtworkTest, PictureListFillsSlotsAroundTheHighlightedRow) {
         FrontEnd& shown = showGames({}, 0);
         for (int row = 0; row < c.rows; ++row) {
             shown.catalogue.listFor(0).append(game(names[row], names[row], "MAME"));
-            shown.main.control("List1").addItem(names[row]);
+            shown.main.rowList().addItem(names[row]);
         }
-        shown.main.control("List1").setListIndex(1);
+        shown.main.rowList().setListIndex(1);
         shown.skinLayout.listStyle = "snap";
         shown.main.control("Shape1").move(1000, 500, 2500, 500);
-        shown.main.control("xlist", 0).move(0, 0, 500, 500);
-        SetListSize(shown);
-        shown.main.control("list", 4).setPicture(std::make_shared<ui::Picture>(1, 1), "old");
-        RefreshList(shown);
+        shown.main.listBox(0).move(0, 0, 500, 500);
+        shown.listPage.SetListSize();
+        shown.main.listPicture(4).setPicture(std::make_shared<ui::Picture>(1, 1), "old");
+        shown.listPage.RefreshList();
 
         const MainForm& main = shown.main;
-        EXPECT_FALSE(main.control("list", 0).visible());
-        EXPECT_EQ(main.control("list", 2).pictureSource(), path("P/snap/one.png"));
-        EXPECT_EQ(main.control("list", 1).pictureSource(),
-                  root() + "themes\\Arvello\\NotFound.gif");
-        EXPECT_TRUE(main.control("list", 1).stretch());
-        EXPECT_EQ(main.control("list", 4).visible(), c.lastSlotShown);
-        EXPECT_EQ(main.control("list", 4).pictureSource().empty(), !c.lastSlotShown);
-        EXPECT_EQ(main.control("lblPath").text(), "one");
-        const ui::Control& frame = main.control("shphigh");
-        EXPECT_EQ(frame.left(), main.control("list", 2).left() - 10);
+        EXPECT_FALSE(main.listPicture(0).visible());
+        EXPECT_EQ(main.listPicture(2).pictureSource(), path("P/snap/one.png"));
+        EXPECT_EQ(main.listPicture(1).pictureSource(), root() + "themes\\Arvello\\NotFound.gif");
+        EXPECT_TRUE(main.listPicture(1).stretch());
+        EXPECT_EQ(main.listPicture(4).visible(), c.lastSlotShown);
+        EXPECT_EQ(main.listPicture(4).pictureSource().empty(), !c.lastSlotShown);
+        EXPECT_EQ(main.pathLabel().text(), "one");
+        const ui::Control& frame = main.highlightFrame();
+        EXPECT_EQ(frame.left(), main.listPicture(2).left() - 10);
         EXPECT_TRUE(frame.visible());
     }
 }

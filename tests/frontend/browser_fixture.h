@@ -39,6 +39,9 @@ protected:
         }
         writeFile("dirs.ini", dirs + "[/STARTVD]\r\n");
         writeFile("arvello.ini", settings);
+        // Effects a millisecond long, so the move and command sounds can be counted.
+        writeFile("themes/Arvello/pop.mp3", "p");
+        writeFile("themes/Arvello/com.mp3", "c");
         // 20 values for the artwork boxes, then the list area: 1408 design twips are 2200
         // on an 800 x 600 screen, 11 rows of the test font.
         std::string skin;
@@ -48,11 +51,20 @@ protected:
         writeFile("themes/Arvello/skin.ini", skin + "100\r\n100\r\n3000\r\n1408\r\n1\r\nlist\r\n");
     }
 
-    // Counts the launches, move sounds and information panel openings.
+    // Counts the launches, move and command sounds and information panel openings.
     void watchHooks(frontend::FrontEnd& frontEnd) {
         frontEnd.browserHooks.runEmu = [this] { ++launches; };
-        frontEnd.browserHooks.PlayPop = [this] { ++moveSounds; };
         frontEnd.browserHooks.showInfo = [this] { ++infoOpenings; };
+        countSounds();
+    }
+    void countSounds() {
+        mpFX.onPlay = [this](const std::string& file) {
+            if (file.ends_with("pop.mp3")) {
+                ++moveSounds;
+            } else if (file.ends_with("com.mp3")) {
+                ++commandSounds;
+            }
+        };
     }
 
     static std::vector<std::string> numberedTitles(int count) {
@@ -71,11 +83,14 @@ protected:
         runFor(holdMs);
         keyUp(keyCode, shiftMask);
     }
-    int row(const frontend::FrontEnd& frontEnd) const { return frontend::highlightedRow(frontEnd); }
+    int row(const frontend::FrontEnd& frontEnd) const {
+        return frontEnd.navigation.highlightedRow();
+    }
 
     int launches = 0;
     int moveSounds = 0;
     int infoOpenings = 0;
+    int commandSounds = 0;
 };
 
 } // namespace arv::test

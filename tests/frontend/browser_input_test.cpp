@@ -1,9 +1,9 @@
 // The browser's key table, the shift functions, the joystick and the mouse, driven through
 // desktop events on the virtual clock.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "tests/frontend/browser_fixture.h"
 
@@ -15,7 +15,7 @@ using test::BrowserTest;
 constexpr int kShiftKey = 'C';
 
 const ui::Control& statusLabel(const FrontEnd& frontEnd) {
-    return frontEnd.main.control("lblStatus");
+    return frontEnd.main.statusLabel();
 }
 
 TEST_F(BrowserTest, ShiftedRowKeysStepTheVolumeOncePerKeyDown) {
@@ -91,9 +91,9 @@ TEST_F(BrowserTest, PageKeysWithAModifierOpenTheFlyerAndCabinetPages) {
         FrontEnd& frontEnd = startBrowsing({numberedTitles(30)}, "[BookKeeping]\r\ntempLi=12\r\n");
         keyDown(c.key, c.shiftMask);
         runFor(50);
-        EXPECT_EQ(frontEnd.infoPage, c.infoPage);
+        EXPECT_EQ(frontEnd.browsing.infoPage, c.infoPage);
         EXPECT_EQ(infoOpenings, 1);
-        EXPECT_FALSE(frontEnd.main.timer("timkeepfocus").enabled());
+        EXPECT_FALSE(frontEnd.main.timkeepfocus().enabled());
         EXPECT_EQ(row(frontEnd), 12) << "no page jump";
         EXPECT_EQ(frontEnd.navigation.letterAnchorRow, 12);
         infoOpenings = 0;
@@ -124,38 +124,38 @@ TEST_F(BrowserTest, SelectFollowsItsBindingButNeverTheFiveKey) {
 TEST_F(BrowserTest, ClickMovesTheClickedTitleIntoTheHighlightAndDoubleClickLaunches) {
     FrontEnd& frontEnd = startBrowsing({numberedTitles(10)}, "[BookKeeping]\r\ntempLi=1\r\n");
     MainForm& main = frontEnd.main;
-    desktop.mouseOn(main.control("ll", 8), ui::MouseAction::Click, ui::MouseButton::Left, 0);
+    desktop.mouseOn(main.listLabel(8), ui::MouseAction::Click, ui::MouseButton::Left, 0);
     EXPECT_EQ(row(frontEnd), 4);
     EXPECT_EQ(frontEnd.bookKeeping.savedRow, 4);
-    desktop.mouseOn(main.control("ll", 0), ui::MouseAction::Click, ui::MouseButton::Left, 0);
+    desktop.mouseOn(main.listLabel(0), ui::MouseAction::Click, ui::MouseButton::Left, 0);
     EXPECT_EQ(row(frontEnd), 4) << "a blank label moves nowhere";
     EXPECT_EQ(launches, 0);
-    desktop.mouseOn(main.control("ll", 6), ui::MouseAction::DblClick, ui::MouseButton::Left, 0);
+    desktop.mouseOn(main.listLabel(6), ui::MouseAction::DblClick, ui::MouseButton::Left, 0);
     EXPECT_EQ(row(frontEnd), 5);
     EXPECT_EQ(launches, 1);
 }
 
 TEST_F(BrowserTest, PathLabelChangesTheDirectoryCtrlGoingBack) {
     FrontEnd& frontEnd = startBrowsing({{"A"}, {"B"}, {"C"}});
-    ui::Control& path = frontEnd.main.control("lblPath");
+    ui::Control& path = frontEnd.main.pathLabel();
     desktop.mouseOn(path, ui::MouseAction::Down, ui::MouseButton::Left, 0);
-    EXPECT_EQ(frontEnd.currentDirectory, 1);
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1);
     desktop.mouseOn(path, ui::MouseAction::Up, ui::MouseButton::Left, 0);
     runFor(600);
     desktop.mouseOn(path, ui::MouseAction::Down, ui::MouseButton::Left, ui::kCtrlMask);
     desktop.mouseOn(path, ui::MouseAction::Up, ui::MouseButton::Left, ui::kCtrlMask);
     runFor(600);
     desktop.mouseOn(path, ui::MouseAction::Down, ui::MouseButton::Left, ui::kCtrlMask);
-    EXPECT_EQ(frontEnd.currentDirectory, 2);
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 2);
 }
 
 // A button held on the list turns sideways motion into row steps; at the right edge the
 // pointer jumps back to the left so the motion can go on.
 TEST_F(BrowserTest, RowScrollModeFollowsThePointerAndWrapsIt) {
     FrontEnd& frontEnd = startBrowsing({numberedTitles(20)}, "[BookKeeping]\r\ntempLi=10\r\n");
-    ui::Control& slot = frontEnd.main.control("ll", 5);
+    ui::Control& slot = frontEnd.main.listLabel(5);
     desktop.mouseOn(slot, ui::MouseAction::Down, ui::MouseButton::Left, 0);
-    EXPECT_TRUE(frontEnd.main.timer("timscroller2").enabled());
+    EXPECT_TRUE(frontEnd.main.timscroller2().enabled());
     const double y = (slot.top() + 10) / ui::kTwipsPerPixel;
     desktop.mouseMovedTo(400, y);
     runFor(100);
@@ -171,7 +171,7 @@ TEST_F(BrowserTest, RowScrollModeFollowsThePointerAndWrapsIt) {
                         "setPointerPosition 31 " + std::to_string(static_cast<int>(y))),
               calls.end());
     desktop.mouseOn(slot, ui::MouseAction::Up, ui::MouseButton::Left, 0);
-    EXPECT_FALSE(frontEnd.main.timer("timscroller2").enabled());
+    EXPECT_FALSE(frontEnd.main.timscroller2().enabled());
     desktop.mouseMovedTo(500, y);
     runFor(300);
     EXPECT_EQ(row(frontEnd), 11);
@@ -200,22 +200,22 @@ TEST_F(BrowserTest, StickMovesLikeTheKeysAndButtonsActByTheirNames) {
     joystick.setState({true, 32767, 32767, 2});
     runFor(140);
     joystick.setState({true, 32767, 32767, 0});
-    EXPECT_EQ(frontEnd.currentDirectory, 1);
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1);
     joystick.setState({true, 0, 32767, 0});
     runFor(140);
     joystick.setState({true, 32767, 32767, 0});
-    EXPECT_EQ(frontEnd.currentDirectory, 0);
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 0);
 }
 
 TEST_F(BrowserTest, DeactivationBlocksSelectAndStopsTheJoystick) {
     FrontEnd& frontEnd = startBrowsing({numberedTitles(3)});
-    EXPECT_TRUE(frontEnd.main.timer("timjoy").enabled());
+    EXPECT_TRUE(frontEnd.main.timjoy().enabled());
     desktop.applicationDeactivated();
-    EXPECT_TRUE(frontEnd.launchBusy);
-    EXPECT_FALSE(frontEnd.main.timer("timjoy").enabled());
+    EXPECT_TRUE(frontEnd.browsing.launchBusy);
+    EXPECT_FALSE(frontEnd.main.timjoy().enabled());
     desktop.applicationActivated();
-    EXPECT_FALSE(frontEnd.launchBusy);
-    EXPECT_TRUE(frontEnd.main.timer("timjoy").enabled()) << "polled for the whole run";
+    EXPECT_FALSE(frontEnd.browsing.launchBusy);
+    EXPECT_TRUE(frontEnd.main.timjoy().enabled()) << "polled for the whole run";
 }
 
 } // namespace

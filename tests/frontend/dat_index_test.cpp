@@ -1,9 +1,9 @@
 // The game information files: the item reader's search and entry text, and the offset index
 // giving the same answers.
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "frontend/info/dat_index.h"
 #include "frontend/info/dat_items.h"

@@ -1,12 +1,11 @@
 // Form scaling: factors from the recorded size, the scaling tag, the text fit and the first
 // call that records instead of scaling.
-#include "frontend/presentation/form_resize.h"
-
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "frontend/presentation/form_resize.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"

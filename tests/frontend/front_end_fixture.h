@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/startup/front_end.h"
+#include "frontend/front_end.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/media/clock_media_player.h"
 #include "platform/media/media_duration_probe.h"
@@ -21,6 +21,7 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/screen_tracking_display.h"
 #include "shared/shell_and_wait.h"
+#include "tests/support/counting_media_player.h"
 #include "tests/support/fake_graphics.h"
 #include "tests/support/fake_power.h"
 #include "tests/support/temp_folder.h"
@@ -108,14 +109,24 @@ protected:
     ByteLengthProbe probe{fs};
     media::ClockMediaPlayer mpBg{loop, probe,
                                  [this](const std::string& p) { return fs.resolve(p); }};
-    media::ClockMediaPlayer mpFX{loop, probe,
-                                 [this](const std::string& p) { return fs.resolve(p); }};
+    media::ClockMediaPlayer clockFX{loop, probe,
+                                    [this](const std::string& p) { return fs.resolve(p); }};
+    CountingMediaPlayer mpFX{clockFX};
     media::ClockMediaPlayer mpIntro{loop, probe,
                                     [this](const std::string& p) { return fs.resolve(p); }};
     FakePower power;
     RecordingKeyChords keyChords;
-    frontend::FrontEndServices services{fs,   processRunner, desktop, loop,  screen,   joystick,
-                                        mpBg, mpFX,          mpIntro, power, keyChords};
+    frontend::FrontEndServices services{.fs = fs,
+                                        .processRunner = processRunner,
+                                        .desktop = desktop,
+                                        .loop = loop,
+                                        .display = screen,
+                                        .joystick = joystick,
+                                        .mpBg = mpBg,
+                                        .mpFX = mpFX,
+                                        .mpIntro = mpIntro,
+                                        .power = power,
+                                        .keyChords = keyChords};
 
 private:
     std::unique_ptr<frontend::FrontEnd> m_frontEnd;

@@ -1,8 +1,8 @@
 // The information panel driven by keys on the virtual clock: pages, the key guard, scrolling,
 // sounds, the clone's texts and the picture pages.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "tests/frontend/browser_fixture.h"
 
@@ -26,8 +26,7 @@ protected:
                   "$info=puckman,pacman,\r\n$bio\r\nThe story.\r\n$end\r\n");
         writeFile("mamedats/mameinfo.dat", "$info=pacmanf,\r\n$mame\r\nOwn notes.\r\n$end\r\n");
         FrontEnd& frontEnd = start();
-        frontEnd.browserHooks.PlayCom = [this] { ++commandSounds; };
-        frontEnd.browserHooks.PlayPop = [this] { ++popSounds; };
+        countSounds();
         runFor(100);
         return frontEnd;
     }
@@ -39,24 +38,21 @@ protected:
     std::string text(const FrontEnd& frontEnd) const {
         return frontEnd.info.control("infoc").text();
     }
-
-    int commandSounds = 0;
-    int popSounds = 0;
 };
 
 TEST_F(InfoFormTest, PagesWrapBothWaysAndEachPlaysTheCommandSound) {
     FrontEnd& frontEnd = startOnClone();
     openPanel();
     ASSERT_TRUE(frontEnd.info.active());
-    EXPECT_EQ(frontEnd.infoPage, 0);
+    EXPECT_EQ(frontEnd.browsing.infoPage, 0);
     EXPECT_EQ(commandSounds, 1);
 
     keyDown(kLeft);
-    EXPECT_EQ(frontEnd.infoPage, 6);
+    EXPECT_EQ(frontEnd.browsing.infoPage, 6);
     keyDown(kRight);
-    EXPECT_EQ(frontEnd.infoPage, 0);
+    EXPECT_EQ(frontEnd.browsing.infoPage, 0);
     keyDown(kRight);
-    EXPECT_EQ(frontEnd.infoPage, 1);
+    EXPECT_EQ(frontEnd.browsing.infoPage, 1);
     EXPECT_EQ(commandSounds, 4);
 }
 
@@ -97,17 +93,17 @@ TEST_F(InfoFormTest, ScrollingMovesByAThousandTwipsAndAlwaysPops) {
         keyDown(kUp);
     }
     EXPECT_LT(label.top(), frontEnd.info.height() + 1000);
-    EXPECT_EQ(popSounds, 22);
+    EXPECT_EQ(moveSounds, 22);
 }
 
 TEST_F(InfoFormTest, MissingFilesAndPicturesLeaveTheirPagesEmpty) {
     FrontEnd& frontEnd = startOnClone();
     std::remove(path("mamedats/history.dat").c_str());
-    frontEnd.infoPage = 2;
+    frontEnd.browsing.infoPage = 2;
     openPanel();
     EXPECT_EQ(text(frontEnd), "\r\n\r\nYou need to install a history.dat!");
     keyDown(kRight);
-    EXPECT_EQ(frontEnd.infoPage, 3);
+    EXPECT_EQ(frontEnd.browsing.infoPage, 3);
     EXPECT_FALSE(frontEnd.info.control("preview").visible());
     EXPECT_FALSE(frontEnd.info.control("infoc").visible());
     EXPECT_TRUE(frontEnd.info.control("Shape1").visible());

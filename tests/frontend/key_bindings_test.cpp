@@ -1,7 +1,7 @@
 // Key and joystick bindings read from arvello.ini.
 #include <gtest/gtest.h>
 
-#include "frontend/browser/key_bindings.h"
+#include "frontend/state/key_bindings.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,10 +1,10 @@
 // The redefine-keys screen: twelve prompts, each key stored at once in memory and in the
 // settings file, and its flashing label.
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "frontend/browser/flasher.h"
+#include <gtest/gtest.h>
+
+#include "frontend/presentation/flasher.h"
 #include "tests/frontend/browser_fixture.h"
 
 namespace arv::frontend {

@@ -1,11 +1,10 @@
 // The emulator command line: the rows of the launch table, the options and the adjustment
 // rules, and the cfgs file read by position with its forgiving rules.
-#include "frontend/launcher/launch_command.h"
-
 #include <gtest/gtest.h>
 
 #include "common/paths.h"
 #include "frontend/launcher/emulator_config.h"
+#include "frontend/launcher/launch_command.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/temp_folder.h"
 

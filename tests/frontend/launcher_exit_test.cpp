@@ -1,12 +1,12 @@
 // The exit: the shutdown request with its errors, the display switcher's chords, the exit
 // sound awaited, and an exit that still ends when the power-off is refused.
-#include "frontend/launcher/exit_sequence.h"
-
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
+#include "frontend/launcher/exit_sequence.h"
 #include "frontend/launcher/shutdown.h"
+#include "frontend/presentation/display_switcher.h"
 #include "tests/frontend/front_end_fixture.h"
 #include "tests/support/fake_power.h"
 
@@ -99,7 +99,7 @@ TEST_F(ExitTest, ExitSequenceFollowsTheSettings) {
         frontEnd.settings.shutDownOnExit = c.shutDownOnExit;
         frontEnd.settings.atiSwitcher = c.atiSwitcher;
         const std::size_t messagesBefore = desktop.messages().size();
-        frontend::exitFrontEnd(frontEnd);
+        frontEnd.exitSequence.exitFrontEnd();
         EXPECT_EQ(called(power.calls, "powerOff"), c.shutDownOnExit);
         EXPECT_EQ(called(power.calls, "powerOff") && !c.refusal, c.poweredOff);
         EXPECT_EQ(std::vector<std::string>(desktop.messages().begin() +
@@ -120,7 +120,7 @@ TEST_F(ExitTest, ExitSoundPlaysToItsEndBeforeTheExit) {
     mpBg.setFileName(root() + "themes/Arvello/background.mp3");
     mpBg.play();
     bool exitedDuringSound = false;
-    runSteps({[&] { frontend::exitWithSound(frontEnd, frontend::ExitSource::Key); },
+    runSteps({[&] { frontEnd.exitSequence.exitWithSound(frontend::ExitSource::Key); },
               [&] {
                   exitedDuringSound = loop.quitting();
                   EXPECT_FALSE(frontEnd.main.enabled()) << "no keys while the sound plays";
@@ -137,7 +137,7 @@ TEST_F(ExitTest, MutedExitPlaysNothing) {
     writeFile("themes/Arvello/end.mp3", std::string(400, 'e'));
     frontend::FrontEnd& frontEnd = create();
     frontEnd.bookKeeping.soundMuted = true;
-    frontend::exitWithSound(frontEnd, frontend::ExitSource::Joystick);
+    frontEnd.exitSequence.exitWithSound(frontend::ExitSource::Joystick);
     EXPECT_EQ(mpFX.fileName(), "");
     EXPECT_EQ(clock.now(), 0);
     EXPECT_TRUE(loop.quitting());

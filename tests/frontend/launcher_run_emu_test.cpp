@@ -1,9 +1,8 @@
 // `runEmu` against a real child program: the command line it runs and logs, the working
 // folder, the launch sound awaited first, the browser afterwards and the music restart.
-#include "frontend/launcher/run_emu.h"
-
 #include <gtest/gtest.h>
 
+#include "frontend/launcher/run_emu.h"
 #include "frontend/media/music.h"
 #include "tests/frontend/front_end_fixture.h"
 #include "tests/support/fake_power.h"
@@ -44,7 +43,7 @@ protected:
         record.romPathIndex = "0";
         frontEnd.catalogue.listFor(0).append(record);
         frontEnd.catalogue.romPaths = {path("roms")};
-        ui::Control& rows = frontEnd.main.control("List1");
+        ui::Control& rows = frontEnd.main.rowList();
         rows.addItem(romName);
         rows.setListIndex(0);
         return frontEnd;
@@ -55,7 +54,7 @@ TEST_F(RunEmuTest, ShellCharactersReachTheEmulatorAsPlainWords) {
     writeConfig("MAME");
     frontend::FrontEnd& frontEnd = withGame(create(), "x;touch pwned&&echo>out|$(id)", "MAME");
     frontEnd.bookKeeping.soundMuted = true;
-    frontend::runEmu(frontEnd);
+    frontEnd.launcher.runEmu();
 
     const std::string commandLine = std::string(ARV_TEST_CHILD) +
                                     " x;touch pwned&&echo>out|$(id) --write " + path("child.txt") +
@@ -66,11 +65,11 @@ TEST_F(RunEmuTest, ShellCharactersReachTheEmulatorAsPlainWords) {
     for (const char* stray : {"emu/pwned", "emu/out", "pwned", "out"}) {
         EXPECT_FALSE(exists(stray)) << stray;
     }
-    EXPECT_FALSE(frontEnd.launchBusy);
-    EXPECT_FALSE(frontEnd.main.control("lblStatus").visible());
-    EXPECT_TRUE(frontEnd.main.timer("timScr").enabled());
-    EXPECT_FALSE(frontEnd.main.timer("timhigh2").enabled());
-    EXPECT_FALSE(frontEnd.main.timer("timplayBg").enabled()) << "no music while muted";
+    EXPECT_FALSE(frontEnd.browsing.launchBusy);
+    EXPECT_FALSE(frontEnd.main.statusLabel().visible());
+    EXPECT_TRUE(frontEnd.main.timScr().enabled());
+    EXPECT_FALSE(frontEnd.main.timhigh2().enabled());
+    EXPECT_FALSE(frontEnd.main.timplayBg().enabled()) << "no music while muted";
     EXPECT_EQ(display.calls(), (std::vector<std::string>{"yieldScreen", "reclaimScreen"}));
 }
 
@@ -79,7 +78,7 @@ TEST_F(RunEmuTest, FullRomPathAndExitButton) {
     frontend::FrontEnd& frontEnd = withGame(create(), "game1", "Snes");
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.keys.joystickActions[2] = "Exit";
-    frontend::runEmu(frontEnd);
+    frontEnd.launcher.runEmu();
     EXPECT_EQ(readFile("arv_log.txt"), std::string(ARV_TEST_CHILD) + " " + path("roms") +
                                            "/game1.zip --write " + path("child.txt") +
                                            " -keyx 27 -butx 4\r\n");
@@ -89,10 +88,10 @@ TEST_F(RunEmuTest, FullRomPathAndExitButton) {
 TEST_F(RunEmuTest, MissingConfigStillLogsTheLine) {
     frontend::FrontEnd& frontEnd = withGame(create(), "pacman", "Nowhere");
     frontEnd.bookKeeping.soundMuted = true;
-    frontend::runEmu(frontEnd);
+    frontEnd.launcher.runEmu();
     EXPECT_EQ(readFile("arv_log.txt"), " pacman\r\n");
     EXPECT_FALSE(exists("child.txt"));
-    EXPECT_FALSE(frontEnd.launchBusy);
+    EXPECT_FALSE(frontEnd.browsing.launchBusy);
 }
 
 TEST_F(RunEmuTest, LaunchSoundEndsBeforeTheGameAndMusicRestartsAfter) {
@@ -102,16 +101,16 @@ TEST_F(RunEmuTest, LaunchSoundEndsBeforeTheGameAndMusicRestartsAfter) {
     frontend::FrontEnd& frontEnd = withGame(create(), "pacman", "MAME");
     // The music start timer runs once the browser is loaded; the start-up driver is not wanted.
     frontEnd.main.load();
-    frontEnd.main.timer("Timer1").setEnabled(false);
+    frontEnd.main.Timer1().setEnabled(false);
     mpBg.setFileName(root() + "themes/Arvello/background.mp3");
     mpBg.play();
     bool ranDuringSound = true;
     std::string statusDuringSound;
-    runSteps({[&] { frontend::runEmu(frontEnd); },
+    runSteps({[&] { frontEnd.launcher.runEmu(); },
               [&] {
                   ranDuringSound = exists("child.txt");
-                  statusDuringSound = frontEnd.main.control("lblStatus").text();
-                  EXPECT_TRUE(frontEnd.launchBusy);
+                  statusDuringSound = frontEnd.main.statusLabel().text();
+                  EXPECT_TRUE(frontEnd.browsing.launchBusy);
                   EXPECT_EQ(mpBg.fileName(), "") << "the music stops first";
                   loop.waitUntil(clock.now() + 1000);
               }});
@@ -140,7 +139,7 @@ TEST_F(RunEmuTest, LaunchStyleGivesTheChildWindowStyle) {
         frontEnd.settings.launchStyle = c.launchStyle;
         frontEnd.bookKeeping.soundMuted = true;
         withGame(frontEnd, "pacman", "MAME");
-        frontend::runEmu(frontEnd);
+        frontEnd.launcher.runEmu();
         ASSERT_EQ(recorder.requests.size(), 1u);
         EXPECT_EQ(recorder.requests[0].style, c.style);
         EXPECT_EQ(recorder.requests[0].arguments[1], "pacman");

@@ -1,11 +1,10 @@
 // The idle countdown under the virtual clock with a stand-in screensaver program in AppDir.
-#include "frontend/launcher/screensaver_start.h"
-
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "frontend/browser/browser_input.h"
+#include "frontend/launcher/screensaver_start.h"
 #include "tests/frontend/front_end_fixture.h"
 
 namespace arv::test {
@@ -22,10 +21,10 @@ protected:
         frontend::FrontEnd& frontEnd = create();
         // The browser's timers run once it is loaded; the start-up driver is not wanted here.
         frontEnd.main.load();
-        frontEnd.main.timer("Timer1").setEnabled(false);
+        frontEnd.main.Timer1().setEnabled(false);
         frontEnd.bookKeeping.idleDelay = seconds;
         frontEnd.bookKeeping.idleCountdown = seconds;
-        frontEnd.main.timer("timScr").setEnabled(true);
+        frontEnd.main.timScr().setEnabled(true);
         return frontEnd;
     }
 
@@ -51,8 +50,8 @@ TEST_F(ScreensaverTest, StartsAfterTheDelayCountedFromTheLastKeyRelease) {
     runFor(1000);
     EXPECT_EQ(runs(), 1);
     EXPECT_EQ(frontEnd.bookKeeping.idleCountdown, 5);
-    EXPECT_FALSE(frontEnd.launchBusy);
-    EXPECT_TRUE(frontEnd.main.timer("timScr").enabled());
+    EXPECT_FALSE(frontEnd.browsing.launchBusy);
+    EXPECT_TRUE(frontEnd.main.timScr().enabled());
 }
 
 TEST_F(ScreensaverTest, RateTable) {
@@ -72,7 +71,7 @@ TEST_F(ScreensaverTest, RateTable) {
 
 TEST_F(ScreensaverTest, StartNowWorksEvenWhenTheCountdownNeverMoves) {
     frontend::FrontEnd& frontEnd = idleAfter(-1);
-    frontend::startScreensaverNow(frontEnd);
+    frontEnd.browserInput.startScreensaverNow();
     EXPECT_EQ(runs(), 1);
     EXPECT_EQ(frontEnd.bookKeeping.idleCountdown, -1);
     EXPECT_EQ(display.calls(), (std::vector<std::string>{"yieldScreen", "reclaimScreen"}));
@@ -82,8 +81,8 @@ TEST_F(ScreensaverTest, MissingScreensaverLeavesTheBrowserBlockedUntilFocus) {
     std::filesystem::remove(path("default.scr"));
     frontend::FrontEnd& frontEnd = idleAfter(1);
     runFor(1000);
-    EXPECT_TRUE(frontEnd.launchBusy);
-    EXPECT_FALSE(frontEnd.main.timer("timScr").enabled());
+    EXPECT_TRUE(frontEnd.browsing.launchBusy);
+    EXPECT_FALSE(frontEnd.main.timScr().enabled());
 }
 
 } // namespace

@@ -29,10 +29,9 @@ protected:
                                    ui::Colour back = kBack) {
         writeBrowsingFiles({numberedTitles(3)}, settings);
         writeScheme("Arvello", back, pulse);
+        services.windowEffects = &effects;
         frontend::FrontEnd& frontEnd = start();
-        frontEnd.services.windowEffects = &effects;
         watchHooks(frontEnd);
-        frontEnd.browserHooks.PlayCom = [this] { ++commandSounds; };
         runFor(100);
         return frontEnd;
     }
@@ -57,7 +56,6 @@ protected:
     }
 
     headless::HeadlessWindowEffects effects{desktop};
-    int commandSounds = 0;
 };
 
 } // namespace arv::test

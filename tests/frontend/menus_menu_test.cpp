@@ -1,11 +1,13 @@
 // The settings menu driven by keys, the mouse and the joystick on the virtual clock: its
 // layout, wrap-around, flash, see-through styles, and the actions of its items.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "frontend/browser/catalogue_texts.h"
 #include "tests/frontend/menus_fixture.h"
 
 namespace arv::frontend {
@@ -142,14 +144,22 @@ TEST_F(MenuTest, RescanClosesTheMenuBeforeItStarts) {
     writeFile("masterlist.lst",
               "rom|Game 1000|1981|Maker|rom|MAME|Maze|0.30|0|good|raster|joy||\r\n");
     FrontEnd& frontEnd = startMenus();
-    bool menuOpenDuringRescan = true;
-    frontEnd.catalogue.hooks.RefreshList = [&] {
-        menuOpenDuringRescan = frontEnd.menus.menu.loaded();
-        RefreshList(frontEnd);
-    };
+    // Notes whether the menu is open when the rescan draws its first progress text.
+    struct RescanWatch final : ui::Renderer {
+        explicit RescanWatch(const FrontEnd& watched) : frontEnd(watched) {}
+        void present(const ui::Desktop&) override {
+            if (!menuOpenDuringRescan && frontEnd.main.statusLabel().text() == kClearingStatus) {
+                menuOpenDuringRescan = frontEnd.menus.menu.loaded();
+            }
+        }
+        const FrontEnd& frontEnd;
+        std::optional<bool> menuOpenDuringRescan;
+    } watch(frontEnd);
+    loop.setRenderer(&watch);
     openMenuAt(3);
     tap(kSelect);
-    EXPECT_FALSE(menuOpenDuringRescan);
+    loop.setRenderer(nullptr);
+    EXPECT_EQ(watch.menuOpenDuringRescan, std::optional<bool>(false));
     EXPECT_TRUE(frontEnd.main.active());
     EXPECT_EQ(commandSounds, 1);
 }

@@ -1,12 +1,12 @@
 // The option screens of the settings menu on the virtual clock: their values and limits,
 // mouse rules, what a choice stores, the browser rebuilt after a font or skin choice, and
 // the list generator run.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "frontend/menus/generate_form.h"
 #include "frontend/menus/skin_form.h"
@@ -77,6 +77,7 @@ TEST_F(OptionScreenTest, ValuesStopAtTheirLowerLimitWithTheMoveSoundEachTime) {
         SCOPED_TRACE(c.form);
         startMenus(c.settings);
         openScreen(c.item);
+        runFor(10);
         const int soundsBefore = moveSounds;
         for (std::size_t i = 0; i < c.keys.size(); ++i) {
             tap(c.keys[i]);
@@ -263,7 +264,7 @@ TEST_F(OptionScreenTest, FontChoiceRebuildsTheListInThatSizeOrTheSkinsOwn) {
         ASSERT_TRUE(frontEnd.main.active());
         EXPECT_EQ(frontEnd.skinScheme.listFontSize, c.listFontSize);
         const int slot = frontEnd.listPage.highlightSlot;
-        EXPECT_EQ(frontEnd.main.control("ll", slot).font().size, c.listFontSize);
+        EXPECT_EQ(frontEnd.main.listLabel(slot).font().size, c.listFontSize);
     }
 }
 
@@ -274,7 +275,7 @@ TEST_F(OptionScreenTest, MissingListGeneratorIsReportedAndTheBrowserGoesOn) {
     tap(kSelect);
     EXPECT_FALSE(frontEnd.menus.generateForm.loaded());
     EXPECT_TRUE(frontEnd.main.active());
-    const ui::Control& status = frontEnd.main.control("lblStatus");
+    const ui::Control& status = frontEnd.main.statusLabel();
     EXPECT_TRUE(status.visible());
     EXPECT_EQ(status.text(), kGeneratorFailedStatus);
     EXPECT_EQ(readFile("lists/ 0.lst"), list) << "no rescan without a new master list";
@@ -295,7 +296,7 @@ TEST_F(OptionScreenTest, GeneratorRunsInItsFolderThenTheRescanFollows) {
     const std::vector<std::string>& calls = display.calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "yieldScreen"), calls.end());
     EXPECT_TRUE(frontEnd.main.active());
-    EXPECT_EQ(frontEnd.main.control("lblStatus").text(),
+    EXPECT_EQ(frontEnd.main.statusLabel().text(),
               "Masterlist Not Found... Please Generate one First")
         << "the rescan ran after the generator";
 }

@@ -1,12 +1,11 @@
 // Music and effects under the virtual clock: the playlist file's rules, the order of pieces,
 // the next and previous keys, the mute rules and which sound may cut off which.
-#include "frontend/media/playlist.h"
-
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "frontend/media/music.h"
+#include "frontend/media/playlist.h"
 #include "frontend/media/sound_effects.h"
 #include "tests/frontend/front_end_fixture.h"
 
@@ -45,17 +44,17 @@ protected:
     std::string skin(const std::string& name) const { return root() + "themes\\Arvello\\" + name; }
     frontend::FrontEnd& playingFrom(int trackIndex) {
         frontend::FrontEnd& frontEnd = create();
-        frontend::LoadPlaylist(frontEnd);
-        frontEnd.music.trackIndex = trackIndex;
-        frontend::startMusic(frontEnd);
+        frontEnd.music.LoadPlaylist();
+        frontEnd.music.state.trackIndex = trackIndex;
+        frontEnd.music.startMusic();
         return frontEnd;
     }
 };
 
 TEST_F(MusicTest, PiecesFollowOnFromTheLastEntryToTheFirst) {
     frontend::FrontEnd& frontEnd = playingFrom(2);
-    EXPECT_EQ(frontEnd.music.trackCount, 2);
-    EXPECT_EQ(frontEnd.music.playlist, "a.mp3|b.mp3|a.mp3");
+    EXPECT_EQ(frontEnd.music.state.trackCount, 2);
+    EXPECT_EQ(frontEnd.music.state.playlist, "a.mp3|b.mp3|a.mp3");
     EXPECT_EQ(mpBg.fileName(), skin("a.mp3"));
     const struct {
         ui::Milliseconds at;
@@ -65,7 +64,7 @@ TEST_F(MusicTest, PiecesFollowOnFromTheLastEntryToTheFirst) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.at);
         loop.runUntil(step.at);
-        EXPECT_EQ(frontEnd.music.trackIndex, step.trackIndex);
+        EXPECT_EQ(frontEnd.music.state.trackIndex, step.trackIndex);
         EXPECT_EQ(mpBg.fileName(), skin(step.file));
         EXPECT_EQ(mpBg.playState(), media::PlayState::Playing);
     }
@@ -80,8 +79,8 @@ TEST_F(MusicTest, NextAndPreviousStopAtTheEnds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << (c.next ? " next" : " previous"));
         frontend::FrontEnd& frontEnd = playingFrom(c.from);
-        c.next ? frontend::nextPiece(frontEnd) : frontend::previousPiece(frontEnd);
-        EXPECT_EQ(frontEnd.music.trackIndex, c.to);
+        c.next ? frontEnd.music.nextPiece() : frontEnd.music.previousPiece();
+        EXPECT_EQ(frontEnd.music.state.trackIndex, c.to);
         EXPECT_EQ(mpBg.fileName(), skin(c.to == 1 ? "b.mp3" : "a.mp3"));
     }
 }
@@ -92,13 +91,13 @@ TEST_F(MusicTest, MutedSoundStaysSilent) {
     frontend::FrontEnd& frontEnd = playingFrom(0);
     frontEnd.bookKeeping.soundMuted = true;
     mpFX.setFileName("");
-    frontend::PlayCom(frontEnd);
-    frontend::PlayPop(frontEnd);
+    frontEnd.soundEffects.PlayCom();
+    frontEnd.soundEffects.PlayPop();
     EXPECT_EQ(mpFX.fileName(), "");
-    frontend::nextPiece(frontEnd);
-    EXPECT_EQ(frontEnd.music.trackIndex, 0);
-    frontend::restartMusicAtRandom(frontEnd);
-    EXPECT_FALSE(frontEnd.main.timer("timplayBg").enabled());
+    frontEnd.music.nextPiece();
+    EXPECT_EQ(frontEnd.music.state.trackIndex, 0);
+    frontEnd.music.restartMusicAtRandom();
+    EXPECT_FALSE(frontEnd.main.timplayBg().enabled());
 }
 
 TEST_F(MusicTest, StartAndCommandSoundsAreNeverCutOff) {
@@ -108,18 +107,18 @@ TEST_F(MusicTest, StartAndCommandSoundsAreNeverCutOff) {
     frontend::FrontEnd& frontEnd = create();
     mpFX.setFileName(skin("start.mp3"));
     mpFX.play();
-    frontend::PlayCom(frontEnd);
-    frontend::PlayPop(frontEnd);
+    frontEnd.soundEffects.PlayCom();
+    frontEnd.soundEffects.PlayPop();
     EXPECT_EQ(mpFX.fileName(), skin("start.mp3"));
     EXPECT_EQ(mpBg.fileName(), "");
 
     loop.runUntil(300);
     EXPECT_EQ(mpBg.playState(), media::PlayState::Playing) << "music follows the start sound";
-    frontend::PlayCom(frontEnd);
-    frontend::PlayPop(frontEnd);
+    frontEnd.soundEffects.PlayCom();
+    frontEnd.soundEffects.PlayPop();
     EXPECT_EQ(mpFX.fileName(), skin("com.mp3"));
     loop.runUntil(400);
-    frontend::PlayPop(frontEnd);
+    frontEnd.soundEffects.PlayPop();
     EXPECT_EQ(mpFX.fileName(), skin("pop.mp3"));
     EXPECT_EQ(mpFX.playState(), media::PlayState::Playing);
 }
@@ -128,7 +127,7 @@ TEST_F(MusicTest, SingleBackgroundFileWithoutPlaylistPlaysAgain) {
     std::filesystem::remove(path("themes/Arvello/background.m3u"));
     writeFile("themes/Arvello/background.mp3", std::string(100, 'b'));
     frontend::FrontEnd& frontEnd = create();
-    frontend::startMusic(frontEnd);
+    frontEnd.music.startMusic();
     loop.runUntil(150);
     EXPECT_EQ(mpBg.fileName(), skin("background.mp3"));
     EXPECT_EQ(mpBg.playState(), media::PlayState::Playing);

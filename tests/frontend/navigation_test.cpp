@@ -1,8 +1,8 @@
 // Moving the highlight with held keys: rows, pages, letters with their anchor, directories
 // and the random game, on the virtual clock at the default scroll rate.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "frontend/browser/navigation.h"
 #include "tests/frontend/browser_fixture.h"
@@ -38,8 +38,7 @@ TEST_F(BrowserTest, PageJumpsLandOnTheEndsWithoutWrapping) {
         ASSERT_EQ(row(frontEnd), c.from);
         press(c.key, kOnePageTick);
         EXPECT_EQ(row(frontEnd), c.expected);
-        EXPECT_EQ(frontEnd.main.control("ll", 5).text(),
-                  "Game " + std::to_string(1000 + c.expected));
+        EXPECT_EQ(frontEnd.main.listLabel(5).text(), "Game " + std::to_string(1000 + c.expected));
         EXPECT_EQ(moveSounds, 1);
         moveSounds = 0;
     }
@@ -79,7 +78,7 @@ TEST_F(BrowserTest, LetterJumpsCompareWithTheAnchorRow) {
     press(kLeft, kOnePageTick);
     EXPECT_EQ(row(frontEnd), 3) << "Bronze, the last row of the initial before";
     keyUp(kShiftKey);
-    EXPECT_FALSE(frontEnd.shiftHeld);
+    EXPECT_FALSE(frontEnd.browsing.shiftHeld);
 
     // Row steps leave the anchor behind: moved from Alpha down to Bravo, the next letter
     // stays on Bravo, then goes on to Comet.
@@ -95,14 +94,14 @@ TEST_F(BrowserTest, LetterJumpsCompareWithTheAnchorRow) {
 
 TEST_F(BrowserTest, DirectoriesWrapAroundAndStartAtTheTop) {
     FrontEnd& frontEnd = startBrowsing({{"A", "B"}, {"C", "D", "E"}, {"F"}}, savedAt(1));
-    ASSERT_EQ(frontEnd.lastDirectory, 2);
+    ASSERT_EQ(frontEnd.browsing.lastDirectory, 2);
     press('Z', 80);
-    EXPECT_EQ(frontEnd.currentDirectory, 2);
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 2);
     EXPECT_EQ(row(frontEnd), 0);
-    EXPECT_EQ(frontEnd.main.control("lblPath").text(), "Directory 2");
+    EXPECT_EQ(frontEnd.main.pathLabel().text(), "Directory 2");
     press('X', 80);
-    EXPECT_EQ(frontEnd.currentDirectory, 0);
-    EXPECT_EQ(frontEnd.main.control("ll", 5).text(), "A");
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 0);
+    EXPECT_EQ(frontEnd.main.listLabel(5).text(), "A");
 }
 
 TEST_F(BrowserTest, RandomGameNeverComesFromTheLastDirectoryAndLaunches) {
@@ -112,7 +111,7 @@ TEST_F(BrowserTest, RandomGameNeverComesFromTheLastDirectoryAndLaunches) {
         press(ui::vk::kControl, 10, ui::kCtrlMask);
         keyUp('C');
         runFor(7);
-        EXPECT_EQ(frontEnd.currentDirectory, 0);
+        EXPECT_EQ(frontEnd.browsing.currentDirectory, 0);
         EXPECT_LT(row(frontEnd), 49);
     }
     EXPECT_EQ(launches, 5);

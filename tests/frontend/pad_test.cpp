@@ -67,14 +67,14 @@ TEST_F(PadTest, PadPluggedInAfterStartMovesTheHighlight) {
     runFor(400);
     setAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
     runFor(300);
-    const int moved = highlightedRow(frontEnd);
+    const int moved = frontEnd.navigation.highlightedRow();
     EXPECT_GT(moved, 0);
 
     setButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
     runFor(200);
     setButton(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
     runFor(300);
-    EXPECT_LT(highlightedRow(frontEnd), moved) << "the d-pad steers like the stick";
+    EXPECT_LT(frontEnd.navigation.highlightedRow(), moved) << "the d-pad steers like the stick";
 
     setButton(SDL_CONTROLLER_BUTTON_MISC1, true);
     EXPECT_EQ(m_pad.state().buttons, 1u << 11) << "the twelfth button";

@@ -1,6 +1,7 @@
 // The repeat timers' intervals follow listScrollRate.
 #include <gtest/gtest.h>
 
+#include "frontend/presentation/main_form.h"
 #include "frontend/presentation/scroll_rate.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
@@ -26,22 +27,22 @@ TEST(ScrollRateTest, IntervalsFollowTheRateFromSixteenUp) {
         test::FakeTextMeasurer measurer;
         test::FakePictureDecoder decoder;
         ui::Desktop desktop(clock, measurer, decoder);
-        ui::Form main(desktop, "Main");
+        MainForm main(desktop);
         for (const char* name : {"timUp", "timdown", "timleft", "timright", "timPp", "timNp"}) {
-            main.addTimer(name, 5, true);
+            main.timer(name).setInterval(5);
+            main.timer(name).setEnabled(true);
         }
-        main.addTimer("timjoy", 75, true);
 
         setSRate(main, c.rate);
 
-        EXPECT_EQ(main.timer("timUp").interval(), c.row);
-        EXPECT_EQ(main.timer("timdown").interval(), c.row);
-        EXPECT_EQ(main.timer("timleft").interval(), c.page);
-        EXPECT_EQ(main.timer("timright").interval(), c.page);
-        EXPECT_EQ(main.timer("timPp").interval(), c.directory);
-        EXPECT_EQ(main.timer("timNp").interval(), c.directory);
-        EXPECT_EQ(main.timer("timjoy").interval(), c.joystick);
-        EXPECT_EQ(main.timer("timdown").enabled(), c.rate < 16);
+        EXPECT_EQ(main.timUp().interval(), c.row);
+        EXPECT_EQ(main.timdown().interval(), c.row);
+        EXPECT_EQ(main.timleft().interval(), c.page);
+        EXPECT_EQ(main.timright().interval(), c.page);
+        EXPECT_EQ(main.timPp().interval(), c.directory);
+        EXPECT_EQ(main.timNp().interval(), c.directory);
+        EXPECT_EQ(main.timjoy().interval(), c.joystick);
+        EXPECT_EQ(main.timdown().enabled(), c.rate < 16);
     }
 }
 

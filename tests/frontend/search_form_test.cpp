@@ -1,9 +1,9 @@
 // The search overlay: the character wheel, the cursor, and the search that wraps to the top
 // and hides the overlay when it finds a title only there.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "tests/frontend/browser_fixture.h"
 
@@ -48,7 +48,7 @@ TEST_F(SearchTest, SelectOnAFreshOverlayMovesOneRowDownAndWrapsFromTheLast) {
         SCOPED_TRACE(c.from);
         FrontEnd& frontEnd = startSearching({"A", "B", "C", "D"}, c.from);
         ASSERT_TRUE(frontEnd.searchForm.active());
-        EXPECT_TRUE(frontEnd.launchBusy) << "the browser is deactivated under the overlay";
+        EXPECT_TRUE(frontEnd.browsing.launchBusy) << "the browser is deactivated under the overlay";
         select();
         EXPECT_EQ(row(frontEnd), c.expected);
         EXPECT_TRUE(frontEnd.searchForm.shown());
@@ -61,7 +61,7 @@ TEST_F(SearchTest, FindsTitlesContainingTheTextInAnyCase) {
     type(frontEnd, "pac");
     select();
     EXPECT_EQ(row(frontEnd), 2);
-    EXPECT_EQ(frontEnd.main.control("ll", 5).text(), "Ms. PAC-Man");
+    EXPECT_EQ(frontEnd.main.listLabel(5).text(), "Ms. PAC-Man");
     select();
     EXPECT_EQ(row(frontEnd), 3) << "the overlay stays for the next match below";
     EXPECT_TRUE(frontEnd.searchForm.shown());

@@ -1,7 +1,7 @@
 // Reading and writing arvello.ini: defaults, parsing, the [BookKeeping] round trip.
 #include <gtest/gtest.h>
 
-#include "frontend/startup/settings.h"
+#include "frontend/state/settings.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/fake_media_player.h"
 #include "tests/support/temp_folder.h"

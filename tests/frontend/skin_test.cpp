@@ -34,19 +34,19 @@ void expectRect(const ui::Control& control, double top, double left, double widt
 TEST_F(FrontEndTest, SkinLayoutPlacesEveryRectangle) {
     writeFile("themes/Arvello/skin.ini", kFullSkin);
     FrontEnd& frontEnd = create();
-    setRes(frontEnd);
+    frontEnd.skin.setRes();
 
     const MainForm& main = frontEnd.main;
     expectRect(main.control("xscreen"), 1080, 0, 972, 492);
     expectRect(main.control("xflyer"), 200, 200, 400, 500);
     expectRect(main.control("Shape1"), 1000, 3000, 3000, 2200);
-    expectRect(main.control("xlist", 0), 1000, 3000, 600, 400);
+    expectRect(main.listBox(0), 1000, 3000, 600, 400);
     expectRect(main.control("xlogo"), 100, 200, 400, 300);
     expectRect(main.control("cabbgpic"), 4000, 0, 1000, 1000);
-    expectRect(main.control("lblStatus"), 1000, 3000, 3000, 2200);
-    EXPECT_EQ(main.control("lblPath").font().size, 0.035 * 400);
-    EXPECT_EQ(main.control("lblPath").alignment(), ui::TextAlignment::Right);
-    EXPECT_EQ(main.control("lblNav", 1).left(), 3000 + main.control("lblNav", 0).width());
+    expectRect(main.statusLabel(), 1000, 3000, 3000, 2200);
+    EXPECT_EQ(main.pathLabel().font().size, 0.035 * 400);
+    EXPECT_EQ(main.pathLabel().alignment(), ui::TextAlignment::Right);
+    EXPECT_EQ(main.navArrow(1).left(), 3000 + main.navArrow(0).width());
     EXPECT_EQ(main.control("sh").left(), main.width());
     const SkinLayout& layout = frontEnd.skinLayout;
     EXPECT_TRUE(layout.showScreen && layout.showCabinet && layout.showFlyer && layout.showMarquee &&
@@ -75,7 +75,7 @@ TEST_F(FrontEndTest, PreviewSwitchesShareOneTextHolder) {
         SCOPED_TRACE(c.ending);
         writeFile("themes/Arvello/skin.ini", upToSwitches + c.ending);
         FrontEnd& frontEnd = create();
-        setRes(frontEnd);
+        frontEnd.skin.setRes();
         EXPECT_EQ(frontEnd.settings.useRealPreviews, c.realPreviews);
         EXPECT_EQ(frontEnd.settings.useCabVideos, c.cabVideos);
     }
@@ -86,7 +86,7 @@ TEST_F(FrontEndTest, ShortSkinKeepsEarlierValuesForWhatItLacks) {
     frontEnd.skinLayout.showTitle = true;
     frontEnd.skinLayout.listStyle = "snap";
     writeFile("themes/Arvello/skin.ini", "10,20,30,40\r\n-1\r\n");
-    setRes(frontEnd);
+    frontEnd.skin.setRes();
     expectRect(frontEnd.main.control("xscreen"), 10, 20, 30, 40);
     EXPECT_TRUE(frontEnd.skinLayout.showScreen);
     EXPECT_TRUE(frontEnd.skinLayout.showTitle);
@@ -101,8 +101,8 @@ TEST_F(FrontEndTest, SchemeStylesTextsAndUserFontSizeWins) {
     writeFile("themes/Arvello/start.mp3", std::string(100, 's'));
     FrontEnd& frontEnd = create();
     frontEnd.bookKeeping.savedListFontSize = 14;
-    setRes(frontEnd);
-    SetTheme(frontEnd);
+    frontEnd.skin.setRes();
+    frontEnd.skin.SetTheme();
 
     const SkinScheme& scheme = frontEnd.skinScheme;
     EXPECT_EQ(scheme.listFont, "DejaVu Sans");
@@ -111,12 +111,12 @@ TEST_F(FrontEndTest, SchemeStylesTextsAndUserFontSizeWins) {
     EXPECT_EQ(scheme.menuAlpha, 200);
     EXPECT_TRUE(frontEnd.settings.pulseHighlight);
     const MainForm& main = frontEnd.main;
-    EXPECT_EQ(main.control("lblNav", 2).font().size, 14);
-    EXPECT_EQ(main.control("lblPath").foreColour(), 65280u);
-    EXPECT_EQ(main.control("ll", 0).font().size, 14);
-    EXPECT_EQ(main.control("ll", 0).foreColour(), 255u);
-    EXPECT_TRUE(main.control("ll", frontEnd.listPage.highlightSlot).font().bold);
-    EXPECT_EQ(main.control("lblStatus").font().size, 2200.0 / 50);
+    EXPECT_EQ(main.navArrow(2).font().size, 14);
+    EXPECT_EQ(main.pathLabel().foreColour(), 65280u);
+    EXPECT_EQ(main.listLabel(0).font().size, 14);
+    EXPECT_EQ(main.listLabel(0).foreColour(), 255u);
+    EXPECT_TRUE(main.listLabel(frontEnd.listPage.highlightSlot).font().bold);
+    EXPECT_EQ(main.statusLabel().font().size, 2200.0 / 50);
     EXPECT_EQ(main.control("sh").pictureSource(), root() + "themes\\Arvello\\screen32.jpg");
     EXPECT_FALSE(main.control("sh").visible());
     EXPECT_TRUE(main.control("mh").pictureSource().empty());
@@ -128,7 +128,7 @@ TEST_F(FrontEndTest, MutedSkinPlaysNoStartSound) {
     writeFile("themes/Arvello/start.mp3", std::string(100, 's'));
     FrontEnd& frontEnd = create();
     frontEnd.bookKeeping.soundMuted = true;
-    SetTheme(frontEnd);
+    frontEnd.skin.SetTheme();
     EXPECT_EQ(mpFX.playState(), media::PlayState::Stopped);
     EXPECT_TRUE(mpFX.fileName().empty());
 }

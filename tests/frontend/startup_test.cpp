@@ -1,9 +1,9 @@
 // The front end's start-up order and its exit, in-process on the headless display.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/frontend/front_end_fixture.h"
 
@@ -77,7 +77,7 @@ TEST_F(FrontEndTest, BrowserWaitsBehindTheBlankerUntilTheIntroEnds) {
             EXPECT_EQ(mpIntro.playState(), media::PlayState::Stopped);
             EXPECT_FALSE(frontEnd.blanker.shown());
             EXPECT_TRUE(frontEnd.main.active());
-            EXPECT_TRUE(frontEnd.main.timer("timScr").enabled());
+            EXPECT_TRUE(frontEnd.main.timScr().enabled());
         },
     });
 }
@@ -117,11 +117,11 @@ TEST_F(FrontEndTest, StartupDriverSetsTheScrollRatesAndParksTheRowList) {
     writeFile("arvello.ini", "[Arvello]\r\nlistScrollRate=45\r\n");
     FrontEnd& frontEnd = start();
     runFor(100);
-    EXPECT_EQ(frontEnd.main.timer("timdown").interval(), 45);
-    EXPECT_EQ(frontEnd.main.timer("timjoy").interval(), 135);
-    EXPECT_FALSE(frontEnd.main.timer("Timer1").enabled());
-    EXPECT_GT(frontEnd.main.control("List1").top(), frontEnd.main.height() + 30000 - 1);
-    EXPECT_FALSE(frontEnd.launchBusy);
+    EXPECT_EQ(frontEnd.main.timdown().interval(), 45);
+    EXPECT_EQ(frontEnd.main.timjoy().interval(), 135);
+    EXPECT_FALSE(frontEnd.main.Timer1().enabled());
+    EXPECT_GT(frontEnd.main.rowList().top(), frontEnd.main.height() + 30000 - 1);
+    EXPECT_FALSE(frontEnd.browsing.launchBusy);
 }
 
 } // namespace

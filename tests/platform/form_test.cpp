@@ -1,7 +1,8 @@
-// Forms and the desktop: load and show, activation and focus order, z-order, control arrays
-// and mouse delivery.
+// Forms and the desktop: load and show, activation and focus order, z-order, control arrays,
+// lookups by name and mouse delivery.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,44 @@ TEST_F(FormTest, ControlArraysAreCreatedAndDestroyedAtRunTime) {
     EXPECT_EQ(main.findControl("ll", 1), nullptr);
     EXPECT_NE(main.findControl("ll"), nullptr);
     EXPECT_EQ(main.controls().size(), 3u);
+}
+
+TEST_F(FormTest, FindTimerToleratesAMissingName) {
+    Form main(desktop, "Main");
+    Timer& timhigh = main.addTimer("timhigh", 5, false);
+    EXPECT_EQ(main.findTimer("timhigh"), &timhigh);
+    EXPECT_EQ(main.findTimer("timlow"), nullptr);
+}
+
+using FormDeathTest = FormTest;
+
+TEST_F(FormDeathTest, LookupOfAMissingNameStopsTheProgramNamingFormAndName) {
+    enum class Lookup { Control, Timer };
+    struct Case {
+        Lookup lookup;
+        const char* name;
+        std::optional<int> index;
+        const char* message; // a regular expression for the line on standard error
+    };
+    const Case cases[] = {
+        {Lookup::Control, "list1", {}, R"re(form "Main" has no control "list1")re"},
+        {Lookup::Control, "ll", 3, R"re(form "Main" has no control "ll\(3\)")re"},
+        {Lookup::Control, "ll", {}, R"re(form "Main" has no control "ll")re"},
+        {Lookup::Timer, "timlow", {}, R"re(form "Main" has no timer "timlow")re"},
+    };
+    Form main(desktop, "Main");
+    for (int k = 0; k < 3; ++k) {
+        main.addControl("ll", ControlKind::Label, k);
+    }
+    main.addTimer("timhigh", 5, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        if (c.lookup == Lookup::Control) {
+            EXPECT_DEATH(main.control(c.name, c.index), c.message);
+        } else {
+            EXPECT_DEATH(main.timer(c.name), c.message);
+        }
+    }
 }
 
 TEST_F(FormTest, SelfSizingLabelTakesItsTextSize) {

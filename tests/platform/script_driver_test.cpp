@@ -177,7 +177,9 @@ TEST_F(ScriptDriverTest, UnknownMouseTargetEndsTheRunWithAnError) {
         const char* target;
         const char* message;
     };
-    const Case cases[] = {{"Mian.ll", "no form Mian"}, {"Main.ll(4)", "no control Main.ll(4)"}};
+    const Case cases[] = {{"Mian.ll", "no form Mian"},
+                          {"Main.ll(4)", "no control Main.ll(4)"},
+                          {"Main.list1", "no control Main.list1"}};
     main.addControl("ll", ControlKind::Label, 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);

@@ -1,12 +1,11 @@
 // Start-up from the list cache: which directories are read, when dirs.ini is read, and when
 // the saved position is restored.
-#include "frontend/catalogue/cached_lists.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "frontend/browser/catalogue_texts.h"
 #include "tests/frontend/front_end_fixture.h"
 
 namespace arv::frontend {
@@ -70,12 +69,12 @@ TEST_F(CachedListsTest, SavedPositionIsRestoredOnlyWhereItExists) {
         FrontEnd& frontEnd = start();
         runFor(200);
 
-        EXPECT_EQ(frontEnd.currentDirectory, c.currentDirectory);
-        EXPECT_EQ(frontEnd.lastDirectory, c.directories - 1);
-        const ui::Control& rows = frontEnd.main.control("List1");
+        EXPECT_EQ(frontEnd.browsing.currentDirectory, c.currentDirectory);
+        EXPECT_EQ(frontEnd.browsing.lastDirectory, c.directories - 1);
+        const ui::Control& rows = frontEnd.main.rowList();
         EXPECT_EQ(rows.items(), c.items);
         EXPECT_EQ(rows.listIndex(), c.listIndex);
-        EXPECT_EQ(frontEnd.main.control("lblPath").text(),
+        EXPECT_EQ(frontEnd.main.pathLabel().text(),
                   "Directory " + std::to_string(c.currentDirectory));
         EXPECT_EQ(frontEnd.catalogue.list(3).size(), 1u);
     }
@@ -89,9 +88,9 @@ TEST_F(CachedListsTest, EmptyFirstDirectoryLeavesDirsFileUnreadAndTheListEmpty) 
 
     EXPECT_TRUE(desktop.messages().empty()) << "dirs.ini is missing but must not be read";
     EXPECT_FALSE(loop.quitting());
-    EXPECT_EQ(frontEnd.lastDirectory, 1);
-    EXPECT_EQ(frontEnd.currentDirectory, 1) << "the last cache file read";
-    EXPECT_TRUE(frontEnd.main.control("List1").items().empty());
+    EXPECT_EQ(frontEnd.browsing.lastDirectory, 1);
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1) << "the last cache file read";
+    EXPECT_TRUE(frontEnd.main.rowList().items().empty());
     EXPECT_EQ(frontEnd.catalogue.list(1).description(0), "Gamma");
 }
 

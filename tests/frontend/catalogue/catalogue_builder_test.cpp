@@ -1,13 +1,13 @@
 // Building a directory from the master list on real ROM folders and cfgs files: selection
 // forms, the clone rule, filters, the ROM test, sorting and the row limit.
-#include "frontend/catalogue/catalogue_builder.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "frontend/catalogue/catalogue_builder.h"
 #include "frontend/catalogue/emulator_extension.h"
+#include "frontend/catalogue/master_list.h"
 #include "frontend/catalogue/rom_locator.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/temp_folder.h"

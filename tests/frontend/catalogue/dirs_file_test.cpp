@@ -1,12 +1,11 @@
 // dirs.ini: folder lines, markers, five-line blocks, cut values and incomplete files.
-#include "frontend/catalogue/dirs_file.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/paths.h"
+#include "frontend/catalogue/dirs_file.h"
 
 namespace arv::frontend {
 namespace {

@@ -1,14 +1,12 @@
 // The rescan in-process on a temporary AppDir: progress texts, cache files, the missing
 // master list and dirs.ini, and what the browser's list shows afterwards.
-#include "frontend/catalogue/rescan.h"
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "frontend/catalogue/populate_list.h"
+#include "frontend/browser/catalogue_texts.h"
 #include "tests/frontend/front_end_fixture.h"
 
 namespace arv::frontend {
@@ -57,11 +55,18 @@ protected:
         fs.setCurrentDirectory(root());
     }
 
+    // The skin is not read before the first page, so a drawn page is one whose empty list
+    // style became "list"; the artwork refresh takes the skin's 3D flag for the previews.
     FrontEnd& startWithHooks() {
         FrontEnd& frontEnd = start();
-        frontEnd.catalogue.hooks.RefreshList = [this] { ++refreshes; };
-        frontEnd.catalogue.hooks.cabRefresh = [this] { ++artworkRefreshes; };
+        frontEnd.skinLayout.show3dCabinet = true;
         return frontEnd;
+    }
+    static bool pageDrawn(const FrontEnd& frontEnd) {
+        return frontEnd.skinLayout.listStyle == "list";
+    }
+    static bool artworkRefreshed(const FrontEnd& frontEnd) {
+        return frontEnd.settings.useCabPreviews;
     }
 
     std::vector<std::string> cacheFiles(int count) const {
@@ -79,31 +84,28 @@ protected:
 
     void expectEndsWithMessage(const std::string& message) {
         FrontEnd& frontEnd = startWithHooks();
-        refreshIt(frontEnd);
+        frontEnd.catalogueView.refreshIt();
         EXPECT_EQ(desktop.messages(), (std::vector<std::string>{message}));
         EXPECT_TRUE(loop.quitting());
         EXPECT_EQ(display.calls().back(), "showTaskbar");
         EXPECT_FALSE(exists("lists/ 0.lst"));
-        EXPECT_EQ(refreshes, 0);
+        EXPECT_FALSE(pageDrawn(frontEnd));
     }
-
-    int refreshes = 0;
-    int artworkRefreshes = 0;
 };
 
 TEST_F(RescanTest, BuildsEveryDirectoryWithProgressAndShowsTheFirst) {
     FrontEnd& frontEnd = startWithHooks();
-    StatusRecorder recorder(frontEnd.main.control("lblStatus"));
+    StatusRecorder recorder(frontEnd.main.statusLabel());
     loop.setRenderer(&recorder);
-    frontEnd.currentDirectory = 2;
+    frontEnd.browsing.currentDirectory = 2;
 
-    refreshIt(frontEnd);
+    frontEnd.catalogueView.refreshIt();
 
     EXPECT_EQ(recorder.texts,
               (std::vector<std::string>{"Clearing Buffer and Allocating Arrays",
                                         "Initilazing VDirs", "Checking VDir:   0",
                                         "Checking VDir:   1", "Checking VDir:   2"}));
-    EXPECT_FALSE(frontEnd.main.control("lblStatus").visible());
+    EXPECT_FALSE(frontEnd.main.statusLabel().visible());
     EXPECT_EQ(cacheFiles(3),
               (std::vector<std::string>{
                   "dkong|Donkey Kong|1981|Nintendo|dkong|MAME|Platform|0.30|0|good|raster|"
@@ -116,32 +118,32 @@ TEST_F(RescanTest, BuildsEveryDirectoryWithProgressAndShowsTheFirst) {
                   "joy4way||\r\n",
                   ""}));
     EXPECT_EQ(readFile("custom.lst"), "");
-    EXPECT_EQ(frontEnd.currentDirectory, 0);
-    EXPECT_EQ(frontEnd.lastDirectory, 2);
-    const ui::Control& rows = frontEnd.main.control("List1");
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 0);
+    EXPECT_EQ(frontEnd.browsing.lastDirectory, 2);
+    const ui::Control& rows = frontEnd.main.rowList();
     EXPECT_EQ(rows.items(), (std::vector<std::string>{"Donkey Kong", "Galaga", "Pac-Man"}));
     EXPECT_EQ(rows.listIndex(), 0);
-    EXPECT_EQ(frontEnd.main.control("lblPath").text(), "Games 3/MAME");
-    EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(artworkRefreshes, 1);
+    EXPECT_EQ(frontEnd.main.pathLabel().text(), "Games 3/MAME");
+    EXPECT_TRUE(pageDrawn(frontEnd));
+    EXPECT_TRUE(artworkRefreshed(frontEnd));
 
-    frontEnd.currentDirectory = 2;
-    populateList(frontEnd);
+    frontEnd.browsing.currentDirectory = 2;
+    frontEnd.catalogueView.populateList();
     EXPECT_EQ(rows.items(), (std::vector<std::string>{"No Games Available"}));
-    EXPECT_EQ(frontEnd.main.control("lblPath").text(), "Games 3/Sports");
+    EXPECT_EQ(frontEnd.main.pathLabel().text(), "Games 3/Sports");
     loop.setRenderer(nullptr);
 }
 
 TEST_F(RescanTest, RescansRepeatTheCacheAndLeaveFilesOfDroppedDirectories) {
     FrontEnd& frontEnd = startWithHooks();
-    refreshIt(frontEnd);
+    frontEnd.catalogueView.refreshIt();
     const std::vector<std::string> first = cacheFiles(3);
-    refreshIt(frontEnd);
+    frontEnd.catalogueView.refreshIt();
     EXPECT_EQ(cacheFiles(3), first);
 
     writeFile("dirs.ini", dirsFile({"6=Shooter"}));
-    refreshIt(frontEnd);
-    EXPECT_EQ(frontEnd.lastDirectory, 0);
+    frontEnd.catalogueView.refreshIt();
+    EXPECT_EQ(frontEnd.browsing.lastDirectory, 0);
     const std::vector<std::string> afterFewer = cacheFiles(3);
     EXPECT_NE(afterFewer[0], first[0]);
     EXPECT_EQ(afterFewer[1], first[1]);
@@ -150,22 +152,24 @@ TEST_F(RescanTest, RescansRepeatTheCacheAndLeaveFilesOfDroppedDirectories) {
 
 TEST_F(RescanTest, MissingMasterListOnlySaysSo) {
     FrontEnd& frontEnd = startWithHooks();
-    refreshIt(frontEnd);
-    frontEnd.currentDirectory = 1;
-    populateList(frontEnd);
+    frontEnd.catalogueView.refreshIt();
+    frontEnd.browsing.currentDirectory = 1;
+    frontEnd.catalogueView.populateList();
     const std::vector<std::string> before = cacheFiles(3);
     std::remove(path("masterlist.lst").c_str());
     fs.invalidateCache();
+    EXPECT_TRUE(pageDrawn(frontEnd));
+    frontEnd.skinLayout.listStyle.clear();
 
-    refreshIt(frontEnd);
+    frontEnd.catalogueView.refreshIt();
 
-    const ui::Control& status = frontEnd.main.control("lblStatus");
+    const ui::Control& status = frontEnd.main.statusLabel();
     EXPECT_TRUE(status.visible());
     EXPECT_EQ(status.text(), "Masterlist Not Found... Please Generate one First");
-    EXPECT_EQ(frontEnd.currentDirectory, 1);
-    EXPECT_EQ(frontEnd.main.control("List1").items(), (std::vector<std::string>{"Pac-Man"}));
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1);
+    EXPECT_EQ(frontEnd.main.rowList().items(), (std::vector<std::string>{"Pac-Man"}));
     EXPECT_EQ(cacheFiles(3), before);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(pageDrawn(frontEnd));
 }
 
 // The loop stays ended afterwards, so each case needs a test of its own.
@@ -185,17 +189,16 @@ TEST_F(RescanTest, DirectoryLogoFollowsTheSkinFlagAndTheFile) {
     FrontEnd& frontEnd = startWithHooks();
     ui::Control& logo = controlOf(frontEnd, "logo", ui::ControlKind::Image);
     controlOf(frontEnd, "xlogo", ui::ControlKind::Shape).move(300, 200, 1000, 500);
-    refreshIt(frontEnd);
+    frontEnd.catalogueView.refreshIt();
     EXPECT_FALSE(logo.visible());
 
-    bool showLogo = true;
-    frontEnd.catalogue.hooks.showLogo = [&showLogo] { return showLogo; };
-    populateList(frontEnd);
+    frontEnd.skinLayout.showLogo = true;
+    frontEnd.catalogueView.populateList();
     EXPECT_TRUE(logo.visible());
     EXPECT_EQ(logo.pictureSource(), root() + "logos/logo.png");
 
-    showLogo = false;
-    populateList(frontEnd);
+    frontEnd.skinLayout.showLogo = false;
+    frontEnd.catalogueView.populateList();
     EXPECT_FALSE(logo.visible());
     EXPECT_EQ(logo.pictureSource(), "");
 }

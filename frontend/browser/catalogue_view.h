@@ -1,0 +1,96 @@
+// The browser filled from the catalogue: the row list, path label, logo and status label at
+// start-up, after a rescan and on a change of directory.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frontend/catalogue/dirs_file.h"
+#include "platform/file_system.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/event_loop.h"
+#include "shared/ui/load_png.h"
+
+namespace arv::frontend {
+
+class Artwork;
+class Catalogue;
+class CatalogueBuilder;
+class ListPage;
+class MainForm;
+struct BookKeeping;
+struct BrowserHooks;
+struct BrowsingState;
+struct SkinLayout;
+
+// Reads and rebuilds the catalogue and shows it in the browser.
+class CatalogueView final {
+public:
+    struct Collaborators {
+        const std::string& appDir;
+        Artwork& artwork;
+        BookKeeping& bookKeeping;
+        BrowserHooks& browserHooks;
+        BrowsingState& browsing;
+        Catalogue& catalogue;
+        ui::Desktop& desktop;
+        FileSystem& fs;
+        ListPage& listPage;
+        ui::EventLoop& loop;
+        MainForm& main;
+        PictureLoader& pictureLoader;
+        const SkinLayout& skinLayout;
+    };
+
+    explicit CatalogueView(const Collaborators& with);
+
+    // Reads the cache files from directory 0 on while they exist; when directory 0 has games,
+    // reads dirs.ini and shows directory 0. False when the program is ending because dirs.ini
+    // is missing or damaged.
+    bool loadCachedLists();
+    // Shows the saved directory with the saved row highlighted, when directory 0 was shown and
+    // the saved directory exists and has that row; otherwise changes nothing.
+    void restoreLastPosition();
+    // The hidden list `List1` gets the titles of the directory's rows, or "No Games Available"
+    // when it has none, and its first entry is highlighted.
+    void populateList();
+    // Ends showing directory 0 with its first game highlighted; without masterlist.lst it only
+    // says so on the status label.
+    void refreshIt();
+    void showStatus(std::string text);
+    // Reads every definition and builds, caches and counts the directories. Without a usable
+    // dirs.ini it tells the user, runs the exit sequence and answers false.
+    bool OpenVdirs();
+    // Reads the folders and each directory's logo, caption and clone rule; builds nothing.
+    // Fails as OpenVdirs does.
+    bool OpenVdirsInitial();
+
+private:
+    int readCacheFiles();
+    // The logo is fitted into the skin's `xlogo` box; without the skin's flag, the box or the
+    // file, the logo is hidden and emptied.
+    void showDirectoryLogo(const VirtualDirectory& directory);
+    void showStatusLabel();
+    // Lets pending events run, as the rescan does at two points; false when one ended the
+    // program.
+    bool letEventsRun();
+    void buildDirectory(CatalogueBuilder& builder, const DirectoryDefinition& definition);
+    // The front end cannot browse without the file, so a missing or damaged one ends it.
+    std::optional<DirsFile> readDirsFile();
+
+    const std::string& m_appDir;
+    Artwork& m_artwork;
+    BookKeeping& m_bookKeeping;
+    BrowserHooks& m_browserHooks;
+    BrowsingState& m_browsing;
+    Catalogue& m_catalogue;
+    ui::Desktop& m_desktop;
+    FileSystem& m_fs;
+    ListPage& m_listPage;
+    ui::EventLoop& m_loop;
+    MainForm& m_main;
+    PictureLoader& m_pictureLoader;
+    const SkinLayout& m_skinLayout;
+};
+
+} // namespace arv::frontend

@@ -1,0 +1,56 @@
+// Fills the browser's row list, path label and logo for `currentDirectory`.
+#include <string>
+
+#include "common/paths.h"
+#include "frontend/browser/browser_hooks.h"
+#include "frontend/browser/catalogue_texts.h"
+#include "frontend/browser/catalogue_view.h"
+#include "frontend/catalogue/catalogue.h"
+#include "frontend/catalogue/catalogue_builder.h"
+#include "frontend/presentation/artwork.h"
+#include "frontend/presentation/list_page.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/browsing_state.h"
+#include "frontend/state/settings.h"
+
+namespace arv::frontend {
+
+namespace {} // namespace
+
+void CatalogueView::showDirectoryLogo(const VirtualDirectory& directory) {
+    ui::Control* logo = m_main.findControl("logo");
+    if (!logo) {
+        return;
+    }
+    const ui::Control* box = m_main.findControl("xlogo");
+    const std::string path = joinPath(joinPath(m_appDir, "logos"), directory.logoFile);
+    if (!m_skinLayout.showLogo || !box || !m_fs.fileExists(path)) {
+        logo->setVisible(false);
+        logo->clearPicture();
+        return;
+    }
+    logo->setVisible(true);
+    PictureLoader& loader = m_pictureLoader;
+    loader.setUsePlaceholder(false);
+    loader.LoadPng(path, *logo, box->height(), box->width(), box->top(), box->left());
+}
+
+void CatalogueView::populateList() {
+    ui::Control& rowList = m_main.rowList();
+    rowList.clearItems();
+    const Catalogue& catalogue = m_catalogue;
+    const VirtualDirectory& directory = catalogue.directory(m_browsing.currentDirectory);
+    m_main.pathLabel().setText(directory.caption);
+    showDirectoryLogo(directory);
+    const DirectoryList& rows = catalogue.list(m_browsing.currentDirectory);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rowList.addItem(std::string(rows.description(row)));
+    }
+    if (rowList.items().empty()) {
+        rowList.addItem(kNoGamesEntry);
+    }
+    rowList.setListIndex(0);
+}
+
+} // namespace arv::frontend

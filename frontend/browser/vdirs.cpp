@@ -1,0 +1,95 @@
+// The two readers of dirs.ini: the rescan's, which builds and caches every directory, and
+// start-up's, which takes only what the browser shows.
+#include <optional>
+#include <string>
+
+#include "common/paths.h"
+#include "frontend/browser/browser_hooks.h"
+#include "frontend/browser/catalogue_texts.h"
+#include "frontend/browser/catalogue_view.h"
+#include "frontend/catalogue/catalogue.h"
+#include "frontend/catalogue/catalogue_builder.h"
+#include "frontend/catalogue/current_directory_cache.h"
+#include "frontend/catalogue/dirs_file.h"
+#include "frontend/catalogue/number_text.h"
+#include "frontend/catalogue/rom_locator.h"
+#include "frontend/presentation/artwork.h"
+#include "frontend/presentation/list_page.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/browsing_state.h"
+#include "frontend/state/settings.h"
+
+namespace arv::frontend {
+
+namespace {
+
+void takeFolders(Catalogue& catalogue, DirsFile& file) {
+    catalogue.romPaths = std::move(file.romPaths);
+    catalogue.primaryArtworkDir = std::move(file.primaryArtworkDir);
+    catalogue.artworkDirs = std::move(file.artworkDirs);
+    catalogue.directories.clear();
+}
+
+} // namespace
+
+std::optional<DirsFile> CatalogueView::readDirsFile() {
+    const auto text = m_fs.readFile(joinPath(m_appDir, kDirsFileName));
+    std::string error = kDirsMissingMessage;
+    std::optional<DirsFile> file;
+    if (text) {
+        file = parseDirsFile(*text, &error);
+    }
+    if (!file) {
+        m_desktop.messageBox(error);
+        callHook(m_browserHooks.exitFrontEnd);
+    }
+    return file;
+}
+
+void CatalogueView::buildDirectory(CatalogueBuilder& builder,
+                                   const DirectoryDefinition& definition) {
+    const int index = m_browsing.currentDirectory;
+    showStatus(kCheckingStatus + signedNumberText(index));
+    m_catalogue.listFor(index) =
+        builder.SetupLists(definition.entries, definition.directory.useClones, definition.filters);
+    WriteLists(m_fs, m_appDir, m_catalogue, m_browsing.currentDirectory);
+}
+
+bool CatalogueView::OpenVdirs() {
+    auto file = readDirsFile();
+    if (!file) {
+        return false;
+    }
+    Catalogue& catalogue = m_catalogue;
+    takeFolders(catalogue, *file);
+    RescanRomLocator roms(m_fs, m_appDir, catalogue.romPaths);
+    CatalogueBuilder builder(catalogue.masterList, roms);
+    m_browsing.currentDirectory = 0;
+    for (const DirectoryDefinition& definition : file->directories) {
+        catalogue.directories.push_back(definition.directory);
+        buildDirectory(builder, definition);
+        ++m_browsing.currentDirectory;
+    }
+    catalogue.currentExtension = roms.currentExtension();
+    m_browsing.lastDirectory = m_browsing.currentDirectory - 1;
+    m_main.statusLabel().setVisible(false);
+    return true;
+}
+
+bool CatalogueView::OpenVdirsInitial() {
+    auto file = readDirsFile();
+    if (!file) {
+        return false;
+    }
+    Catalogue& catalogue = m_catalogue;
+    takeFolders(catalogue, *file);
+    for (const DirectoryDefinition& definition : file->directories) {
+        catalogue.directories.push_back(definition.directory);
+    }
+    m_browsing.currentDirectory = static_cast<int>(catalogue.directories.size());
+    m_browsing.lastDirectory = m_browsing.currentDirectory - 1;
+    return true;
+}
+
+} // namespace arv::frontend

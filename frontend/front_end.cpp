@@ -1,0 +1,294 @@
+// The front end's composition root: builds every subsystem with the collaborators it uses
+// and wires the work they ask of each other.
+#include "frontend/front_end.h"
+
+#include "platform/ui/scene_dump.h"
+
+namespace arv::frontend {
+
+namespace {
+
+void writePlayer(ui::JsonWriter& writer, const char* name, const media::MediaPlayer& player) {
+    writer.key(name).beginObject();
+    writer.key("fileName").string(player.fileName());
+    writer.key("playState").number(static_cast<int>(player.playState()));
+    writer.key("volume").number(player.volume());
+    writer.endObject();
+}
+
+} // namespace
+
+FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
+    : services(frontEndServices), AppDir(std::move(appDir)),
+      pictureLoader(frontEndServices.fs, LoadMode::FrontEnd),
+      blanker({.appDir = AppDir,
+               .background = background,
+               .bookKeeping = bookKeeping,
+               .desktop = services.desktop,
+               .display = services.display,
+               .fs = services.fs,
+               .joystick = services.joystick,
+               .keyChords = services.keyChords,
+               .loop = services.loop,
+               .main = main,
+               .mpIntro = services.mpIntro,
+               .settings = settings,
+               .startup = startup}),
+      background({.desktop = services.desktop, .main = main}), main(services.desktop),
+      listPage({.artwork = artwork,
+                .loop = services.loop,
+                .main = main,
+                .settings = settings,
+                .skinLayout = skinLayout,
+                .skinScheme = skinScheme}),
+      artwork({.bookKeeping = bookKeeping,
+               .browsing = browsing,
+               .catalogue = catalogue,
+               .desktop = services.desktop,
+               .fs = services.fs,
+               .listPage = listPage,
+               .main = main,
+               .pictureLoader = pictureLoader,
+               .previewHandOver = previewHandOver,
+               .settings = settings,
+               .skinLayout = skinLayout}),
+      skin({.bookKeeping = bookKeeping,
+            .fs = services.fs,
+            .listPage = listPage,
+            .main = main,
+            .mpFX = services.mpFX,
+            .pictureLoader = pictureLoader,
+            .settings = settings,
+            .skinLayout = skinLayout,
+            .skinScheme = skinScheme}),
+      highlightHold({.listPage = listPage,
+                     .main = main,
+                     .settings = settings,
+                     .skinLayout = skinLayout,
+                     .skinScheme = skinScheme}),
+      menuFamily({.desktop = services.desktop,
+                  .main = main,
+                  .settings = settings,
+                  .skinScheme = skinScheme,
+                  .windowEffects = services.windowEffects}),
+      music({.bookKeeping = bookKeeping,
+             .fs = services.fs,
+             .main = main,
+             .mpBg = services.mpBg,
+             .mpFX = services.mpFX,
+             .settings = settings}),
+      soundEffects({.bookKeeping = bookKeeping, .mpFX = services.mpFX, .music = music}),
+      soundKeys({.bookKeeping = bookKeeping,
+                 .main = main,
+                 .mpBg = services.mpBg,
+                 .mpFX = services.mpFX,
+                 .music = music}),
+      catalogueView({.appDir = AppDir,
+                     .artwork = artwork,
+                     .bookKeeping = bookKeeping,
+                     .browserHooks = browserHooks,
+                     .browsing = browsing,
+                     .catalogue = catalogue,
+                     .desktop = services.desktop,
+                     .fs = services.fs,
+                     .listPage = listPage,
+                     .loop = services.loop,
+                     .main = main,
+                     .pictureLoader = pictureLoader,
+                     .skinLayout = skinLayout}),
+      navigation({.artwork = artwork,
+                  .browserHooks = browserHooks,
+                  .browsing = browsing,
+                  .catalogueView = catalogueView,
+                  .listPage = listPage,
+                  .loop = services.loop,
+                  .main = main,
+                  .music = music,
+                  .soundEffects = soundEffects}),
+      keysForm({.appDir = AppDir,
+                .desktop = services.desktop,
+                .fs = services.fs,
+                .keys = keys,
+                .main = main,
+                .skinScheme = skinScheme}),
+      searchForm({.artwork = artwork,
+                  .browsing = browsing,
+                  .catalogue = catalogue,
+                  .desktop = services.desktop,
+                  .keys = keys,
+                  .listPage = listPage,
+                  .main = main,
+                  .navigation = navigation,
+                  .previewHooks = previewHooks,
+                  .skinScheme = skinScheme}),
+      browserInput({.bookKeeping = bookKeeping,
+                    .browserHooks = browserHooks,
+                    .browsing = browsing,
+                    .highlightHold = highlightHold,
+                    .keys = keys,
+                    .main = main,
+                    .navigation = navigation,
+                    .previewHooks = previewHooks,
+                    .searchForm = searchForm,
+                    .settings = settings,
+                    .soundKeys = soundKeys}),
+      browserWindow({.bookKeeping = bookKeeping,
+                     .browsing = browsing,
+                     .highlightHold = highlightHold,
+                     .listMouse = listMouse,
+                     .listPage = listPage,
+                     .main = main,
+                     .navigation = navigation}),
+      listMouse({.browserHooks = browserHooks,
+                 .browserInput = browserInput,
+                 .display = services.display,
+                 .highlightHold = highlightHold,
+                 .listPage = listPage,
+                 .loop = services.loop,
+                 .main = main,
+                 .navigation = navigation,
+                 .settings = settings}),
+      joystickPoll({.browserHooks = browserHooks,
+                    .browserInput = browserInput,
+                    .desktop = services.desktop,
+                    .joystick = services.joystick,
+                    .keys = keys,
+                    .main = main,
+                    .navigation = navigation,
+                    .soundKeys = soundKeys}),
+      info({.appDir = AppDir,
+            .artwork = artwork,
+            .browsing = browsing,
+            .catalogue = catalogue,
+            .desktop = services.desktop,
+            .fs = services.fs,
+            .keys = keys,
+            .main = main,
+            .menuFamily = menuFamily,
+            .pictureLoader = pictureLoader,
+            .previewHooks = previewHooks,
+            .settings = settings,
+            .skinScheme = skinScheme,
+            .soundEffects = soundEffects}),
+      screenHandOver({.display = services.display,
+                      .loop = services.loop,
+                      .processRunner = services.processRunner,
+                      .settings = settings}),
+      launcher({.appDir = AppDir,
+                .bookKeeping = bookKeeping,
+                .browsing = browsing,
+                .catalogue = catalogue,
+                .fs = services.fs,
+                .highlightHold = highlightHold,
+                .keys = keys,
+                .loop = services.loop,
+                .main = main,
+                .mpBg = services.mpBg,
+                .mpFX = services.mpFX,
+                .music = music,
+                .previewHooks = previewHooks,
+                .screenHandOver = screenHandOver,
+                .settings = settings}),
+      screensaverStart({.appDir = AppDir,
+                        .bookKeeping = bookKeeping,
+                        .browsing = browsing,
+                        .fs = services.fs,
+                        .main = main,
+                        .previewHooks = previewHooks,
+                        .screenHandOver = screenHandOver}),
+      exitSequence({.appDir = AppDir,
+                    .bookKeeping = bookKeeping,
+                    .desktop = services.desktop,
+                    .display = services.display,
+                    .fs = services.fs,
+                    .keyChords = services.keyChords,
+                    .loop = services.loop,
+                    .main = main,
+                    .mpBg = services.mpBg,
+                    .mpFX = services.mpFX,
+                    .music = music,
+                    .power = services.power,
+                    .previewHooks = previewHooks,
+                    .settings = settings,
+                    .startup = startup}),
+      menus({.appDir = AppDir,
+             .bookKeeping = bookKeeping,
+             .catalogueView = catalogueView,
+             .desktop = services.desktop,
+             .display = services.display,
+             .fs = services.fs,
+             .joystick = services.joystick,
+             .keys = keys,
+             .keysForm = keysForm,
+             .listPage = listPage,
+             .loop = services.loop,
+             .main = main,
+             .menuFamily = menuFamily,
+             .mpFX = services.mpFX,
+             .previewHooks = previewHooks,
+             .processRunner = services.processRunner,
+             .searchForm = searchForm,
+             .settings = settings,
+             .skinLayout = skinLayout,
+             .skinScheme = skinScheme,
+             .soundEffects = soundEffects}),
+      startupDriver({.appDir = AppDir,
+                     .artwork = artwork,
+                     .blanker = blanker,
+                     .bookKeeping = bookKeeping,
+                     .browsing = browsing,
+                     .catalogueView = catalogueView,
+                     .desktop = services.desktop,
+                     .fs = services.fs,
+                     .keys = keys,
+                     .listPage = listPage,
+                     .loop = services.loop,
+                     .main = main,
+                     .mpBg = services.mpBg,
+                     .mpFX = services.mpFX,
+                     .mpIntro = services.mpIntro,
+                     .resizer = resizer,
+                     .settings = settings,
+                     .skin = skin,
+                     .skinLayout = skinLayout,
+                     .skinScheme = skinScheme,
+                     .startup = startup}) {
+    resizer.setSourceForm(main);
+    wireHooks();
+}
+
+// The work the lower subsystems ask of the higher ones.
+void FrontEnd::wireHooks() {
+    browserHooks.exitWithSound = [this](ExitSource source) { exitSequence.exitWithSound(source); };
+    browserHooks.exitFrontEnd = [this] { exitSequence.exitFrontEnd(); };
+    browserHooks.idleTick = [this] { screensaverStart.idleTick(); };
+    browserHooks.runEmu = [this] { launcher.runEmu(); };
+    browserHooks.showInfo = [this] { info.open(); };
+    browserHooks.showMenu = [this] { menus.menu.open(); };
+    menus.teardown.showBrowserAgain = [this] { blanker.timexit().setEnabled(true); };
+}
+
+void FrontEnd::start() {
+    blanker.show();
+}
+
+void FrontEnd::writeState(ui::JsonWriter& writer) const {
+    writer.key("currentDirectory").number(browsing.currentDirectory);
+    writer.key("currentRow").number(main.rowList().listIndex());
+    writer.key("lastDirectory").number(browsing.lastDirectory);
+    writer.key("launchBusy").boolean(browsing.launchBusy);
+    writer.key("idleCountdown").number(bookKeeping.idleCountdown);
+    writer.key("idleDelay").number(bookKeeping.idleDelay);
+    writer.key("soundMuted").boolean(bookKeeping.soundMuted);
+    writer.key("shiftHeld").boolean(browsing.shiftHeld);
+    writer.key("infoPage").number(browsing.infoPage);
+    writer.key("CurrentSkin").string(bookKeeping.CurrentSkin);
+    ui::writeMessages(writer, services.desktop);
+    writer.key("players").beginObject();
+    writePlayer(writer, "mpBg", services.mpBg);
+    writePlayer(writer, "mpFX", services.mpFX);
+    writePlayer(writer, "mpIntro", services.mpIntro);
+    writer.endObject();
+}
+
+} // namespace arv::frontend

@@ -1,0 +1,296 @@
+// The browser's page of games around the highlighted row: text labels or thumbnail cells,
+// the highlight pulse, the launch blink, the path label and the navigation arrows.
+#include "frontend/presentation/list_page.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "frontend/presentation/artwork.h"
+#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/skin.h"
+#include "frontend/presentation/skin_layout.h"
+#include "frontend/state/settings.h"
+#include "shared/profile_values.h"
+
+namespace arv::frontend {
+
+namespace {
+
+constexpr const char* kRowHeightSample = "OStestjjgg";
+constexpr std::array kPulseFactors = {0.125, 0.25, 0.5, 1.0, 1.0, 0.5, 0.25};
+constexpr std::string_view kLoadingText = "Loading";
+constexpr std::string_view kFullDots = "........";
+
+// The list area as the form has it now, scaled to the screen.
+LayoutRect listArea(const ui::Form& main) {
+    const ui::Control& area = main.control("Shape1");
+    return {area.top(), area.left(), area.width(), area.height()};
+}
+
+int wholePart(double value) {
+    return std::isfinite(value) ? static_cast<int>(std::floor(value)) : 0;
+}
+
+// Destroys the elements of an array from index `first` on.
+void removeFrom(ui::Form& form, std::string_view name, int first) {
+    for (int index = first; form.findControl(name, index); ++index) {
+        form.removeControl(name, index);
+    }
+}
+
+int labelCount(const ui::Form& form) {
+    int count = 0;
+    while (form.findControl("ll", count)) {
+        ++count;
+    }
+    return count;
+}
+
+std::string rowText(const ui::Control& rows, int row) {
+    const auto& items = rows.items();
+    return row >= 0 && row < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(row)]
+                                                            : std::string();
+}
+
+// Label 0 sized to a full line of the list font; its height is the row height.
+double measureRowHeight(ui::Control& first, const LayoutRect& area, double columns) {
+    first.move(area.left, area.top, area.width / columns, first.height());
+    first.setWordWrap(false);
+    first.setText(kRowHeightSample);
+    first.setVisible(true);
+    first.setAutoSize(true);
+    first.setAutoSize(false);
+    first.setWidth(area.width / columns);
+    first.setLeft(area.left);
+    return first.height();
+}
+
+void addLabels(MainForm& main, int slotCount, const LayoutRect& area) {
+    const ui::Control& first = main.listLabel(0);
+    for (int i = 1; i < slotCount; ++i) {
+        const ui::Control& previous = main.listLabel(i - 1);
+        ui::Control& label = main.copyControl(first, i);
+        label.setVisible(true);
+        label.setAutoSize(false);
+        label.setLeft(previous.left());
+        label.setTop(previous.top() + previous.height());
+        if (label.top() + label.height() > area.top + area.height) {
+            label.setTop(first.top());
+            label.setLeft(previous.left() + previous.width());
+        }
+    }
+}
+
+// Cells row by row; a cell that would leave the list area is not made, nor any after it.
+int addCells(MainForm& main, const LayoutRect& area, double spacing, int planned) {
+    const ui::Control& first = main.listBox(0);
+    const double cellWidth = first.width();
+    const double cellHeight = first.height();
+    int created = 1;
+    for (int i = 1; i < planned; ++i) {
+        const ui::Control& previous = main.listBox(i - 1);
+        double left = previous.left() + cellWidth + spacing;
+        double top = previous.top();
+        if (left + cellWidth > area.left + area.width + spacing) {
+            left = first.left();
+            top = previous.top() + cellHeight + spacing;
+            if (top + cellHeight > area.top + area.height) {
+                break;
+            }
+        }
+        main.copyControl(first, i).move(left, top, cellWidth, cellHeight);
+        ui::Control& image = main.copyControl(main.listPicture(0), i);
+        image.move(left, top, cellWidth, cellHeight);
+        image.setVisible(true);
+        ++created;
+    }
+    return created;
+}
+
+// Multiplies the packed colour number, not each channel, as the pulse always has.
+ui::Colour scaledColour(ui::Colour colour, double factor) {
+    return static_cast<ui::Colour>(roundHalfToEven(static_cast<double>(colour) * factor));
+}
+
+} // namespace
+
+ListPage::ListPage(const Collaborators& with)
+    : m_artwork(with.artwork), m_loop(with.loop), m_main(with.main), m_settings(with.settings),
+      m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme) {
+    m_main.timhigh().onTick = [this] { pulseHighlightTick(); };
+    m_main.timhigh2().onTick = [this] { launchBlinkTick(); };
+}
+
+void ListPage::stackLabels(double columns) {
+    MainForm& main = m_main;
+    const int count = labelCount(main);
+    for (int i = 0; i < count; ++i) {
+        ui::Control& label = main.listLabel(i);
+        label.setAlignment(columns > 1 ? ui::TextAlignment::Centre
+                                       : alignmentFor(m_skinLayout.listAlignment));
+        label.bringToFront();
+    }
+    ui::Control& highlighted = main.listLabel(highlightSlot);
+    if (columns > 1) {
+        highlighted.setAutoSize(true);
+    }
+    highlighted.bringToFront();
+    highlighted.setWordWrap(false);
+    highlighted.setForeColour(m_skinScheme.highlightColour);
+    highlighted.setBold(true);
+}
+
+void ListPage::buildTextList() {
+    MainForm& main = m_main;
+    SkinLayout& layout = m_skinLayout;
+    DelList2();
+    main.highlightFrame().setVisible(false);
+    removeFrom(main, "ll", 1);
+    ui::Control& first = main.listLabel(0);
+    const LayoutRect area = listArea(main);
+    const double rowHeight = measureRowHeight(first, area, layout.listColumns);
+    const int rowsPerColumn = rowHeight > 0 ? wholePart(area.height / rowHeight) : 0;
+    slotCount = rowsPerColumn * wholePart(layout.listColumns);
+    first.setText("");
+    addLabels(main, slotCount, area);
+    highlightSlot = labelCount(main) / 2;
+    stackLabels(layout.listColumns);
+}
+
+void ListPage::showRows() {
+    MainForm& main = m_main;
+    const ui::Control& rows = main.rowList();
+    const int currentRow = rows.listIndex();
+    for (int slot = 0; ui::Control* label = main.findControl("ll", slot); ++slot) {
+        label->setText(rowText(rows, currentRow - highlightSlot + slot));
+    }
+}
+
+void ListPage::setHighlightColour(ui::Colour colour) {
+    MainForm& main = m_main;
+    if (ui::Control* label = main.findControl("ll", highlightSlot)) {
+        label->setForeColour(colour);
+    }
+    main.highlightFrame().setBorderColour(colour);
+}
+
+bool isTextList(std::string_view listStyle) {
+    return listStyle == "list" || listStyle.empty();
+}
+
+void ListPage::SetListSize() {
+    SkinLayout& layout = m_skinLayout;
+    if (layout.listColumns == 0) {
+        layout.listColumns = 1;
+    }
+    if (!isTextList(layout.listStyle)) {
+        DelList();
+        SetListSize2();
+        m_main.highlightFrame().setVisible(true);
+    } else {
+        buildTextList();
+    }
+    // New slots are new controls: they get the slot mouse handlers here.
+    callHook(afterSlotsBuilt);
+}
+
+void ListPage::SetListSize2() {
+    MainForm& main = m_main;
+    const LayoutRect area = listArea(main);
+    main.listPicture(0).setVisible(true);
+    DelList2();
+    ui::Control& first = main.listBox(0);
+    first.setTop(area.top);
+    first.setLeft(area.left);
+    const int planned =
+        first.height() > 0 && first.width() > 0
+            ? wholePart(area.height / first.height()) * wholePart(area.width / first.width())
+            : 0;
+    main.listPicture(0).move(first.left(), first.top(), first.width(), first.height());
+    slotCount = addCells(main, area, m_skinLayout.thumbSpacing, planned);
+    highlightSlot = slotCount / 2;
+}
+
+void ListPage::DelList() {
+    m_main.listLabel(0).setVisible(false);
+    removeFrom(m_main, "ll", 1);
+}
+
+void ListPage::DelList2() {
+    MainForm& main = m_main;
+    main.listBox(0).setVisible(false);
+    removeFrom(main, "xlist", 1);
+    removeFrom(main, "list", 1);
+}
+
+void ListPage::RefreshList() {
+    m_loop.doEvents();
+    std::string& listStyle = m_skinLayout.listStyle;
+    if (listStyle == "list") {
+        showRows();
+    } else if (listStyle.empty()) {
+        listStyle = "list";
+        RefreshList();
+    } else if (const auto folder = thumbnailFolderFor(listStyle)) {
+        m_artwork.shootScreens(*folder);
+    }
+}
+
+void ListPage::makeVis() {
+    MainForm& main = m_main;
+    main.pathLabel().setVisible(m_skinLayout.showPath);
+    for (int arrow = 0; arrow < kArrowCount; ++arrow) {
+        main.navArrow(arrow).setVisible(m_skinLayout.showNav);
+    }
+}
+
+void ListPage::MoveNav() {
+    MainForm& main = m_main;
+    for (int arrow = 1; arrow < kArrowCount; ++arrow) {
+        const ui::Control& previous = main.navArrow(arrow - 1);
+        ui::Control& label = main.navArrow(arrow);
+        label.setTop(main.navArrow(0).top());
+        label.setLeft(previous.left() + previous.width());
+    }
+}
+
+void ListPage::pulseHighlightTick() {
+    MainForm& main = m_main;
+    ListPage& page = (*this);
+    const ui::Colour highlight = m_skinScheme.highlightColour;
+    if (m_settings.pulseHighlight) {
+        if (page.pulseStep >= 0 && page.pulseStep < static_cast<int>(kPulseFactors.size())) {
+            setHighlightColour(
+                scaledColour(highlight, kPulseFactors[static_cast<std::size_t>(page.pulseStep)]));
+            ++page.pulseStep;
+        } else {
+            page.pulseStep = 0;
+        }
+    } else {
+        main.timhigh().setEnabled(false);
+        main.highlightFrame().setBorderColour(highlight);
+    }
+    // FIXME: the keyboard focus goes back to the focus holder once previews can take it.
+}
+
+void ListPage::launchBlinkTick() {
+    MainForm& main = m_main;
+    const SkinScheme& scheme = m_skinScheme;
+    if (m_settings.pulseHighlight) {
+        const ui::Control* label = main.findControl("ll", highlightSlot);
+        const bool showingHighlight =
+            (label && label->foreColour() == scheme.highlightColour) ||
+            main.highlightFrame().borderColour() == scheme.highlightColour;
+        setHighlightColour(showingHighlight ? scheme.textColour : scheme.highlightColour);
+    }
+    if (m_skinLayout.listStyle != "list") {
+        return;
+    }
+    ui::Control& status = main.statusLabel();
+    const std::string& text = status.text();
+    status.setText(text.substr(0, kFullDots.size()) != kFullDots ? "." + text + "."
+                                                                 : std::string(kLoadingText));
+}
+
+} // namespace arv::frontend

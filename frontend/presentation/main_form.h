@@ -1,0 +1,64 @@
+// Form `Main`: the browser's controls and the timers every browsing subsystem runs on. The
+// subsystems that own a timer or a click give it its work.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/ui/desktop.h"
+#include "platform/ui/form.h"
+
+namespace arv::frontend {
+
+// The design canvas every position of the browser and of the skins refers to.
+inline constexpr ui::Twips kDesignWidth = 7680;
+inline constexpr ui::Twips kDesignHeight = 5760;
+inline constexpr int kArrowCount = 5;
+
+class MainForm final : public ui::Form {
+public:
+    explicit MainForm(ui::Desktop& desktop);
+
+    // Runs once the form has loaded and its design timers are enabled.
+    std::function<void()> afterLoad;
+
+    // The hidden list of the directory's rows; its selected entry is the highlighted row.
+    ui::Control& rowList() const { return control("List1"); }
+    ui::Control& statusLabel() const { return control("lblStatus"); }
+    ui::Control& pathLabel() const { return control("lblPath"); }
+    ui::Control& highlightFrame() const { return control("shphigh"); }
+    // The slots of the page: text labels `ll`, pictures `list` and their boxes `xlist`.
+    ui::Control& listLabel(int slot) const { return control("ll", slot); }
+    ui::Control& listPicture(int slot) const { return control("list", slot); }
+    ui::Control& listBox(int slot) const { return control("xlist", slot); }
+    ui::Control& navArrow(int arrow) const { return control("lblNav", arrow); }
+
+    ui::Timer& Timer1() const { return timer("Timer1"); }
+    ui::Timer& timScr() const { return timer("timScr"); }
+    ui::Timer& timjoy() const { return timer("timjoy"); }
+    ui::Timer& timkeepfocus() const { return timer("timkeepfocus"); }
+    ui::Timer& timhigh() const { return timer("timhigh"); }
+    ui::Timer& timhigh2() const { return timer("timhigh2"); }
+    ui::Timer& timscroller() const { return timer("timscroller"); }
+    ui::Timer& timscroller2() const { return timer("timscroller2"); }
+    ui::Timer& timUp() const { return timer("timUp"); }
+    ui::Timer& timdown() const { return timer("timdown"); }
+    ui::Timer& timleft() const { return timer("timleft"); }
+    ui::Timer& timright() const { return timer("timright"); }
+    ui::Timer& timCheckForVid() const { return timer("timCheckForVid"); }
+    ui::Timer& timplayBg() const { return timer("timplayBg"); }
+    ui::Timer& timPp() const { return timer("timPp"); }
+    ui::Timer& timNp() const { return timer("timNp"); }
+    ui::Timer& timLock() const { return timer("timLock"); }
+    ui::Timer& timDisableStatus() const { return timer("timDisableStatus"); }
+
+private:
+    void addTimers();
+    void addDesignControls();
+    ui::Control& addHidden(const char* name, ui::ControlKind kind,
+                           std::optional<int> index = std::nullopt);
+    void addArrows();
+    void loadForm();
+};
+
+} // namespace arv::frontend

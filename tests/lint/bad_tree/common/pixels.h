@@ -1,0 +1,4 @@
+// Header-only logic reaching SDL.
+#pragma once
+
+#include <SDL.h>

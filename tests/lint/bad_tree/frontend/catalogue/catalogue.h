@@ -1,0 +1,2 @@
+// The catalogue's interface.
+#pragma once

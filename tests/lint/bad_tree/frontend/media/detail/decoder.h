@@ -1,0 +1,2 @@
+// Private to media.
+#pragma once

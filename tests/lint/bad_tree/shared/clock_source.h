@@ -1,0 +1,4 @@
+// Logic header reaching a POSIX header.
+#pragma once
+
+#include <unistd.h>

@@ -1,0 +1,2 @@
+// The browser's interface.
+#pragma once

@@ -1,0 +1,4 @@
+// The catalogue's interface.
+#pragma once
+
+#include "frontend/media/playlist.h"

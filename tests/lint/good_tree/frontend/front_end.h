@@ -1,0 +1,2 @@
+// The composition root's interface.
+#pragma once

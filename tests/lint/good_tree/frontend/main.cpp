@@ -1,0 +1,2 @@
+// The program's entry point.
+#include "frontend/front_end.h"

@@ -1,0 +1,2 @@
+// Media's interface.
+#pragma once

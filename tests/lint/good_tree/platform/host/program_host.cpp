@@ -1,0 +1,2 @@
+// The composition root builds the backends.
+#include "platform/sdl/sdl_window.h"

@@ -1,0 +1,2 @@
+// A backend's interface.
+#pragma once

@@ -1,0 +1,2 @@
+// Tests may use POSIX directly.
+#include <unistd.h>
