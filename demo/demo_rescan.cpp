@@ -4,8 +4,8 @@
 // Usage: arv_demo_rescan --appdir APPDIR
 #include <iostream>
 
-#include "frontend/browser/catalogue_texts.h"
 #include "frontend/front_end.h"
+#include "frontend/host_services.h"
 #include "platform/host/program_host.h"
 
 int main(int argc, char** argv) {
@@ -24,19 +24,7 @@ int main(int argc, char** argv) {
         std::cerr << "arv_demo_rescan: " << error << "\n";
         return exitStatus;
     }
-    const frontend::FrontEndServices services{
-        .fs = host->fileSystem(),
-        .processRunner = host->processRunner(),
-        .desktop = host->desktop(),
-        .loop = host->loop(),
-        .display = host->display(),
-        .joystick = host->joystick(),
-        .mpBg = host->createMediaPlayer(),
-        .mpFX = host->createMediaPlayer(),
-        .mpIntro = host->createMediaPlayer(),
-        .power = host->power(),
-        .keyChords = host->keyChords(),
-    };
+    const frontend::FrontEndServices services = frontend::servicesFrom(*host);
     frontend::FrontEnd frontEnd(services, host->appDir());
     frontEnd.catalogueView.refreshIt();
     for (const std::string& message : services.desktop.messages()) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "frontend/front_end.h"
+#include "frontend/host_services.h"
 #include "platform/host/program_host.h"
 
 int main(int argc, char** argv) {
@@ -20,20 +21,7 @@ int main(int argc, char** argv) {
         std::cerr << "Arvello: " << error << "\n";
         return exitStatus;
     }
-    const frontend::FrontEndServices services{
-        .fs = host->fileSystem(),
-        .processRunner = host->processRunner(),
-        .desktop = host->desktop(),
-        .loop = host->loop(),
-        .display = host->display(),
-        .joystick = host->joystick(),
-        .mpBg = host->createMediaPlayer(),
-        .mpFX = host->createMediaPlayer(),
-        .mpIntro = host->createMediaPlayer(),
-        .power = host->power(),
-        .keyChords = host->keyChords(),
-        .windowEffects = &host->windowEffects(),
-    };
+    const frontend::FrontEndServices services = frontend::servicesFrom(*host);
     frontend::FrontEnd frontEnd(services, host->appDir());
     frontEnd.start();
     return host->run([&frontEnd](ui::JsonWriter& writer) { frontEnd.writeState(writer); });
