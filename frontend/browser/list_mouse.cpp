@@ -103,11 +103,10 @@ void ListMouse::scrollStep(ScrollMode mode) {
     main.timer(timerFor(mode)).setInterval(m_settings.artWScrollRate);
     m_loop.doEvents();
     main.setMousePointer(ui::MousePointer::Custom);
-    ListMouse& mouse = (*this);
-    const double x = mouse.pointerX;
-    const double y = mouse.pointerY;
-    if (x != mouse.previousX) {
-        const bool forward = x > mouse.previousX;
+    const double x = pointerX;
+    const double y = pointerY;
+    if (x != previousX) {
+        const bool forward = x > previousX;
         if (mode == ScrollMode::Row && forward) {
             m_navigation.rowDownTick();
         } else if (mode == ScrollMode::Row) {
@@ -127,8 +126,8 @@ void ListMouse::scrollStep(ScrollMode mode) {
     } else if (x <= kWrapMargin) {
         warpPointer(formWidth - kWrapMargin - 1, y);
     }
-    mouse.previousX = mouse.pointerX;
-    mouse.previousY = mouse.pointerY;
+    previousX = pointerX;
+    previousY = pointerY;
 }
 
 void ListMouse::wireListMouse() {

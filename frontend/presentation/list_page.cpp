@@ -257,15 +257,14 @@ void ListPage::MoveNav() {
 
 void ListPage::pulseHighlightTick() {
     MainForm& main = m_main;
-    ListPage& page = (*this);
     const ui::Colour highlight = m_skinScheme.highlightColour;
     if (m_settings.pulseHighlight) {
-        if (page.pulseStep >= 0 && page.pulseStep < static_cast<int>(kPulseFactors.size())) {
+        if (pulseStep >= 0 && pulseStep < static_cast<int>(kPulseFactors.size())) {
             setHighlightColour(
-                scaledColour(highlight, kPulseFactors[static_cast<std::size_t>(page.pulseStep)]));
-            ++page.pulseStep;
+                scaledColour(highlight, kPulseFactors[static_cast<std::size_t>(pulseStep)]));
+            ++pulseStep;
         } else {
-            page.pulseStep = 0;
+            pulseStep = 0;
         }
     } else {
         main.timhigh().setEnabled(false);
