@@ -2,10 +2,47 @@
 #include "tests/e2e/program_test.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/posix/posix_process_launcher.h"
 
 namespace arv::test {
+
+namespace {
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+// The copy's file name: the running test's suite and name, then the dump's path, with every
+// "/" (parameterised names have them too) turned into "-".
+std::string dumpCopyName(std::string_view relative) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name =
+        std::string(test->test_suite_name()) + "." + test->name() + "--" + std::string(relative);
+    replaceAll(name, "/", "-");
+    return name;
+}
+
+// Keeps a copy of a dump for comparing whole runs; the AppDir is a fresh temporary folder
+// each time, so its path is replaced by a fixed word.
+void keepDumpCopy(std::string_view relative, std::string text, std::string_view appDir) {
+    const char* folder = std::getenv("ARV_E2E_DUMP_DIR");
+    if (folder == nullptr || *folder == '\0') {
+        return;
+    }
+    replaceAll(text, appDir.substr(0, appDir.size() - 1), "<appdir>");
+    std::filesystem::create_directories(folder);
+    std::ofstream out(std::filesystem::path(folder) / dumpCopyName(relative),
+                      std::ios::binary | std::ios::trunc);
+    out << text;
+    EXPECT_TRUE(out.good()) << "cannot keep a copy of " << relative << " in " << folder;
+}
+
+} // namespace
 
 std::string ProgramTest::programPath(std::string_view name) {
     return std::string(ARV_BIN_DIR) + "/" + std::string(name);
@@ -47,6 +84,7 @@ Json ProgramTest::readDump(std::string_view relative) const {
     Json dump;
     const std::string text = readFile(relative);
     EXPECT_TRUE(parseJson(text, dump)) << "unreadable dump " << relative << ": " << text;
+    keepDumpCopy(relative, text, root());
     return dump;
 }
 

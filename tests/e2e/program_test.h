@@ -33,6 +33,8 @@ protected:
     // MAME games, "All Games", whose artwork lies in the AppDir's art/ folder.
     void writeSkinAndOneDirectory(std::string_view skinIni) const;
     // Reads a dump the script wrote, relative to the AppDir; fails the test when unreadable.
+    // With ARV_E2E_DUMP_DIR set, a copy is also kept there as "Suite.Test--dumps-name.json",
+    // the AppDir's path replaced by "<appdir>", so two runs compare with diff -r.
     Json readDump(std::string_view relative) const;
     // The form of that name in a dump (a null value when it is not there).
     static const Json& form(const Json& dump, std::string_view name);
