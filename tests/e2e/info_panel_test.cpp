@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/e2e/program_test.h"
-#include "tests/e2e/test_pictures.h"
+#include "tests/support/test_media.h"
 
 namespace arv::test {
 namespace {

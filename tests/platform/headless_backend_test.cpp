@@ -11,8 +11,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "platform/headless/file_duration_probe.h"
 #include "platform/media/clock_media_player.h"
@@ -23,8 +21,7 @@
 #include "platform/ui/event_loop.h"
 #include "tests/support/fake_graphics.h"
 #include "tests/support/temp_folder.h"
-
-extern char** environ;
+#include "tests/support/test_media.h"
 
 namespace arv::headless {
 namespace {
@@ -266,23 +263,6 @@ TEST(MidiDurationTest, DamagedFilesHaveNoLength) {
 
 // ---- Real files: a MIDI file written here, MP3 and MPEG made by the ffmpeg command ----------
 
-// Runs the ffmpeg command without a shell; true when it made the file.
-bool runFfmpeg(const std::vector<std::string>& arguments) {
-    std::vector<std::string> all{"ffmpeg", "-loglevel", "error", "-y"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : all) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0) {
-        return false;
-    }
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 class MediaFilesTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
@@ -290,19 +270,11 @@ protected:
         writeFile("tune.mid", midiFile(0, 480, {kOneQuarterNote + kEndOfTrack}));
         writeFile("notes.txt", "not a sound at all\r\n");
     }
-
-    void makeTone() const {
-        ASSERT_TRUE(runFfmpeg({"-f", "lavfi", "-i", "sine=f=440:d=0.5", path("tone.mp3")}));
-    }
-    void makeVideo() const {
-        ASSERT_TRUE(
-            runFfmpeg({"-f", "lavfi", "-i", "testsrc=d=0.8:s=64x48:r=25", path("intro.mpeg")}));
-    }
 };
 
 TEST_F(MediaFilesTest, TheProbeReadsTheLengthOfEachKindOfFile) {
-    makeTone();
-    makeVideo();
+    ASSERT_TRUE(test::makeTone(path("tone.mp3"), 0.5));
+    ASSERT_TRUE(test::makeVideo(path("intro.mpeg"), 0.8));
     struct Case {
         const char* file;
         ui::Milliseconds expected;
@@ -332,7 +304,7 @@ TEST_F(MediaFilesTest, TheProbeRefusesFilesNoPlayerCouldPlay) {
 }
 
 TEST_F(MediaFilesTest, TheBackendsPlayerFindsFilesThroughTheFileSystemSeam) {
-    makeTone();
+    ASSERT_TRUE(test::makeTone(path("tone.mp3"), 0.5));
     ui::VirtualClock clock;
     test::FakeTextMeasurer measurer;
     test::FakePictureDecoder decoder;

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/posix/posix_process_launcher.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/event_loop.h"
 #include "tests/support/fake_graphics.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_media.h"
 
 namespace arv::sdl {
 namespace {
@@ -32,24 +32,6 @@ public:
         return true;
     }
 };
-
-bool makeToneMp3(const std::string& path, double seconds) {
-    LaunchRequest request;
-    request.program = "/usr/bin/ffmpeg";
-    request.arguments = {request.program,
-                         "-loglevel",
-                         "error",
-                         "-y",
-                         "-f",
-                         "lavfi",
-                         "-i",
-                         "sine=frequency=440:duration=" + std::to_string(seconds),
-                         "-ac",
-                         "2",
-                         path};
-    const LaunchResult result = PosixProcessLauncher().runAndWait(request);
-    return result.started && result.exitCode == 0;
-}
 
 // One middle C held for one second: 960 ticks at 480 a quarter and the default tempo.
 std::string oneSecondMidi() {
@@ -112,7 +94,7 @@ protected:
 SdlAudio* SdlMediaPlayerTest::s_audio = nullptr;
 
 TEST_F(SdlMediaPlayerTest, RealFilesPlayForAboutTheirLength) {
-    ASSERT_TRUE(makeToneMp3(path("tone.mp3"), 1.0));
+    ASSERT_TRUE(test::makeTone(path("tone.mp3"), 1.0, test::Channels::Stereo));
     writeFile("tune.mid", oneSecondMidi());
     for (const char* file : {"tone.mp3", "tune.mid"}) {
         SCOPED_TRACE(file);
@@ -136,7 +118,7 @@ TEST_F(SdlMediaPlayerTest, FilesThatDoNotOpenReadBackEmpty) {
 }
 
 TEST_F(SdlMediaPlayerTest, StopEndsAtOnceAndVolumeReadsBackAsSet) {
-    ASSERT_TRUE(makeToneMp3(path("long.mp3"), 5.0));
+    ASSERT_TRUE(test::makeTone(path("long.mp3"), 5.0, test::Channels::Stereo));
     SdlMediaPlayer player(*s_audio, loop, [](const std::string& p) { return p; });
     int changes = 0;
     player.onPlayStateChange = [&](media::PlayState, media::PlayState) { ++changes; };
