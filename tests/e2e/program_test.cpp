@@ -65,9 +65,18 @@ ProgramResult ProgramTest::runProgram(const std::string& program, std::string_vi
     request.arguments.insert(request.arguments.end(), arguments.begin(), arguments.end());
     request.outputFile = path("output.txt");
     request.errors = ErrorOutput::WithOutput;
+    request.timeLimit = m_timeLimit;
     PosixProcessLauncher launcher;
     const LaunchResult launched = launcher.runAndWait(request);
-    return {launched.started, launched.exitCode, readFile("output.txt")};
+    const ProgramResult result{launched.started, launched.exitCode, readFile("output.txt"),
+                               launched.timedOut};
+    if (result.timedOut) {
+        ADD_FAILURE() << program << " still ran after " << m_timeLimit.count()
+                      << " ms and was killed; its script " << path("script.txt") << ":\n"
+                      << script << "its output:\n"
+                      << result.output;
+    }
+    return result;
 }
 
 void ProgramTest::writeSkinAndOneDirectory(std::string_view skinIni) const {

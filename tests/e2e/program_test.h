@@ -1,6 +1,7 @@
 // Runs a built program on a temporary AppDir with a script and reads back its scene dumps.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ enum class Backend { Headless, Sdl };
 struct ProgramResult {
     bool started = false;
     int exitStatus = -1;
-    std::string output; // standard output and error together
+    std::string output;    // standard output and error together
+    bool timedOut = false; // killed by the watchdog, which also failed the test
 };
 
 class ProgramTest : public TempFolderTest {
@@ -26,9 +28,12 @@ protected:
     static bool displayAvailable();
 
     // Writes `script` to the AppDir as script.txt and runs `program` with --appdir, --script
-    // and, for the headless backend, --headless, followed by `arguments`.
+    // and, for the headless backend, --headless, followed by `arguments`. A program still
+    // running after the time limit is killed and the test fails, naming program and script.
     ProgramResult runProgram(const std::string& program, std::string_view script, Backend backend,
                              const std::vector<std::string>& arguments = {});
+    // The watchdog's limit for each runProgram of this test; one minute unless changed.
+    void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
     // A skin with this skin.ini and a plain scheme, and a dirs.ini with one directory of
     // MAME games, "All Games", whose artwork lies in the AppDir's art/ folder.
     void writeSkinAndOneDirectory(std::string_view skinIni) const;
@@ -39,6 +44,9 @@ protected:
     // The form of that name in a dump (a null value when it is not there).
     static const Json& form(const Json& dump, std::string_view name);
     static const Json& control(const Json& form, std::string_view name);
+
+private:
+    std::chrono::milliseconds m_timeLimit = std::chrono::minutes(1);
 };
 
 } // namespace arv::test
