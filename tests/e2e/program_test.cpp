@@ -42,6 +42,17 @@ void keepDumpCopy(std::string_view relative, std::string text, std::string_view 
     EXPECT_TRUE(out.good()) << "cannot keep a copy of " << relative << " in " << folder;
 }
 
+// The entry of a list of forms or controls with that name, or a null value.
+const Json& named(const Json& list, std::string_view name) {
+    static const Json kMissing;
+    for (const Json& candidate : list.items) {
+        if (candidate["name"].text == name) {
+            return candidate;
+        }
+    }
+    return kMissing;
+}
+
 } // namespace
 
 std::string ProgramTest::programPath(std::string_view name) {
@@ -79,14 +90,18 @@ ProgramResult ProgramTest::runProgram(const std::string& program, std::string_vi
     return result;
 }
 
-void ProgramTest::writeSkinAndOneDirectory(std::string_view skinIni) const {
-    writeFile("themes/Arvello/skin.ini", skinIni);
-    writeFile("themes/Arvello/scheme.cfg", "\"DejaVu Sans\",14,0,16777215,65535,200,0\r\n");
-    writeFile("dirs.ini", "[Dirs]\r\nroms=" + path("roms") +
-                              "\r\nPrimary Artwork Dir=" + path("art/") +
-                              "\r\nAdditional AW Dirs=\r\n[STARTVD]\r\n"
-                              "[PATH]\r\nlogo=all.png\r\nname=All Games\r\nclones=1\r\n"
-                              "entries:5=MAME\r\nfilters:\r\n[/STARTVD]\r\n");
+std::string ProgramTest::installTabulon() const {
+    makeFolder("list generator");
+    const std::string installed = path("list generator/Tabulon");
+    std::filesystem::copy_file(programPath("Tabulon"), installed);
+    return installed;
+}
+
+void ProgramTest::writeAppDir(const TestAppDir& appDir) const {
+    makeFolder("themes/Arvello");
+    for (const auto& [relative, contents] : appDir.files()) {
+        writeFile(relative, contents);
+    }
 }
 
 Json ProgramTest::readDump(std::string_view relative) const {
@@ -98,23 +113,19 @@ Json ProgramTest::readDump(std::string_view relative) const {
 }
 
 const Json& ProgramTest::form(const Json& dump, std::string_view name) {
-    static const Json kMissing;
-    for (const Json& candidate : dump["forms"].items) {
-        if (candidate["name"].text == name) {
-            return candidate;
-        }
-    }
-    return kMissing;
+    return named(dump["forms"], name);
 }
 
 const Json& ProgramTest::control(const Json& form, std::string_view name) {
-    static const Json kMissing;
-    for (const Json& candidate : form["controls"].items) {
-        if (candidate["name"].text == name) {
-            return candidate;
-        }
+    return named(form["controls"], name);
+}
+
+std::vector<std::string> ProgramTest::itemsOf(const Json& listBox) {
+    std::vector<std::string> items;
+    for (const Json& item : listBox["items"].items) {
+        items.push_back(item.text);
     }
-    return kMissing;
+    return items;
 }
 
 } // namespace arv::test

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/e2e/test_appdir.h"
 #include "tests/support/json_reader.h"
 #include "tests/support/temp_folder.h"
 
@@ -34,9 +35,11 @@ protected:
                              const std::vector<std::string>& arguments = {});
     // The watchdog's limit for each runProgram of this test; one minute unless changed.
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
-    // A skin with this skin.ini and a plain scheme, and a dirs.ini with one directory of
-    // MAME games, "All Games", whose artwork lies in the AppDir's art/ folder.
-    void writeSkinAndOneDirectory(std::string_view skinIni) const;
+    // Copies the built list generator into the AppDir's generator folder, which it always
+    // takes for its own; returns the copy's path.
+    std::string installTabulon() const;
+    // Writes the AppDir's files and the skin folder, which the front end needs even empty.
+    void writeAppDir(const TestAppDir& appDir) const;
     // Reads a dump the script wrote, relative to the AppDir; fails the test when unreadable.
     // With ARV_E2E_DUMP_DIR set, a copy is also kept there as "Suite.Test--dumps-name.json",
     // the AppDir's path replaced by "<appdir>", so two runs compare with diff -r.
@@ -44,6 +47,8 @@ protected:
     // The form of that name in a dump (a null value when it is not there).
     static const Json& form(const Json& dump, std::string_view name);
     static const Json& control(const Json& form, std::string_view name);
+    // The items of a list box in a dump.
+    static std::vector<std::string> itemsOf(const Json& listBox);
 
 private:
     std::chrono::milliseconds m_timeLimit = std::chrono::minutes(1);
