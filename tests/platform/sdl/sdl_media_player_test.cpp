@@ -15,6 +15,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/event_loop.h"
 #include "tests/support/fake_graphics.h"
+#include "tests/support/midi_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_media.h"
 
@@ -33,15 +34,12 @@ public:
     }
 };
 
-// One middle C held for one second: 960 ticks at 480 a quarter and the default tempo.
+// One middle C held for one second: 960 ticks (0x87 0x40) at 480 a quarter and the default
+// tempo.
 std::string oneSecondMidi() {
-    const unsigned char bytes[] = {
-        'M',  'T',  'h',  'd',  0,    0, 0, 6, 0,  0,    0,    1,    0x01,
-        0xE0, 'M',  'T',  'r',  'k',  0, 0, 0, 13, 0x00, 0x90, 0x3C, 0x64, // note on
-        0x87, 0x40, 0x80, 0x3C, 0x40, // 960 ticks later, note off
-        0x00, 0xFF, 0x2F, 0x00,       // end of track
-    };
-    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    return test::midiFile(
+        0, 480,
+        {test::bytes({0x00, 0x90, 0x3C, 0x64, 0x87, 0x40, 0x80, 0x3C, 0x40}) + test::kEndOfTrack});
 }
 
 class SdlMediaPlayerTest : public test::TempFolderTest {
