@@ -55,6 +55,10 @@ const Json& named(const Json& list, std::string_view name) {
 
 } // namespace
 
+std::chrono::milliseconds ProgramTest::defaultTimeLimit() {
+    return std::chrono::seconds(ARV_E2E_TIME_LIMIT_SECONDS);
+}
+
 std::string ProgramTest::programPath(std::string_view name) {
     return std::string(ARV_BIN_DIR) + "/" + std::string(name);
 }

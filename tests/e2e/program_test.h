@@ -33,7 +33,8 @@ protected:
     // running after the time limit is killed and the test fails, naming program and script.
     ProgramResult runProgram(const std::string& program, std::string_view script, Backend backend,
                              const std::vector<std::string>& arguments = {});
-    // The watchdog's limit for each runProgram of this test; one minute unless changed.
+    // The watchdog's limit for each runProgram of this test; a minute unless changed (more in
+    // a sanitizer build).
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
     // Copies the built list generator into the AppDir's generator folder, which it always
     // takes for its own; returns the copy's path.
@@ -51,7 +52,9 @@ protected:
     static std::vector<std::string> itemsOf(const Json& listBox);
 
 private:
-    std::chrono::milliseconds m_timeLimit = std::chrono::minutes(1);
+    static std::chrono::milliseconds defaultTimeLimit();
+
+    std::chrono::milliseconds m_timeLimit = defaultTimeLimit();
 };
 
 } // namespace arv::test
