@@ -25,6 +25,7 @@
 #include "platform/ui/picture_cache.h"
 #include "platform/ui/screen_tracking_display.h"
 #include "tests/support/fake_power.h"
+#include "tests/support/test_media.h"
 
 namespace {
 
@@ -52,16 +53,6 @@ std::string gameName(int index) {
     return name;
 }
 
-bool run(const std::vector<std::string>& arguments) {
-    LaunchRequest request;
-    request.program = arguments.front();
-    request.arguments = arguments;
-    request.outputFile = "/dev/null";
-    request.errors = ErrorOutput::WithOutput;
-    const LaunchResult result = PosixProcessLauncher().runAndWait(request);
-    return result.started && result.exitCode == 0;
-}
-
 // An AppDir with the skin and kGames games, each with noisy pictures of every kind.
 class NavigationAppDir final {
 public:
@@ -76,9 +67,7 @@ public:
             << "\"DejaVu Sans\",12,0,16777215,65535,200,-1\r\n";
         const fs::path snap = m_root / "art" / "snap";
         fs::create_directories(snap);
-        m_ready = run({"/usr/bin/ffmpeg", "-loglevel", "error", "-f", "lavfi", "-i",
-                       "testsrc2=s=320x240:r=1", "-vf", "noise=alls=40:allf=t", "-frames:v",
-                       std::to_string(kGames), (snap / "g%03d.png").string()});
+        m_ready = static_cast<bool>(test::makeNoisyPictures((snap / "g%03d.png").string(), kGames));
         for (const char* folder : kKindFolders) {
             fs::create_directories(m_root / "art" / folder);
             for (int game = 0; game < kGames && m_ready; ++game) {

@@ -1,4 +1,5 @@
-// Runs the ffmpeg command for the conversions SDL cannot write itself (WAV to MP3, PNG to GIF).
+// Runs the ffmpeg command for the media SDL cannot write itself (MP3, GIF, video): the demo's
+// conversions and the sounds, videos and pictures the tests and benchmarks make.
 #include "demo/ffmpeg_command.h"
 
 #include <cstdlib>
@@ -9,8 +10,7 @@
 
 namespace arv::demo {
 
-bool convertWithFfmpeg(const std::string& input, const std::string& output,
-                       const std::vector<std::string>& outputOptions, std::string* error) {
+bool runFfmpeg(const std::vector<std::string>& arguments, std::string* error) {
     PosixFileSystem fs;
     const char* searchPath = std::getenv("PATH");
     const auto ffmpeg = findProgram(fs, "ffmpeg", searchPath != nullptr ? searchPath : "/usr/bin");
@@ -20,12 +20,27 @@ bool convertWithFfmpeg(const std::string& input, const std::string& output,
     }
     LaunchRequest request;
     request.program = fs.resolve(*ffmpeg);
-    request.arguments = {request.program, "-loglevel", "error", "-y", "-i", input};
-    request.arguments.insert(request.arguments.end(), outputOptions.begin(), outputOptions.end());
-    request.arguments.push_back(output);
+    request.arguments = {request.program, "-loglevel", "error", "-y"};
+    request.arguments.insert(request.arguments.end(), arguments.begin(), arguments.end());
     const LaunchResult result = PosixProcessLauncher().runAndWait(request);
-    if (!result.started || result.exitCode != 0) {
-        *error = "ffmpeg could not convert " + input + " to " + output + " " + result.error;
+    if (!result.started) {
+        *error = result.error;
+        return false;
+    }
+    if (result.exitCode != 0) {
+        *error = "ffmpeg ended with status " + std::to_string(result.exitCode);
+        return false;
+    }
+    return true;
+}
+
+bool convertWithFfmpeg(const std::string& input, const std::string& output,
+                       const std::vector<std::string>& outputOptions, std::string* error) {
+    std::vector<std::string> arguments{"-i", input};
+    arguments.insert(arguments.end(), outputOptions.begin(), outputOptions.end());
+    arguments.push_back(output);
+    if (!runFfmpeg(arguments, error)) {
+        *error = "ffmpeg could not convert " + input + " to " + output + ": " + *error;
         return false;
     }
     return true;

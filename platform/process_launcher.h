@@ -2,6 +2,7 @@
 // caller has already split the command line and found the program.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,19 +29,24 @@ struct LaunchRequest {
     WindowStyle style = WindowStyle::NormalFocused;
     std::optional<std::string> outputFile; // host path receiving the child's stdout
     ErrorOutput errors = ErrorOutput::Inherit;
+    // When the child runs longer, it and the processes it started are killed; no limit when
+    // empty.
+    std::optional<std::chrono::milliseconds> timeLimit{};
 };
 
 struct LaunchResult {
     bool started = false;
-    int exitCode = -1; // the child's exit status; -1 when it was killed by a signal
-    std::string error; // why the child could not be started
+    int exitCode = -1;     // the child's exit status; -1 when it was killed by a signal
+    std::string error;     // why the child could not be started
+    bool timedOut = false; // the child ran past the request's time limit and was killed
 };
 
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
 
-    // Starts the child in the current folder and blocks until it ends, with no time limit.
+    // Starts the child in the current folder and blocks until it ends or its time limit, if
+    // any, runs out.
     virtual LaunchResult runAndWait(const LaunchRequest& request) = 0;
 };
 

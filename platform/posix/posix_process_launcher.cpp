@@ -3,8 +3,10 @@
 #include "platform/posix/posix_process_launcher.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -40,13 +42,21 @@ private:
     std::vector<char*> m_pointers;
 };
 
-// Returns 0 or the error number, as the posix_spawn family does.
-int spawn(const LaunchRequest& request, pid_t& pid) {
-    posix_spawn_file_actions_t actions;
-    int code = posix_spawn_file_actions_init(&actions);
-    if (code != 0) {
-        return code;
+// How often a child with a time limit is looked at; short beside any program's run.
+constexpr std::chrono::milliseconds kPollInterval{5};
+
+// A child with a time limit leads a process group of its own, so that killing the group also
+// ends whatever it started.
+int setProcessGroup(const LaunchRequest& request, posix_spawnattr_t& attributes) {
+    if (!request.timeLimit) {
+        return 0;
     }
+    const int code = posix_spawnattr_setpgroup(&attributes, 0);
+    return code != 0 ? code : posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+}
+
+int redirectOutput(const LaunchRequest& request, posix_spawn_file_actions_t& actions) {
+    int code = 0;
     if (request.outputFile) {
         code =
             posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, request.outputFile->c_str(),
@@ -55,12 +65,38 @@ int spawn(const LaunchRequest& request, pid_t& pid) {
             code = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
         }
     }
+    return code;
+}
+
+// Returns 0 or the error number, as the posix_spawn family does.
+int spawn(const LaunchRequest& request, pid_t& pid) {
+    posix_spawn_file_actions_t actions;
+    int code = posix_spawn_file_actions_init(&actions);
+    if (code != 0) {
+        return code;
+    }
+    posix_spawnattr_t attributes;
+    code = posix_spawnattr_init(&attributes);
+    if (code != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return code;
+    }
+    code = redirectOutput(request, actions);
+    if (code == 0) {
+        code = setProcessGroup(request, attributes);
+    }
     const ArgumentVector argv(request);
     if (code == 0) {
-        code = posix_spawn(&pid, request.program.c_str(), &actions, nullptr, argv.data(), environ);
+        code =
+            posix_spawn(&pid, request.program.c_str(), &actions, &attributes, argv.data(), environ);
     }
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return code;
+}
+
+int exitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Waits without time limit; a signal arriving while we wait does not end the wait.
@@ -71,7 +107,28 @@ int waitForExit(pid_t pid) {
             return -1;
         }
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exitCodeOf(status);
+}
+
+// Waits at most `limit`, then kills the child's process group; true when it ended in time.
+bool waitWithin(pid_t pid, std::chrono::milliseconds limit, int& exitCode) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) {
+            exitCode = exitCodeOf(status);
+            return true;
+        }
+        if (ended < 0 && errno != EINTR) {
+            exitCode = -1;
+            return true;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    kill(-pid, SIGKILL);
+    exitCode = waitForExit(pid);
+    return false;
 }
 
 } // namespace
@@ -86,7 +143,11 @@ LaunchResult PosixProcessLauncher::runAndWait(const LaunchRequest& request) {
         return result;
     }
     result.started = true;
-    result.exitCode = waitForExit(pid);
+    if (request.timeLimit) {
+        result.timedOut = !waitWithin(pid, *request.timeLimit, result.exitCode);
+    } else {
+        result.exitCode = waitForExit(pid);
+    }
     return result;
 }
 

@@ -14,11 +14,6 @@ constexpr const char* kSkin = "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0
                               "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
                               "4800,4800,2880,384\r\n-1\r\n5376,4800\r\n-1\r\n0\r\n0,0\r\n";
 
-std::string cacheRow(const std::string& romName, const std::string& description) {
-    return romName + "|" + description + "|1981|Maker|" + romName + "|MAME|Maze|0.30|0|good|" +
-           "raster|joy4way||\r\n";
-}
-
 // The text of the middle label, where the highlighted game is.
 std::string highlightedTitle(const Json& main) {
     int slots = 0;
@@ -37,20 +32,13 @@ class BrowserInputTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeFile("themes/Arvello/skin.ini", kSkin);
-        writeFile("themes/Arvello/scheme.cfg", "\"DejaVu Sans\",14,0,16777215,65535,200,0\r\n");
-        writeFile("arvello.ini", "[BookKeeping]\r\nVolRate=-1000\r\n");
-        writeFile("dirs.ini", "[Dirs]\r\nroms=roms\r\nPrimary Artwork Dir=art\r\n"
-                              "Additional AW Dirs=\r\n[STARTVD]\r\n"
-                              "[PATH]\r\nlogo=all.png\r\nname=All Games\r\nclones=1\r\n"
-                              "entries:5=MAME\r\nfilters:\r\n"
-                              "[PATH]\r\nlogo=maze.png\r\nname=Maze Games\r\nclones=0\r\n"
-                              "entries:6=Maze\r\nfilters:\r\n[/STARTVD]\r\n");
-        writeFile("lists/ 0.lst", cacheRow("dkong", "Donkey Kong") +
-                                      cacheRow("galaxian", "Galaxian") +
-                                      cacheRow("pacman", "Pac-Man") + cacheRow("qix", "Qix"));
-        writeFile("lists/ 1.lst", cacheRow("mappy", "Mappy") + cacheRow("pacman", "Pac-Man") +
-                                      cacheRow("ladybug", "Lady Bug"));
+        writeAppDir({.skin = kSkin,
+                     .settings = "[BookKeeping]\r\nVolRate=-1000\r\n",
+                     .directories = {kAllGames, kMazeGames},
+                     .lists = {listRow("dkong", "Donkey Kong") + listRow("galaxian", "Galaxian") +
+                                   listRow("pacman", "Pac-Man") + listRow("qix", "Qix"),
+                               listRow("mappy", "Mappy") + listRow("pacman", "Pac-Man") +
+                                   listRow("ladybug", "Lady Bug")}});
     }
 
     std::string dump(const char* name) const { return "dump " + path(name) + "\n"; }

@@ -7,6 +7,7 @@
 
 #include "tests/e2e/program_test.h"
 #include "tests/e2e/test_pictures.h"
+#include "tests/support/test_media.h"
 
 namespace arv::test {
 namespace {
@@ -23,11 +24,6 @@ constexpr const char* kSkin = "0,0,3072,2304\r\n-1\r\n"       // screenshot: 320
                               "3840,0,1536,1152\r\n-1\r\n" // title
                               "0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
 
-std::string cacheRow(const std::string& romName, const std::string& description) {
-    return romName + "|" + description + "|1981|Maker|" + romName + "|MAME|Maze|0.30|0|good|" +
-           "raster|joy4way||\r\n";
-}
-
 // The pictures pass through a video colour space on their way to PNG, so a channel may be a
 // few steps off.
 bool looksLike(const std::optional<Rgb>& pixel, Rgb expected) {
@@ -41,9 +37,12 @@ class BrowserPageTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeSkinAndOneDirectory(kSkin);
-        writeFile("lists/ 0.lst", cacheRow("dkong", "Donkey Kong") + cacheRow("pacman", "Pac-Man") +
-                                      cacheRow("qix", "Qix"));
+        writeAppDir({.skin = kSkin,
+                     .roms = path("roms"),
+                     .artwork = path("art/"),
+                     .directories = {kAllGames},
+                     .lists = {listRow("dkong", "Donkey Kong") + listRow("pacman", "Pac-Man") +
+                               listRow("qix", "Qix")}});
         makeFolder("art/snap");
         makeFolder("art/marquees");
         ASSERT_TRUE(makeSolidPicture(path("art/snap/dkong.png"), "red", 64, 48));

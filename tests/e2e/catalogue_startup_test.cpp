@@ -11,34 +11,14 @@
 namespace arv::test {
 namespace {
 
-std::string cacheRow(const std::string& romName, const std::string& description) {
-    return romName + "|" + description + "|1981|Maker|" + romName + "|MAME|Maze|0.30|0|good|" +
-           "raster|joy4way||\r\n";
-}
-
-std::vector<std::string> itemsOf(const Json& listBox) {
-    std::vector<std::string> items;
-    for (const Json& item : listBox["items"].items) {
-        items.push_back(item.text);
-    }
-    return items;
-}
-
 class CatalogueStartupTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        makeFolder("themes/Arvello");
-        writeFile("dirs.ini", "[Dirs]\r\nroms=roms\r\nPrimary Artwork Dir=art\r\n"
-                              "Additional AW Dirs=\r\n[STARTVD]\r\n"
-                              "[PATH]\r\nlogo=all.png\r\nname=All Games\r\nclones=1\r\n"
-                              "entries:5=MAME\r\nfilters:\r\n"
-                              "[PATH]\r\nlogo=maze.png\r\nname=Maze Games\r\nclones=0\r\n"
-                              "entries:6=Maze\r\nfilters:\r\n"
-                              "[/STARTVD]\r\n");
-        writeFile("lists/ 0.lst", cacheRow("dkong", "Donkey Kong") + cacheRow("pacman", "Pac-Man"));
-        writeFile("lists/ 1.lst", cacheRow("mappy", "Mappy") + cacheRow("pacman", "Pac-Man") +
-                                      cacheRow("ladybug", "Lady Bug"));
+        writeAppDir({.directories = {kAllGames, kMazeGames},
+                     .lists = {listRow("dkong", "Donkey Kong") + listRow("pacman", "Pac-Man"),
+                               listRow("mappy", "Mappy") + listRow("pacman", "Pac-Man") +
+                                   listRow("ladybug", "Lady Bug")}});
     }
 
     // Starts on a settings file that saved this position and dumps the first browser frame.

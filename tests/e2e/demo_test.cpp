@@ -17,14 +17,6 @@ bool mameInstalled() {
     return std::filesystem::exists("/usr/games/mame") || std::filesystem::exists("/usr/bin/mame");
 }
 
-std::vector<std::string> itemsOf(const Json& listBox) {
-    std::vector<std::string> items;
-    for (const Json& item : listBox["items"].items) {
-        items.push_back(item.text);
-    }
-    return items;
-}
-
 class DemoTest : public ProgramTest {
 protected:
     // Makes the demo in the test's folder, which the front end then takes as its AppDir.

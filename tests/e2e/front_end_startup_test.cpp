@@ -17,7 +17,7 @@ class FrontEndStartupTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        makeFolder("themes/Arvello");
+        writeAppDir({});
     }
 
     // The script's dump paths, made absolute so they do not depend on the current folder.

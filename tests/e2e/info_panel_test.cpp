@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/e2e/program_test.h"
-#include "tests/e2e/test_pictures.h"
+#include "tests/support/test_media.h"
 
 namespace arv::test {
 namespace {
@@ -22,9 +22,12 @@ class InfoPanelTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeSkinAndOneDirectory(kSkin);
-        writeFile("lists/ 0.lst", "dkong|Donkey Kong|1981|Maker|dkong|MAME|Climbing|0.30||good|"
-                                  "raster|joy4way||\r\n");
+        writeAppDir({.skin = kSkin,
+                     .roms = path("roms"),
+                     .artwork = path("art/"),
+                     .directories = {kAllGames},
+                     .lists = {"dkong|Donkey Kong|1981|Maker|dkong|MAME|Climbing|0.30||good|"
+                               "raster|joy4way||\r\n"}});
         writeFile("mamedats/history.dat", "$info=dkong,\r\n$bio\r\nA barrel story.\r\n$end\r\n");
         makeFolder("art/flyers");
         ASSERT_TRUE(makeSolidPicture(path("art/flyers/dkong.png"), "yellow", 48, 64));

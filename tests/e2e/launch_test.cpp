@@ -18,19 +18,15 @@ class LaunchTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        makeFolder("themes/Arvello");
-        // pong needs no ROM files; an empty archive is enough for it to be listed.
+        // pong needs no ROM files; an empty archive is enough for it to be listed. The emulator
+        // knows no exit-key options, and its own folders stay in the test folder.
         writeFile("roms/pong.zip", "");
-        writeFile("dirs.ini", "[Dirs]\r\nroms=" + path("roms") +
-                                  "\r\nPrimary Artwork Dir=art\r\nAdditional AW Dirs=\r\n"
-                                  "[STARTVD]\r\n[PATH]\r\nlogo=all.png\r\nname=All Games\r\n"
-                                  "clones=1\r\nentries:5=MAME\r\nfilters:\r\n[/STARTVD]\r\n");
-        writeFile("lists/ 0.lst",
-                  "pong|Pong|1972|Atari|pong|MAME|Sports|0.1|0|good|raster|dial||\r\n");
-        // The emulator knows no exit-key options, and its own folders stay in the test folder.
-        writeFile("cfgs/MAME.cfg", "extension=.zip\r\npath=" + path("") + "\r\nexe=" + kMame +
-                                       "\r\nfullRomPath=0\r\nexitKeys=0\r\noptions;" +
-                                       mameOptions() + ";\r\n");
+        writeAppDir(
+            {.mameConfig = "extension=.zip\r\npath=" + path("") + "\r\nexe=" + kMame +
+                           "\r\nfullRomPath=0\r\nexitKeys=0\r\noptions;" + mameOptions() + ";\r\n",
+             .roms = path("roms"),
+             .directories = {kAllGames},
+             .lists = {"pong|Pong|1972|Atari|pong|MAME|Sports|0.1|0|good|raster|dial||\r\n"}});
         // Anything the emulator would write to the user's home lands here instead.
         if (const char* home = std::getenv("HOME")) {
             m_home = home;

@@ -10,6 +10,7 @@
 
 #include "tests/e2e/program_test.h"
 #include "tests/e2e/test_pictures.h"
+#include "tests/support/test_media.h"
 
 namespace arv::test {
 namespace {
@@ -26,24 +27,13 @@ std::string chooseMenuItem(int item) {
     return script + kSelect;
 }
 
-std::vector<std::string> itemsOf(const Json& listBox) {
-    std::vector<std::string> items;
-    for (const Json& item : listBox["items"].items) {
-        items.push_back(item.text);
-    }
-    return items;
-}
-
 class MenusTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        makeFolder("themes/Arvello");
-        writeFile("dirs.ini", "[Dirs]\r\nroms=" + path("roms") +
-                                  "\r\nPrimary Artwork Dir=art\r\nAdditional AW Dirs=\r\n"
-                                  "[STARTVD]\r\n[PATH]\r\nlogo=\r\nname=All Games\r\n"
-                                  "clones=1\r\nentries:5=MAME\r\nfilters:\r\n[/STARTVD]\r\n");
-        writeFile("arvello.ini", "[Arvello]\r\nxres=1024\r\nyres=768\r\n");
+        writeAppDir({.settings = "[Arvello]\r\nxres=1024\r\nyres=768\r\n",
+                     .roms = path("roms"),
+                     .directories = {{.name = "All Games", .entries = "5=MAME"}}});
     }
 
     Json runAndDump(const std::string& script, Backend backend = Backend::Headless) {
@@ -77,10 +67,8 @@ TEST_F(MenusTest, GenerateGamelistRunsTheListGeneratorThenShowsMamesGames) {
     if (!std::filesystem::exists(kMame)) {
         GTEST_SKIP() << "needs MAME at " << kMame;
     }
-    makeFolder("list generator");
-    std::filesystem::copy_file(programPath("Tabulon"), path("list generator/Tabulon"));
-    writeFile("cfgs/MAME.cfg", "extension=.zip\r\npath=/usr/games\r\nexe=mame\r\nfull=0\r\n"
-                               "keys=1\r\noptions;\r\n");
+    installTabulon();
+    writeFile("cfgs/MAME.cfg", kInstalledMameConfig);
     writeFile("roms/pong.zip", "");
     writeFile("roms/breakout.zip", "");
 

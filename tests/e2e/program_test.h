@@ -1,10 +1,12 @@
 // Runs a built program on a temporary AppDir with a script and reads back its scene dumps.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/e2e/test_appdir.h"
 #include "tests/support/json_reader.h"
 #include "tests/support/temp_folder.h"
 
@@ -15,7 +17,8 @@ enum class Backend { Headless, Sdl };
 struct ProgramResult {
     bool started = false;
     int exitStatus = -1;
-    std::string output; // standard output and error together
+    std::string output;    // standard output and error together
+    bool timedOut = false; // killed by the watchdog, which also failed the test
 };
 
 class ProgramTest : public TempFolderTest {
@@ -26,17 +29,32 @@ protected:
     static bool displayAvailable();
 
     // Writes `script` to the AppDir as script.txt and runs `program` with --appdir, --script
-    // and, for the headless backend, --headless, followed by `arguments`.
+    // and, for the headless backend, --headless, followed by `arguments`. A program still
+    // running after the time limit is killed and the test fails, naming program and script.
     ProgramResult runProgram(const std::string& program, std::string_view script, Backend backend,
                              const std::vector<std::string>& arguments = {});
-    // A skin with this skin.ini and a plain scheme, and a dirs.ini with one directory of
-    // MAME games, "All Games", whose artwork lies in the AppDir's art/ folder.
-    void writeSkinAndOneDirectory(std::string_view skinIni) const;
+    // The watchdog's limit for each runProgram of this test; a minute unless changed (more in
+    // a sanitizer build).
+    void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
+    // Copies the built list generator into the AppDir's generator folder, which it always
+    // takes for its own; returns the copy's path.
+    std::string installTabulon() const;
+    // Writes the AppDir's files and the skin folder, which the front end needs even empty.
+    void writeAppDir(const TestAppDir& appDir) const;
     // Reads a dump the script wrote, relative to the AppDir; fails the test when unreadable.
+    // With ARV_E2E_DUMP_DIR set, a copy is also kept there as "Suite.Test--dumps-name.json",
+    // the AppDir's path replaced by "<appdir>", so two runs compare with diff -r.
     Json readDump(std::string_view relative) const;
     // The form of that name in a dump (a null value when it is not there).
     static const Json& form(const Json& dump, std::string_view name);
     static const Json& control(const Json& form, std::string_view name);
+    // The items of a list box in a dump.
+    static std::vector<std::string> itemsOf(const Json& listBox);
+
+private:
+    static std::chrono::milliseconds defaultTimeLimit();
+
+    std::chrono::milliseconds m_timeLimit = defaultTimeLimit();
 };
 
 } // namespace arv::test

@@ -60,24 +60,13 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-class TabulonTest : public ProgramTest {
-protected:
-    // Copies the built program into the AppDir's generator folder, which it always takes for
-    // its own.
-    std::string installTabulon() {
-        makeFolder("list generator");
-        const std::string installed = path("list generator/Tabulon");
-        std::filesystem::copy_file(programPath("Tabulon"), installed);
-        return installed;
-    }
-};
+using TabulonTest = ProgramTest;
 
 TEST_F(TabulonTest, UnattendedRunListsTheInstalledMamesMachines) {
     if (!std::filesystem::exists(kMame)) {
         GTEST_SKIP() << "needs MAME at " << kMame;
     }
-    writeFile("cfgs/MAME.cfg", "extension=.zip\r\npath=/usr/games\r\nexe=mame\r\nfull=0\r\n"
-                               "keys=1\r\noptions;\r\n");
+    writeFile("cfgs/MAME.cfg", kInstalledMameConfig);
     const std::string program = installTabulon();
     const std::string script = "wait 1\ndump " + path("start.json") + "\nwait 100\n";
     const ProgramResult result = runProgram(program, script, Backend::Headless, {"-s"});

@@ -10,7 +10,7 @@
 #include "platform/ui/desktop.h"
 #include "tests/generator/fake_mame.h"
 #include "tests/generator/generator_test_support.h"
-#include "tests/support/fake_graphics.h"
+#include "tests/support/fake_desktop.h"
 
 namespace arv::generator::test {
 namespace {
@@ -30,7 +30,7 @@ TEST(TabulonModeTest, CommandLineSelectsAutoMode) {
     }
 }
 
-class TabulonTest : public GeneratorTest {
+class TabulonTest : public GeneratorTest, protected arv::test::FakeDesktop {
 protected:
     void SetUp() override {
         GeneratorTest::SetUp();
@@ -49,11 +49,6 @@ protected:
             GeneratorServices{fs, runner, createExpatXmlParser, generatorFolder()}, loop, autoMode);
     }
 
-    ui::VirtualClock clock;
-    arv::test::FakeTextMeasurer measurer;
-    arv::test::FakePictureDecoder decoder;
-    ui::Desktop desktop{clock, measurer, decoder};
-    ui::EventLoop loop{desktop, clock};
     FakeMame mame;
     ProcessRunner runner{fs, mame, ""};
 };

@@ -1,6 +1,8 @@
 // A stand-in child program for process tests. It prints its current folder and then each
 // argument on its own line to standard output, and, given "--write FILE", also writes the
-// same lines to FILE. "--exit N" sets its exit status.
+// same lines to FILE. "--exit N" sets its exit status; "--sleep MS" makes it wait that long
+// before it ends and "--fork" has a copy of it do the same, for time limits.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,12 +10,16 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
+
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     std::ostringstream report;
     report << std::filesystem::current_path().string() << "\n";
     std::string writeTo;
     int exitCode = 0;
+    long sleepMilliseconds = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         report << argument << "\n";
@@ -21,9 +27,14 @@ int main(int argc, char** argv) {
             writeTo = argv[i + 1];
         } else if (argument == "--exit" && i + 1 < argc) {
             exitCode = std::atoi(argv[i + 1]);
+        } else if (argument == "--sleep" && i + 1 < argc) {
+            sleepMilliseconds = std::atol(argv[i + 1]);
+        } else if (argument == "--fork") {
+            fork();
         }
     }
-    std::cout << report.str();
+    std::cout << report.str() << std::flush;
+    std::this_thread::sleep_for(std::chrono::milliseconds(sleepMilliseconds));
     if (!writeTo.empty()) {
         std::ofstream(writeTo, std::ios::binary) << report.str();
     }

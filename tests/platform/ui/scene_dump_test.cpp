@@ -14,7 +14,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/json_writer.h"
 #include "platform/ui/scene_dump.h"
-#include "tests/support/fake_graphics.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/json_reader.h"
 #include "tests/support/temp_folder.h"
 
@@ -66,12 +66,8 @@ TEST(JsonWriterTest, WritesValuesAsJson) {
     }
 }
 
-class SceneDumpTest : public test::TempFolderTest {
+class SceneDumpTest : public test::TempFolderTest, protected test::FakeDesktop {
 protected:
-    VirtualClock clock;
-    test::FakeTextMeasurer measurer;
-    test::FakePictureDecoder decoder;
-    Desktop desktop{clock, measurer, decoder};
     Form main{desktop, "Main"};
     Form menu{desktop, "frmMenu"};
     Form never{desktop, "frmNever"};

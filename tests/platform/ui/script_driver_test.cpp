@@ -12,7 +12,7 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/script_driver.h"
-#include "tests/support/fake_graphics.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv::ui {
@@ -55,13 +55,8 @@ TEST(ScriptParseTest, UnreadableLineIsReportedWithNumberAndText) {
     }
 }
 
-class ScriptDriverTest : public test::TempFolderTest {
+class ScriptDriverTest : public test::TempFolderTest, protected test::FakeDesktop {
 protected:
-    VirtualClock clock;
-    test::FakeTextMeasurer measurer;
-    test::FakePictureDecoder decoder;
-    Desktop desktop{clock, measurer, decoder};
-    EventLoop loop{desktop, clock};
     Form main{desktop, "Main"};
     std::ostringstream errors;
     std::vector<std::string> keys;

@@ -8,18 +8,13 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/form.h"
-#include "tests/support/fake_graphics.h"
+#include "tests/support/fake_desktop.h"
 
 namespace arv::ui {
 namespace {
 
-class EventLoopTest : public ::testing::Test {
+class EventLoopTest : public ::testing::Test, protected test::FakeDesktop {
 protected:
-    VirtualClock clock;
-    test::FakeTextMeasurer measurer;
-    test::FakePictureDecoder decoder;
-    Desktop desktop{clock, measurer, decoder};
-    EventLoop loop{desktop, clock};
     Form main{desktop, "Main"};
 
     void SetUp() override { main.load(); }

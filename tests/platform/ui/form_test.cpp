@@ -9,12 +9,12 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
-#include "tests/support/fake_graphics.h"
+#include "tests/support/fake_desktop.h"
 
 namespace arv::ui {
 namespace {
 
-class FormTest : public ::testing::Test {
+class FormTest : public ::testing::Test, protected test::FakeDesktop {
 protected:
     // Records every focus and activation event of a form as "Name:event".
     void record(Form& form) {
@@ -26,10 +26,6 @@ protected:
         form.onUnload = [this, &form] { events.push_back(form.name() + ":unload"); };
     }
 
-    VirtualClock clock;
-    test::FakeTextMeasurer measurer;
-    test::FakePictureDecoder decoder;
-    Desktop desktop{clock, measurer, decoder};
     std::vector<std::string> events;
 };
 

@@ -11,12 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/posix/posix_process_launcher.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/event_loop.h"
 #include "tests/support/fake_graphics.h"
+#include "tests/support/midi_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_media.h"
 
 namespace arv::sdl {
 namespace {
@@ -33,33 +34,12 @@ public:
     }
 };
 
-bool makeToneMp3(const std::string& path, double seconds) {
-    LaunchRequest request;
-    request.program = "/usr/bin/ffmpeg";
-    request.arguments = {request.program,
-                         "-loglevel",
-                         "error",
-                         "-y",
-                         "-f",
-                         "lavfi",
-                         "-i",
-                         "sine=frequency=440:duration=" + std::to_string(seconds),
-                         "-ac",
-                         "2",
-                         path};
-    const LaunchResult result = PosixProcessLauncher().runAndWait(request);
-    return result.started && result.exitCode == 0;
-}
-
-// One middle C held for one second: 960 ticks at 480 a quarter and the default tempo.
+// One middle C held for one second: 960 ticks (0x87 0x40) at 480 a quarter and the default
+// tempo.
 std::string oneSecondMidi() {
-    const unsigned char bytes[] = {
-        'M',  'T',  'h',  'd',  0,    0, 0, 6, 0,  0,    0,    1,    0x01,
-        0xE0, 'M',  'T',  'r',  'k',  0, 0, 0, 13, 0x00, 0x90, 0x3C, 0x64, // note on
-        0x87, 0x40, 0x80, 0x3C, 0x40, // 960 ticks later, note off
-        0x00, 0xFF, 0x2F, 0x00,       // end of track
-    };
-    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    return test::midiFile(
+        0, 480,
+        {test::bytes({0x00, 0x90, 0x3C, 0x64, 0x87, 0x40, 0x80, 0x3C, 0x40}) + test::kEndOfTrack});
 }
 
 class SdlMediaPlayerTest : public test::TempFolderTest {
@@ -112,7 +92,7 @@ protected:
 SdlAudio* SdlMediaPlayerTest::s_audio = nullptr;
 
 TEST_F(SdlMediaPlayerTest, RealFilesPlayForAboutTheirLength) {
-    ASSERT_TRUE(makeToneMp3(path("tone.mp3"), 1.0));
+    ASSERT_TRUE(test::makeTone(path("tone.mp3"), 1.0, test::Channels::Stereo));
     writeFile("tune.mid", oneSecondMidi());
     for (const char* file : {"tone.mp3", "tune.mid"}) {
         SCOPED_TRACE(file);
@@ -136,7 +116,7 @@ TEST_F(SdlMediaPlayerTest, FilesThatDoNotOpenReadBackEmpty) {
 }
 
 TEST_F(SdlMediaPlayerTest, StopEndsAtOnceAndVolumeReadsBackAsSet) {
-    ASSERT_TRUE(makeToneMp3(path("long.mp3"), 5.0));
+    ASSERT_TRUE(test::makeTone(path("long.mp3"), 5.0, test::Channels::Stereo));
     SdlMediaPlayer player(*s_audio, loop, [](const std::string& p) { return p; });
     int changes = 0;
     player.onPlayStateChange = [&](media::PlayState, media::PlayState) { ++changes; };

@@ -13,7 +13,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
-#include "tests/support/fake_graphics.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv::headless {
@@ -32,7 +32,7 @@ ui::Colour pixelAt(SDL_Surface* surface, int x, int y) {
     return ui::rgb((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
-class WindowEffectsTest : public test::TempFolderTest {
+class WindowEffectsTest : public test::TempFolderTest, protected test::FakeDesktop {
 protected:
     // A full-screen form of one colour with a smaller form over it.
     void SetUp() override {
@@ -47,10 +47,6 @@ protected:
         over.show();
     }
 
-    ui::VirtualClock clock;
-    test::FakeTextMeasurer measurer;
-    test::FakePictureDecoder decoder;
-    ui::Desktop desktop{clock, measurer, decoder};
     ui::Form under{desktop, "Main"};
     ui::Form over{desktop, "frmMenu"};
     HeadlessWindowEffects effects{desktop};

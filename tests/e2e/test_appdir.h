@@ -1,0 +1,45 @@
+// The AppDir an end-to-end test starts a program on, field by field: skin, settings, the MAME
+// set-up, the directory list and the cached lists of its directories.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace arv::test {
+
+// One directory of dirs.ini.
+struct TestDirectory {
+    std::string name{};
+    std::string entries{}; // the entries line after "entries:", "5=MAME"
+    std::string logo{};
+    bool clones = true;
+};
+
+inline const TestDirectory kAllGames{.name = "All Games", .entries = "5=MAME", .logo = "all.png"};
+inline const TestDirectory kMazeGames{
+    .name = "Maze Games", .entries = "6=Maze", .logo = "maze.png", .clones = false};
+
+// MAME from the system's games folder, found by name.
+inline constexpr const char* kInstalledMameConfig =
+    "extension=.zip\r\npath=/usr/games\r\nexe=mame\r\nfull=0\r\nkeys=1\r\noptions;\r\n";
+
+struct TestAppDir {
+    std::optional<std::string> skin{};       // themes/Arvello/skin.ini, with a plain scheme.cfg
+    std::optional<std::string> settings{};   // arvello.ini
+    std::optional<std::string> mameConfig{}; // cfgs/MAME.cfg
+    // dirs.ini's ROM and artwork folders, as written there.
+    std::string roms = "roms";
+    std::string artwork = "art";
+    std::vector<TestDirectory> directories{}; // dirs.ini, when there are any
+    std::vector<std::string> lists{}; // the cached lists "lists/ 0.lst", "lists/ 1.lst", …
+
+    // Every file it holds, by path relative to the AppDir.
+    std::map<std::string, std::string> files() const;
+};
+
+// A cached-list line of a 1981 MAME maze game with the maker "Maker".
+std::string listRow(const std::string& romName, const std::string& description);
+
+} // namespace arv::test
