@@ -4,8 +4,6 @@
 
 namespace arv::frontend {
 
-struct PreviewHooks;
-
 class HighlightHold;
 class MainForm;
 class Navigation;
@@ -15,6 +13,7 @@ struct BookKeeping;
 struct BrowserHooks;
 struct BrowsingState;
 struct KeyBindings;
+struct PreviewHooks;
 struct Settings;
 
 class BrowserInput final {

@@ -12,11 +12,10 @@
 
 namespace arv::frontend {
 
-class Navigation;
-class SoundKeys;
-
 class BrowserInput;
 class MainForm;
+class Navigation;
+class SoundKeys;
 struct BrowserHooks;
 struct KeyBindings;
 

@@ -11,13 +11,10 @@
 
 namespace arv::frontend {
 
-class MainForm;
-
+class FrontEnd;
 class MainForm;
 struct KeyBindings;
 struct SkinScheme;
-
-class FrontEnd;
 
 class KeysForm final : public ui::Form {
 public:

@@ -8,13 +8,12 @@
 
 namespace arv::frontend {
 
-class Music;
-class SoundEffects;
-
 class Artwork;
 class CatalogueView;
 class ListPage;
 class MainForm;
+class Music;
+class SoundEffects;
 struct BrowserHooks;
 struct BrowsingState;
 

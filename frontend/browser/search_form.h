@@ -10,22 +10,17 @@
 
 namespace arv::frontend {
 
-struct KeyBindings;
-struct SkinScheme;
-
-struct PreviewHooks;
-
 class Artwork;
 class Catalogue;
+class FrontEnd;
 class ListPage;
 class MainForm;
 class Navigation;
 struct BrowserHooks;
 struct BrowsingState;
 struct KeyBindings;
+struct PreviewHooks;
 struct SkinScheme;
-
-class FrontEnd;
 
 class SearchForm final : public ui::Form {
 public:

@@ -12,22 +12,18 @@
 
 namespace arv::frontend {
 
-struct KeyBindings;
-
-class SoundEffects;
-struct PreviewHooks;
-
 class Artwork;
 class Catalogue;
+class FrontEnd;
 class MainForm;
 class MenuFamily;
+class SoundEffects;
 struct BrowserHooks;
 struct BrowsingState;
 struct KeyBindings;
+struct PreviewHooks;
 struct Settings;
 struct SkinScheme;
-
-class FrontEnd;
 
 inline constexpr int kInfoPageCount = 7;
 

@@ -16,10 +16,9 @@
 
 namespace arv::frontend {
 
-struct PreviewHooks;
-
 class MainForm;
 class Music;
+struct PreviewHooks;
 struct StartupState;
 
 class ExitSequence final {

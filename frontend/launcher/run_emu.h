@@ -10,10 +10,6 @@
 
 namespace arv::frontend {
 
-struct EmulatorConfig;
-
-struct PreviewHooks;
-
 class Catalogue;
 class CatalogueView;
 class HighlightHold;
@@ -23,7 +19,9 @@ class ScreenHandOver;
 struct BookKeeping;
 struct BrowserHooks;
 struct BrowsingState;
+struct EmulatorConfig;
 struct KeyBindings;
+struct PreviewHooks;
 struct Settings;
 
 class Launcher final {

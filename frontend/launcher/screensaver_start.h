@@ -7,13 +7,12 @@
 
 namespace arv::frontend {
 
-struct PreviewHooks;
-
 class MainForm;
 class ScreenHandOver;
 struct BookKeeping;
 struct BrowserHooks;
 struct BrowsingState;
+struct PreviewHooks;
 
 class ScreensaverStart final {
 public:

@@ -23,21 +23,21 @@ constexpr NumberScreenDesign kDesign = {
 
 } // namespace
 
-FontForm::FontForm(const OptionScreen::Collaborators& screen, const Collaborators& with)
-    : NumberScreen(screen, with.soundEffects, kDesign), m_appDir(with.appDir),
-      m_bookKeeping(with.bookKeeping), m_displayTeardown(with.displayTeardown), m_fs(with.fs),
-      m_mpFX(with.mpFX), m_skinScheme(with.skinScheme) {}
+FontForm::FontForm(const OptionScreen::Collaborators& screen,
+                   const NumberScreen::Collaborators& number, DisplayTeardown& displayTeardown)
+    : NumberScreen(screen, number, kDesign), m_displayTeardown(displayTeardown),
+      m_skinScheme(screen.skinScheme) {}
 
 long long FontForm::currentValue() const {
-    return m_bookKeeping.savedListFontSize;
+    return bookKeeping().savedListFontSize;
 }
 
 // The browser is torn down and the start-up builds it again with the new size; 0 lets the
 // skin's own size apply.
 void FontForm::choose(long long value) {
     m_skinScheme.listFontSize = static_cast<double>(value);
-    m_bookKeeping.savedListFontSize = value;
-    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
+    bookKeeping().savedListFontSize = value;
+    saveBookKeeping();
     closeWithMenu();
     m_displayTeardown.KillDisplay();
 }

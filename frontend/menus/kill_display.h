@@ -8,17 +8,14 @@
 
 namespace arv::frontend {
 
-class FormDesign;
-class MainForm;
-
-struct PreviewHooks;
-
 class BlankerForm;
+class FormDesign;
 class ListPage;
 class MainForm;
 class SearchForm;
 struct BrowserHooks;
 struct Menus;
+struct PreviewHooks;
 struct Settings;
 struct SkinLayout;
 

@@ -10,22 +10,19 @@
 
 namespace arv::frontend {
 
-class Menus;
-
-class SoundEffects;
-struct PreviewHooks;
-
 class CatalogueView;
+class FrontEnd;
 class KeysForm;
 class MainForm;
 class MenuFamily;
+class Menus;
+class SoundEffects;
 struct BrowserHooks;
 struct KeyBindings;
 struct Menus;
+struct PreviewHooks;
 struct Settings;
 struct SkinScheme;
-
-class FrontEnd;
 
 inline constexpr int kMenuItemCount = 7;
 

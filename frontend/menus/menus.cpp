@@ -25,19 +25,8 @@ Menus::Menus(const Collaborators& with)
             .settings = with.settings,
             .skinScheme = with.skinScheme,
             .soundEffects = with.soundEffects}),
-      fontForm(optionScreen(with), {.appDir = with.appDir,
-                                    .bookKeeping = with.bookKeeping,
-                                    .displayTeardown = teardown,
-                                    .fs = with.fs,
-                                    .mpFX = with.mpFX,
-                                    .skinScheme = with.skinScheme,
-                                    .soundEffects = with.soundEffects}),
-      screensaverForm(optionScreen(with), {.appDir = with.appDir,
-                                           .bookKeeping = with.bookKeeping,
-                                           .fs = with.fs,
-                                           .menus = *this,
-                                           .mpFX = with.mpFX,
-                                           .soundEffects = with.soundEffects}),
+      fontForm(optionScreen(with), numberScreen(with), teardown),
+      screensaverForm(optionScreen(with), numberScreen(with)),
       skinForm(optionScreen(with), {.appDir = with.appDir,
                                     .bookKeeping = with.bookKeeping,
                                     .displayTeardown = teardown,
@@ -54,6 +43,14 @@ Menus::Menus(const Collaborators& with)
                                         .main = with.main,
                                         .menuFamily = with.menuFamily,
                                         .processRunner = with.processRunner}) {}
+
+NumberScreen::Collaborators Menus::numberScreen(const Collaborators& with) {
+    return {.appDir = with.appDir,
+            .bookKeeping = with.bookKeeping,
+            .fs = with.fs,
+            .mpFX = with.mpFX,
+            .soundEffects = with.soundEffects};
+}
 
 OptionScreen::Collaborators Menus::optionScreen(const Collaborators& with) {
     return {.desktop = with.desktop,

@@ -63,6 +63,7 @@ public:
 
 private:
     OptionScreen::Collaborators optionScreen(const Collaborators& with);
+    static NumberScreen::Collaborators numberScreen(const Collaborators& with);
 };
 
 } // namespace arv::frontend

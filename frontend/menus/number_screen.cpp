@@ -6,6 +6,7 @@
 #include "frontend/media/sound_effects.h"
 #include "frontend/presentation/menu_family.h"
 #include "frontend/presentation/skin_layout.h"
+#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -17,10 +18,11 @@ constexpr const char* kNoteLabel = "lblNote";
 
 } // namespace
 
-NumberScreen::NumberScreen(const OptionScreen::Collaborators& screen, SoundEffects& soundEffects,
+NumberScreen::NumberScreen(const OptionScreen::Collaborators& screen, const Collaborators& with,
                            const NumberScreenDesign& design)
     : OptionScreen(screen, design.form, design.valueLabel, design.flashOnReturn, Backdrop::Tinted),
-      m_soundEffects(soundEffects), m_menuFamily(screen.menuFamily),
+      m_appDir(with.appDir), m_bookKeeping(with.bookKeeping), m_fs(with.fs), m_mpFX(with.mpFX),
+      m_soundEffects(with.soundEffects), m_menuFamily(screen.menuFamily),
       m_skinScheme(screen.skinScheme), m_design(design), m_value(design.lowest) {
     addControl(design.caption, ui::ControlKind::Label).setText(design.captionText);
     addControl(kNoteLabel, ui::ControlKind::Label).setText(design.noteText);
@@ -51,6 +53,10 @@ void NumberScreen::down() {
 void NumberScreen::select() {
     m_soundEffects.PlayCom();
     choose(m_value);
+}
+
+void NumberScreen::saveBookKeeping() {
+    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
 }
 
 void NumberScreen::showValue() {

@@ -3,11 +3,16 @@
 // its lowest, and select chooses it.
 #pragma once
 
+#include <string>
+
 #include "frontend/menus/option_screen.h"
+#include "platform/file_system.h"
+#include "platform/media/media_player.h"
 
 namespace arv::frontend {
 
 class SoundEffects;
+struct BookKeeping;
 
 // The names and texts of one number screen's controls.
 struct NumberScreenDesign {
@@ -23,11 +28,24 @@ struct NumberScreenDesign {
 
 class NumberScreen : public OptionScreen {
 public:
+    // What every number screen uses: the value is kept in [BookKeeping] of arvello.ini.
+    struct Collaborators {
+        const std::string& appDir;
+        BookKeeping& bookKeeping;
+        FileSystem& fs;
+        media::MediaPlayer& mpFX;
+        SoundEffects& soundEffects;
+    };
+
     long long value() const { return m_value; }
 
 protected:
-    NumberScreen(const OptionScreen::Collaborators& screen, SoundEffects& soundEffects,
+    NumberScreen(const OptionScreen::Collaborators& screen, const Collaborators& with,
                  const NumberScreenDesign& design);
+
+    BookKeeping& bookKeeping() const { return m_bookKeeping; }
+    // Writes [BookKeeping]; a failed write is ignored, as every save of it is.
+    void saveBookKeeping();
 
     // The value the screen opens with.
     virtual long long currentValue() const = 0;
@@ -43,6 +61,10 @@ private:
     void layOutCaptionAndNote();
     void layOutValue();
 
+    const std::string& m_appDir;
+    BookKeeping& m_bookKeeping;
+    FileSystem& m_fs;
+    media::MediaPlayer& m_mpFX;
     SoundEffects& m_soundEffects;
     MenuFamily& m_menuFamily;
     const SkinScheme& m_skinScheme;

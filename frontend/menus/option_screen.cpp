@@ -92,8 +92,12 @@ void OptionScreen::keyDown(int keyCode) {
 }
 
 void OptionScreen::back() {
-    m_menus.menu.open();
+    showMenu();
     unload();
+}
+
+void OptionScreen::showMenu() {
+    m_menus.menu.open();
 }
 
 void OptionScreen::closeWithMenu() {

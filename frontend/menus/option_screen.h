@@ -56,6 +56,8 @@ protected:
     virtual void select() = 0;
     // The settings menu again, created anew, and this screen closed.
     void back();
+    // The settings menu again, created anew; this screen stays as it is.
+    void showMenu();
     // Closes the settings menu and this screen, for a choice that rebuilds the browser.
     void closeWithMenu();
     // A mouse button on `label` changes the value as `rule` says.

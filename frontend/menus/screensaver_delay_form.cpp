@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "frontend/menus/menus.h"
 #include "frontend/state/settings.h"
 
 namespace arv::frontend {
@@ -24,20 +23,20 @@ constexpr NumberScreenDesign kDesign = {
 } // namespace
 
 ScreensaverDelayForm::ScreensaverDelayForm(const OptionScreen::Collaborators& screen,
-                                           const Collaborators& with)
-    : NumberScreen(screen, with.soundEffects, kDesign), m_appDir(with.appDir),
-      m_bookKeeping(with.bookKeeping), m_fs(with.fs), m_menus(with.menus), m_mpFX(with.mpFX) {}
+                                           const NumberScreen::Collaborators& number)
+    : NumberScreen(screen, number, kDesign) {}
 
 long long ScreensaverDelayForm::currentValue() const {
-    return std::llround(m_bookKeeping.idleDelay);
+    return std::llround(bookKeeping().idleDelay);
 }
 
 void ScreensaverDelayForm::choose(long long value) {
-    m_bookKeeping.idleDelay = static_cast<double>(value);
-    m_bookKeeping.idleCountdown = m_bookKeeping.idleDelay;
+    BookKeeping& kept = bookKeeping();
+    kept.idleDelay = static_cast<double>(value);
+    kept.idleCountdown = kept.idleDelay;
     unload();
-    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
-    m_menus.menu.open();
+    saveBookKeeping();
+    showMenu();
 }
 
 } // namespace arv::frontend

@@ -11,10 +11,9 @@
 
 namespace arv::frontend {
 
-class SoundEffects;
-
 class DisplayTeardown;
 class MenuFamily;
+class SoundEffects;
 struct BookKeeping;
 struct BrowserHooks;
 struct SkinScheme;

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/presentation/artwork.h"
 #include "frontend/presentation/skin_layout.h"
 #include "platform/file_system.h"
 #include "platform/ui/desktop.h"

@@ -4,8 +4,6 @@
 
 namespace arv::frontend {
 
-class MainForm;
-
 class ListPage;
 class MainForm;
 struct Settings;

@@ -12,8 +12,6 @@
 namespace arv::frontend {
 
 class MainForm;
-
-class MainForm;
 struct Settings;
 struct SkinScheme;
 

@@ -6,9 +6,8 @@
 
 namespace arv::frontend {
 
-class MainForm;
-
 class FrontEnd;
+class MainForm;
 
 class BackgroundForm final : public ui::Form {
 public:

@@ -16,12 +16,11 @@
 namespace arv::frontend {
 
 class BackgroundForm;
+class FrontEnd;
 class MainForm;
 struct BookKeeping;
 struct Settings;
 struct StartupState;
-
-class FrontEnd;
 
 class BlankerForm final : public ui::Form {
 public:

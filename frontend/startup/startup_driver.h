@@ -12,9 +12,6 @@
 
 namespace arv::frontend {
 
-struct SkinLayout;
-struct SkinScheme;
-
 class Artwork;
 class BlankerForm;
 class CatalogueView;
