@@ -16,7 +16,7 @@
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/info/info_form.h"
 #include "frontend/launcher/exit_sequence.h"
-#include "frontend/launcher/run_emu.h"
+#include "frontend/launcher/launcher.h"
 #include "frontend/launcher/screen_hand_over.h"
 #include "frontend/launcher/screensaver_start.h"
 #include "frontend/media/music.h"

@@ -137,8 +137,7 @@ void ListtestForm::arrangeInteractive() {
 }
 
 void ListtestForm::arrangeUnattended() {
-    move(0, 0, desktop().screenWidthPixels() * ui::kTwipsPerPixel,
-         desktop().screenHeightPixels() * ui::kTwipsPerPixel);
+    coverScreen();
     setBackColour(kBlack);
     for (const auto& control : controls()) {
         if (control->kind() == ui::ControlKind::Label) {

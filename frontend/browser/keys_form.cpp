@@ -55,8 +55,8 @@ std::string promptFor(const KeyStep& step) {
 } // namespace
 
 KeysForm::KeysForm(const Collaborators& with)
-    : ui::Form(with.desktop, "Keys"), m_appDir(with.appDir), m_desktop(with.desktop), m_fs(with.fs),
-      m_keys(with.keys), m_main(with.main), m_skinScheme(with.skinScheme) {
+    : ui::Form(with.desktop, "Keys"), m_appDir(with.appDir), m_fs(with.fs), m_keys(with.keys),
+      m_main(with.main), m_skinScheme(with.skinScheme) {
     setBackColour(0);
     ui::Control& label = addControl("Label1", ui::ControlKind::Label);
     label.setAutoSize(true);
@@ -75,9 +75,7 @@ void KeysForm::open() {
 }
 
 void KeysForm::loadForm() {
-    const ui::Desktop& desktop = m_desktop;
-    move(0, 0, desktop.screenWidthPixels() * ui::kTwipsPerPixel,
-         desktop.screenHeightPixels() * ui::kTwipsPerPixel);
+    coverScreen();
     const SkinScheme& scheme = m_skinScheme;
     ui::Control& label = control("Label1");
     label.setFont({scheme.listFont, scheme.listFontSize, false});
@@ -91,7 +89,7 @@ void KeysForm::loadForm() {
 
 // The screen covers the settings menu it was opened from, which closes.
 void KeysForm::resized() {
-    if (ui::Form* menu = m_desktop.findForm("frmMenu")) {
+    if (ui::Form* menu = desktop().findForm("frmMenu")) {
         menu->unload();
     }
     centreLabel();

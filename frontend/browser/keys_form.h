@@ -41,7 +41,6 @@ private:
     void finish();
 
     const std::string& m_appDir;
-    ui::Desktop& m_desktop;
     FileSystem& m_fs;
     KeyBindings& m_keys;
     MainForm& m_main;

@@ -2,7 +2,7 @@
 // the browser in the new size.
 #include "frontend/menus/font_form.h"
 
-#include "frontend/menus/kill_display.h"
+#include "frontend/menus/display_teardown.h"
 #include "frontend/presentation/skin_layout.h"
 #include "frontend/state/settings.h"
 

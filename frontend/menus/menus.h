@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "frontend/menus/display_teardown.h"
 #include "frontend/menus/font_form.h"
 #include "frontend/menus/form_design.h"
 #include "frontend/menus/generate_form.h"
-#include "frontend/menus/kill_display.h"
 #include "frontend/menus/menu_form.h"
 #include "frontend/menus/screensaver_delay_form.h"
 #include "frontend/menus/skin_form.h"

@@ -19,10 +19,9 @@ constexpr ui::Milliseconds kStyleDelay = 50;
 
 OptionScreen::OptionScreen(const Collaborators& with, std::string name, std::string flashedLabel,
                            FlashOnReturn flashOnReturn, Backdrop backdrop)
-    : ui::Form(with.desktop, std::move(name)), m_desktop(with.desktop), m_keys(with.keys),
-      m_menuFamily(with.menuFamily), m_menus(with.menus), m_settings(with.settings),
-      m_skinScheme(with.skinScheme), m_flashedLabel(std::move(flashedLabel)),
-      m_flashOnReturn(flashOnReturn) {
+    : ui::Form(with.desktop, std::move(name)), m_keys(with.keys), m_menuFamily(with.menuFamily),
+      m_menus(with.menus), m_settings(with.settings), m_skinScheme(with.skinScheme),
+      m_flashedLabel(std::move(flashedLabel)), m_flashOnReturn(flashOnReturn) {
     addControl("Shape1", ui::ControlKind::Shape);
     addTimer("timhigh", kMenuFlashInterval, false).onTick = [this] { flashTick(); };
     if (backdrop == Backdrop::Tinted) {

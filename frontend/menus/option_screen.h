@@ -70,7 +70,6 @@ private:
     void keyDown(int keyCode);
     void flashTick();
 
-    ui::Desktop& m_desktop;
     KeyBindings& m_keys;
     MenuFamily& m_menuFamily;
     Menus& m_menus;

@@ -5,7 +5,7 @@
 #include "common/paths.h"
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/media/sound_effects.h"
-#include "frontend/menus/kill_display.h"
+#include "frontend/menus/display_teardown.h"
 #include "frontend/presentation/menu_family.h"
 #include "frontend/presentation/skin_layout.h"
 #include "frontend/state/settings.h"

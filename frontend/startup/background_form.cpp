@@ -6,13 +6,9 @@
 namespace arv::frontend {
 
 BackgroundForm::BackgroundForm(const Collaborators& with)
-    : ui::Form(with.desktop, "background"), m_desktop(with.desktop), m_main(with.main) {
+    : ui::Form(with.desktop, "background"), m_main(with.main) {
     setBackColour(0);
-    onLoad = [this] {
-        const ui::Desktop& desktop = m_desktop;
-        move(0, 0, desktop.screenWidthPixels() * ui::kTwipsPerPixel,
-             desktop.screenHeightPixels() * ui::kTwipsPerPixel);
-    };
+    onLoad = [this] { coverScreen(); };
     onGotFocus = [this] { sendToBack(); };
     onClick = [this] { showBrowser(); };
     onKeyDown = [this](int, int) { showBrowser(); };

@@ -21,7 +21,6 @@ public:
 private:
     void showBrowser();
 
-    ui::Desktop& m_desktop;
     MainForm& m_main;
 };
 

@@ -23,7 +23,7 @@ BlankerForm::BlankerForm(const Collaborators& with)
     : ui::Form(with.desktop, "blanker"), m_timresize(addTimer("timresize", 1, true)),
       m_timjoy(addTimer("timjoy", 15, true)), m_timexit(addTimer("timexit", 2000, false)),
       m_appDir(with.appDir), m_background(with.background), m_bookKeeping(with.bookKeeping),
-      m_desktop(with.desktop), m_display(with.display), m_fs(with.fs), m_joystick(with.joystick),
+      m_display(with.display), m_fs(with.fs), m_joystick(with.joystick),
       m_keyChords(with.keyChords), m_loop(with.loop), m_main(with.main), m_mpIntro(with.mpIntro),
       m_settings(with.settings), m_startup(with.startup) {
     setBackColour(0);
@@ -45,9 +45,7 @@ void BlankerForm::loadForm() {
     ui::Display& display = m_display;
     display.hideTaskbar();
     switchDisplayMode();
-    const ui::Desktop& desktop = m_desktop;
-    move(0, 0, desktop.screenWidthPixels() * ui::kTwipsPerPixel,
-         desktop.screenHeightPixels() * ui::kTwipsPerPixel);
+    coverScreen();
     // The form's width in twips, taken as pixels, puts the pointer far off the right edge.
     display.setPointerPosition(static_cast<int>(width()), 0);
     OpenINI(m_fs, m_appDir, m_settings);

@@ -62,7 +62,6 @@ private:
     const std::string& m_appDir;
     BackgroundForm& m_background;
     BookKeeping& m_bookKeeping;
-    ui::Desktop& m_desktop;
     ui::Display& m_display;
     FileSystem& m_fs;
     ui::Joystick& m_joystick;

@@ -113,6 +113,11 @@ void Form::sendToBack() {
     invalidate();
 }
 
+void Form::coverScreen() {
+    move(0, 0, m_desktop.screenWidthPixels() * kTwipsPerPixel,
+         m_desktop.screenHeightPixels() * kTwipsPerPixel);
+}
+
 void Form::move(Twips left, Twips top, Twips width, Twips height) {
     const bool resized = width != m_width || height != m_height;
     m_left = left;

@@ -52,6 +52,8 @@ public:
     Twips height() const { return m_height; }
     // Size changes raise onResize, once per call that changes something.
     void move(Twips left, Twips top, Twips width, Twips height);
+    // Places the form over the whole screen.
+    void coverScreen();
     void setWidth(Twips width);
     void setHeight(Twips height);
     bool minimised() const { return false; }

@@ -2,7 +2,7 @@
 // folder, the launch sound awaited first, the browser afterwards and the music restart.
 #include <gtest/gtest.h>
 
-#include "frontend/launcher/run_emu.h"
+#include "frontend/launcher/launcher.h"
 #include "frontend/media/music.h"
 #include "tests/frontend/front_end_fixture.h"
 #include "tests/support/fake_power.h"

@@ -1,6 +1,6 @@
 // The launch in its order: silence and "Loading", the launch sound, the command line, "Get
 // Ready", the blocking run, then the browser back, the launch log and the music.
-#include "frontend/launcher/run_emu.h"
+#include "frontend/launcher/launcher.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 // `KillDisplay`: tears the browser display down after a font-size or skin choice; the intro
 // form shows the browser again two seconds later and its start-up builds it anew.
-#include "frontend/menus/kill_display.h"
+#include "frontend/menus/display_teardown.h"
 
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/search_form.h"
