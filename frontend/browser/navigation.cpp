@@ -7,7 +7,6 @@
 #include <string>
 
 #include "frontend/browser/browser_hooks.h"
-#include "frontend/browser/catalogue_texts.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/browser/upper_case.h"
 #include "frontend/media/music.h"

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "common/text_compare.h"
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/navigation.h"
 #include "frontend/browser/upper_case.h"
 #include "frontend/catalogue/catalogue.h"

@@ -13,12 +13,8 @@
 #include "frontend/catalogue/dirs_file.h"
 #include "frontend/catalogue/number_text.h"
 #include "frontend/catalogue/rom_locator.h"
-#include "frontend/presentation/artwork.h"
-#include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
-#include "frontend/presentation/skin_layout.h"
 #include "frontend/state/browsing_state.h"
-#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 

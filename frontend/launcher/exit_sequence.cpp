@@ -4,7 +4,6 @@
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/launcher/shutdown.h"
 #include "frontend/media/music.h"
-#include "frontend/media/sound_effects.h"
 #include "frontend/presentation/display_switcher.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/preview_hooks.h"

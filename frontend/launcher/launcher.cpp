@@ -7,7 +7,6 @@
 
 #include "common/ignore_failure.h"
 #include "common/paths.h"
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/launcher/emulator_config.h"

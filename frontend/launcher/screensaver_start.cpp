@@ -4,7 +4,6 @@
 
 #include "common/ignore_failure.h"
 #include "common/paths.h"
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/launcher/screen_hand_over.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/preview_hooks.h"

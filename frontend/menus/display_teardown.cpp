@@ -2,9 +2,7 @@
 // form shows the browser again two seconds later and its start-up builds it anew.
 #include "frontend/menus/display_teardown.h"
 
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/search_form.h"
-#include "frontend/menus/form_design.h"
 #include "frontend/menus/menus.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"

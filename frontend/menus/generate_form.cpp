@@ -3,7 +3,6 @@
 #include "frontend/menus/generate_form.h"
 
 #include "common/paths.h"
-#include "frontend/browser/catalogue_texts.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/menu_family.h"

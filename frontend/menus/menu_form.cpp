@@ -5,8 +5,6 @@
 #include <array>
 #include <string>
 
-#include "frontend/browser/browser_hooks.h"
-#include "frontend/browser/catalogue_texts.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/browser/keys_form.h"
 #include "frontend/browser/upper_case.h"

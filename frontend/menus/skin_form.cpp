@@ -3,7 +3,6 @@
 #include "frontend/menus/skin_form.h"
 
 #include "common/paths.h"
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/media/sound_effects.h"
 #include "frontend/menus/display_teardown.h"
 #include "frontend/presentation/menu_family.h"

@@ -3,7 +3,6 @@
 #include "frontend/startup/startup_driver.h"
 
 #include "common/paths.h"
-#include "frontend/browser/catalogue_texts.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/browser/joystick_poll.h"
 #include "frontend/presentation/artwork.h"
