@@ -33,6 +33,23 @@ std::string joinPath(std::string_view folder, std::string_view name) {
     return withTrailingSeparator(folder) + std::string(name);
 }
 
+bool isAbsolutePath(std::string_view path) {
+    if (!path.empty() && isPathSeparator(path.front())) {
+        return true;
+    }
+    const bool driveLetter =
+        path.size() >= 2 && path[1] == ':' &&
+        ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return driveLetter;
+}
+
+std::string resolvedAgainst(std::string_view base, std::string_view path) {
+    if (path.empty() || isAbsolutePath(path)) {
+        return std::string(path);
+    }
+    return joinPath(base, path);
+}
+
 std::string parentFolderOf(std::string_view path) {
     const auto last = path.find_last_of("\\/");
     return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));

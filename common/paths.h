@@ -23,6 +23,13 @@ std::string withTrailingSeparator(std::string_view path);
 // at the end of `folder` or the start of `name` is kept rather than doubled.
 std::string joinPath(std::string_view folder, std::string_view name);
 
+// True for "/x", "\\x" and "C:\\x": paths that mean the same whatever the current folder.
+bool isAbsolutePath(std::string_view path);
+
+// `path` taken relative to `base` unless it is already absolute. Settings files hold paths
+// relative to the AppDir, and the current folder changes with every launch.
+std::string resolvedAgainst(std::string_view base, std::string_view path);
+
 // The folder part of a path, including its final separator ("" when there is none).
 std::string parentFolderOf(std::string_view path);
 // The part after the last separator.

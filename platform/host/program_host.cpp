@@ -3,6 +3,7 @@
 #include "platform/host/program_host.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <list>
 #include <string_view>
@@ -29,6 +30,14 @@
 namespace arv::host {
 
 namespace {
+
+// --appdir is taken against the folder the program was started from, once: launches change
+// the current folder later.
+std::string absoluteFromCurrentFolder(const std::string& path) {
+    std::error_code ignored;
+    const auto absolute = std::filesystem::absolute(path, ignored);
+    return absolute.empty() ? path : absolute.lexically_normal().string();
+}
 
 const char* searchPathFromEnvironment() {
     const char* path = std::getenv("PATH");
@@ -80,7 +89,8 @@ private:
 class HostImpl final : public ProgramHost {
 public:
     HostImpl(const ProgramOptions& options, std::unique_ptr<ui::Clock> clock)
-        : m_appDir(options.appDir ? *options.appDir : ownExecutableFolder()),
+        : m_appDir(options.appDir ? absoluteFromCurrentFolder(*options.appDir)
+                                  : ownExecutableFolder()),
           m_processRunner(m_fileSystem, m_launcher, searchPathFromEnvironment()),
           m_clock(std::move(clock)), m_pictureCache(m_decoder, m_fileSystem),
           m_desktop(*m_clock, m_measurer, m_pictureCache), m_loop(m_desktop, *m_clock) {}

@@ -62,5 +62,24 @@ TEST(PathsTest, SplitsAtTheLastSeparatorOfEitherKind) {
     }
 }
 
+TEST(PathsTest, RelativePathsResolveAgainstTheBaseAndAbsoluteOnesStay) {
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"roms", "/cab/app/roms"},
+        {"art/", "/cab/app/art/"},
+        {"../shared/roms", "/cab/app/../shared/roms"},
+        {"/srv/roms", "/srv/roms"},
+        {"\\roms", "\\roms"},
+        {"C:\\mame\\roms", "C:\\mame\\roms"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(resolvedAgainst("/cab/app/", c.path), c.expected);
+    }
+}
+
 } // namespace
 } // namespace arv
