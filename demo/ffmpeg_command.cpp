@@ -24,7 +24,7 @@ bool runFfmpeg(const std::vector<std::string>& arguments, std::string* error) {
     request.arguments.insert(request.arguments.end(), arguments.begin(), arguments.end());
     const LaunchResult result = PosixProcessLauncher().runAndWait(request);
     if (!result.started) {
-        *error = result.error;
+        *error = "cannot start " + request.program + ": " + result.error;
         return false;
     }
     if (result.exitCode != 0) {

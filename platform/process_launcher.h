@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace arv {
@@ -34,11 +35,19 @@ struct LaunchRequest {
     std::optional<std::chrono::milliseconds> timeLimit{};
 };
 
+// The reasons a program cannot be started that the player is told in these words; any other
+// reason is the system's own text.
+inline constexpr std::string_view kProgramNotFound = "not found";
+inline constexpr std::string_view kProgramNotExecutable = "not executable";
+
 struct LaunchResult {
     bool started = false;
-    int exitCode = -1;     // the child's exit status; -1 when it was killed by a signal
-    std::string error;     // why the child could not be started
+    int exitCode = -1; // the child's exit status; -1 when it was killed by a signal
+    // Why the child could not be started: kProgramNotFound, kProgramNotExecutable or the
+    // system's text.
+    std::string error;
     bool timedOut = false; // the child ran past the request's time limit and was killed
+    std::chrono::milliseconds runTime{0}; // from the start to the end of the child
 };
 
 class ProcessLauncher {

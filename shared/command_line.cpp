@@ -2,6 +2,8 @@
 // desktop means the same thing here.
 #include "shared/command_line.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 
 namespace arv {
@@ -93,6 +95,20 @@ std::string readArgument(Cursor& cursor) {
     return argument;
 }
 
+void readArguments(Cursor& cursor, std::vector<std::string>& arguments) {
+    for (skipBlanks(cursor); !cursor.atEnd(); skipBlanks(cursor)) {
+        arguments.push_back(readArgument(cursor));
+    }
+}
+
+// Characters no POSIX shell gives a meaning to anywhere in a word. Bytes above 127 are the
+// letters of the 8-bit character set.
+bool isShellSafe(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalnum(byte) != 0 || byte > 127 ||
+           std::string_view("@%+=:,./-_").find(c) != std::string_view::npos;
+}
+
 } // namespace
 
 std::vector<std::string> splitCommandLine(std::string_view commandLine) {
@@ -103,10 +119,34 @@ std::vector<std::string> splitCommandLine(std::string_view commandLine) {
         return arguments;
     }
     arguments.push_back(readProgram(cursor));
-    for (skipBlanks(cursor); !cursor.atEnd(); skipBlanks(cursor)) {
-        arguments.push_back(readArgument(cursor));
-    }
+    readArguments(cursor, arguments);
     return arguments;
+}
+
+std::vector<std::string> splitArguments(std::string_view text) {
+    std::vector<std::string> arguments;
+    Cursor cursor{text};
+    readArguments(cursor, arguments);
+    return arguments;
+}
+
+bool needsShellQuotes(std::string_view word) {
+    return !std::all_of(word.begin(), word.end(), isShellSafe);
+}
+
+std::string quotedForShell(std::string_view word) {
+    if (!needsShellQuotes(word)) {
+        return std::string(word);
+    }
+    std::string quoted = "'";
+    for (const char c : word) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
 }
 
 } // namespace arv

@@ -15,4 +15,16 @@ namespace arv {
 // backslash rule, so "C:\dir\" stays as written. A blank line gives no arguments.
 std::vector<std::string> splitCommandLine(std::string_view commandLine);
 
+// The arguments of a text that holds no program (an emulator's options), every word split by
+// the argument rules above.
+std::vector<std::string> splitArguments(std::string_view text);
+
+// True when `word` holds a blank or a character a POSIX shell gives a meaning to: anything
+// but letters, digits and "@%+=:,./-_".
+bool needsShellQuotes(std::string_view word);
+
+// `word` as a POSIX shell reads it back: unchanged unless it needs quotes, otherwise in
+// single quotes, each quote in it written '\''.
+std::string quotedForShell(std::string_view word);
+
 } // namespace arv

@@ -47,13 +47,19 @@ std::vector<std::string> foldersToSearch(FileSystem& fs, std::string_view name,
     return folders;
 }
 
+// The first executable match; a file that matches but cannot be run is remembered in
+// `unrunnable`, so the caller can tell a missing program from one that cannot start.
 std::optional<std::string> findIn(FileSystem& fs, const std::vector<std::string>& folders,
-                                  std::string_view name) {
+                                  std::string_view name, bool& unrunnable) {
     for (const auto& folder : folders) {
         std::string candidate = fs.resolve(joinPath(folder, name));
-        if (fs.fileExists(candidate) && fs.isExecutable(candidate)) {
+        if (!fs.fileExists(candidate)) {
+            continue;
+        }
+        if (fs.isExecutable(candidate)) {
             return candidate;
         }
+        unrunnable = true;
     }
     return std::nullopt;
 }
@@ -69,19 +75,27 @@ std::optional<std::string_view> withoutDroppableSuffix(std::string_view name) {
 
 } // namespace
 
-std::optional<std::string> findProgram(FileSystem& fs, std::string_view name,
-                                       std::string_view searchPath) {
+ProgramLookup lookUpProgram(FileSystem& fs, std::string_view name, std::string_view searchPath) {
     if (name.empty()) {
-        return std::nullopt;
+        return {std::nullopt, kProgramNotFound};
     }
     const auto folders = foldersToSearch(fs, name, searchPath);
-    if (auto found = findIn(fs, folders, name)) {
-        return found;
+    bool unrunnable = false;
+    auto found = findIn(fs, folders, name, unrunnable);
+    if (!found) {
+        if (const auto stripped = withoutDroppableSuffix(name)) {
+            found = findIn(fs, folders, *stripped, unrunnable);
+        }
     }
-    if (const auto stripped = withoutDroppableSuffix(name)) {
-        return findIn(fs, folders, *stripped);
+    if (found) {
+        return {std::move(found), {}};
     }
-    return std::nullopt;
+    return {std::nullopt, unrunnable ? kProgramNotExecutable : kProgramNotFound};
+}
+
+std::optional<std::string> findProgram(FileSystem& fs, std::string_view name,
+                                       std::string_view searchPath) {
+    return lookUpProgram(fs, name, searchPath).program;
 }
 
 } // namespace arv

@@ -46,25 +46,42 @@ bool ProcessRunner::ShellAndWait(std::string_view commandLine, const ShellOption
         setError(error, "empty command line");
         return false;
     }
-    auto program = findProgram(m_fs, arguments.front(), m_searchPath);
-    if (!program) {
-        setError(error, "cannot find program " + arguments.front());
+    const std::string program = arguments.front();
+    const RunResult result = run(std::move(arguments), options);
+    if (!result.started) {
+        setError(error, "cannot start " + program + ": " + result.reason);
         return false;
     }
-    LaunchRequest request{std::move(*program), std::move(arguments), options.style, std::nullopt,
-                          ErrorOutput::Inherit};
+    return true;
+}
+
+RunResult ProcessRunner::run(std::vector<std::string> arguments, const ShellOptions& options) {
+    RunResult result;
+    if (arguments.empty()) {
+        result.reason = kProgramNotFound;
+        return result;
+    }
+    ProgramLookup lookup = lookUpProgram(m_fs, arguments.front(), m_searchPath);
+    if (!lookup.program) {
+        result.reason = lookup.reason;
+        return result;
+    }
+    LaunchRequest request{std::move(*lookup.program), std::move(arguments), options.style,
+                          std::nullopt, ErrorOutput::Inherit};
     if (options.outputFile) {
         request.outputFile = m_fs.resolve(*options.outputFile);
     }
-    const LaunchResult result = m_launcher.runAndWait(request);
+    const LaunchResult launched = m_launcher.runAndWait(request);
     // Even a failed start may have created the output file.
     m_fs.invalidateCache();
-    if (!result.started) {
-        setError(error, result.error);
-        return false;
+    result.started = launched.started;
+    result.reason = launched.error;
+    result.exitCode = launched.exitCode;
+    result.runTime = launched.runTime;
+    if (launched.started) {
+        m_lastExitCode = launched.exitCode;
     }
-    m_lastExitCode = result.exitCode;
-    return true;
+    return result;
 }
 
 } // namespace arv

@@ -1,9 +1,11 @@
 // The process runner: starts a command line as a child process and blocks until it ends.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/process_launcher.h"
@@ -19,6 +21,15 @@ struct ShellOptions {
     std::optional<std::string> outputFile; // the child's output goes to this file
 };
 
+// What became of one run.
+struct RunResult {
+    bool started = false;
+    // Why nothing started: kProgramNotFound, kProgramNotExecutable or the system's text.
+    std::string reason;
+    int exitCode = -1; // the child's exit status; -1 when it was killed by a signal
+    std::chrono::milliseconds runTime{0};
+};
+
 class ProcessRunner final {
 public:
     ProcessRunner(FileSystem& fs, ProcessLauncher& launcher, std::string searchPath);
@@ -28,6 +39,10 @@ public:
     // File-system caches are dropped afterwards because the child may have written files.
     bool ShellAndWait(std::string_view commandLine, const ShellOptions& options,
                       std::string* error = nullptr);
+
+    // Runs the program `arguments` names first with exactly these arguments, however they are
+    // written: no splitting and no quoting. Found, run and waited for as ShellAndWait does.
+    RunResult run(std::vector<std::string> arguments, const ShellOptions& options);
 
     // The exit status of the last child that ran.
     int lastExitCode() const { return m_lastExitCode; }

@@ -2,10 +2,12 @@
 // the aspect and four-way adjustments and the exit-key options.
 #include "frontend/launcher/launch_command.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/paths.h"
 #include "frontend/launcher/emulator_config.h"
+#include "shared/command_line.h"
 #include "shared/profile_values.h"
 
 namespace arv::frontend {
@@ -89,6 +91,40 @@ std::string withLeadingBlank(std::string text) {
     return text.empty() ? text : " " + text;
 }
 
+// Options of plain words are logged as written. Without double quotes the text splits at its
+// blanks alone, so a shell splits it the same way; any other options text is logged word by
+// word, each quoted where the shell needs it.
+std::string optionsForLog(std::string_view options, const std::vector<std::string>& words) {
+    if (options.find('"') == std::string_view::npos &&
+        std::none_of(words.begin(), words.end(),
+                     [](const std::string& word) { return needsShellQuotes(word); })) {
+        return std::string(options);
+    }
+    std::string logged;
+    for (const std::string& word : words) {
+        logged += " " + quotedForShell(word);
+    }
+    return logged;
+}
+
+// The cfg's options with the ROM name for every "%", then the adjustments, with a leading
+// blank.
+std::string optionsText(const GameRecord& row, const EmulatorConfig& config,
+                        const LaunchAdjustments& adjustments) {
+    std::string options = withLeadingBlank(replaceAll(config.options, "%", row.romName));
+    if (needsSquareAspect(row, adjustments)) {
+        options += " -screen_aspect 8:7";
+    }
+    if (needsSteadyStick(row, adjustments)) {
+        options += " -steady";
+    }
+    return options;
+}
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& words) {
+    to.insert(to.end(), words.begin(), words.end());
+}
+
 } // namespace
 
 int checkExitbut(const std::array<std::string, 16>& joystickActions, int previousMask) {
@@ -100,19 +136,26 @@ int checkExitbut(const std::array<std::string, 16>& joystickActions, int previou
     return previousMask;
 }
 
-std::string buildCommandLine(const GameRecord& row, const EmulatorConfig& config,
-                             const std::string& extension,
-                             const std::optional<std::string>& romFolder,
-                             const LaunchAdjustments& adjustments) {
-    std::string options = withLeadingBlank(replaceAll(config.options, "%", row.romName));
-    if (needsSquareAspect(row, adjustments)) {
-        options += " -screen_aspect 8:7";
+LaunchCommand buildLaunchCommand(const GameRecord& row, const EmulatorConfig& config,
+                                 const std::string& extension,
+                                 const std::optional<std::string>& romFolder,
+                                 const LaunchAdjustments& adjustments) {
+    const std::string options = optionsText(row, config, adjustments);
+    const std::string exitKeys = withLeadingBlank(exitKeyOptions(config, adjustments));
+    const std::string game = gameArgument(row, config, extension, romFolder);
+    const std::vector<std::string> optionWords = splitArguments(options);
+    const std::vector<std::string> exitKeyWords = splitArguments(exitKeys);
+
+    LaunchCommand command;
+    command.arguments.push_back(config.programFile);
+    if (row.emulator != kCustomEmulator) {
+        command.arguments.push_back(game);
     }
-    if (needsSteadyStick(row, adjustments)) {
-        options += " -steady";
-    }
-    return config.programFile + " " + gameArgument(row, config, extension, romFolder) + options +
-           withLeadingBlank(exitKeyOptions(config, adjustments));
+    append(command.arguments, optionWords);
+    append(command.arguments, exitKeyWords);
+    command.logLine = quotedForShell(config.programFile) + " " + quotedForShell(game) +
+                      optionsForLog(options, optionWords) + optionsForLog(exitKeys, exitKeyWords);
+    return command;
 }
 
 } // namespace arv::frontend

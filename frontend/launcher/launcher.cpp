@@ -11,6 +11,7 @@
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/launcher/emulator_config.h"
 #include "frontend/launcher/launch_command.h"
+#include "frontend/launcher/launch_failure.h"
 #include "frontend/launcher/screen_hand_over.h"
 #include "frontend/media/music.h"
 #include "frontend/media/sound_effects.h"
@@ -35,9 +36,11 @@ Launcher::Launcher(const Collaborators& with)
       m_catalogue(with.catalogue), m_fs(with.fs), m_highlightHold(with.highlightHold),
       m_keys(with.keys), m_loop(with.loop), m_main(with.main), m_mpBg(with.mpBg), m_mpFX(with.mpFX),
       m_music(with.music), m_previewHooks(with.previewHooks), m_screenHandOver(with.screenHandOver),
-      m_settings(with.settings) {}
+      m_settings(with.settings) {
+    m_main.timLaunchError().onTick = [this] { endLaunchFailure(); };
+}
 
-void Launcher::showStatus(const char* text) {
+void Launcher::showStatus(const std::string& text) {
     ui::Control& status = m_main.statusLabel();
     status.setText(text);
     status.setVisible(true);
@@ -62,7 +65,7 @@ std::optional<std::string> Launcher::romFolder(const std::string& romPathIndex) 
     if (index < 0 || static_cast<std::size_t>(index) >= romPaths.size()) {
         return std::nullopt;
     }
-    return m_fs.resolve(romPaths[static_cast<std::size_t>(index)]);
+    return m_fs.resolve(resolvedAgainst(m_appDir, romPaths[static_cast<std::size_t>(index)]));
 }
 
 void Launcher::prepare() {
@@ -74,13 +77,14 @@ void Launcher::prepare() {
     main.timScr().setEnabled(false);
     main.timhigh().setEnabled(false);
     main.timhigh2().setEnabled(true);
+    main.timLaunchError().setEnabled(false);
     showStatus("Loading");
     if (!m_bookKeeping.soundMuted) {
         playAndWait(m_loop, m_mpFX, m_music.skinSoundFile("com.mp3"));
     }
 }
 
-std::string Launcher::commandLineFor(const GameRecord& row, EmulatorConfig& config) {
+LaunchCommand Launcher::commandFor(const GameRecord& row, EmulatorConfig& config) {
     std::string& extension = m_catalogue.currentExtension;
     if (row.emulator == kCustomEmulator) {
         config = customProgram(row.romName, extension);
@@ -89,15 +93,16 @@ std::string Launcher::commandLineFor(const GameRecord& row, EmulatorConfig& conf
     }
     const LaunchAdjustments adjustments{m_settings.aspectFix, m_settings.fourWayFix, m_keys.exitKey,
                                         m_exitButtonMask};
-    return buildCommandLine(row, config, extension, romFolder(row.romPathIndex), adjustments);
+    return buildLaunchCommand(row, config, extension, romFolder(row.romPathIndex), adjustments);
 }
 
 void Launcher::getReady(const EmulatorConfig& config) {
     m_browsing.launchBusy = false;
     FileSystem& fs = m_fs;
-    if (!config.workingFolder.empty()) {
-        ignoreFailure([&] { return fs.setCurrentDirectory(config.workingFolder); });
-    }
+    // The folder the last program ran in is still current, so an emulator without a folder of
+    // its own runs in the AppDir rather than there.
+    const std::string folder = resolvedAgainst(m_appDir, config.workingFolder);
+    ignoreFailure([&] { return fs.setCurrentDirectory(folder.empty() ? m_appDir : folder); });
     showStatus("Get Ready");
     m_highlightHold.holdHighlight();
     m_main.timplayBg().setEnabled(false);
@@ -116,22 +121,47 @@ void Launcher::backToBrowser() {
     // FIXME: the previews are released here once they exist.
 }
 
-void Launcher::writeLaunchLog(const std::string& commandLine) {
+void Launcher::showLaunchFailure(const std::string& failure) {
+    const ui::Control& status = m_main.statusLabel();
+    m_statusBefore = {status.text(), status.visible()};
+    m_failureShown = failure;
+    showStatus(failure);
+    m_main.timLaunchError().setEnabled(true);
+}
+
+void Launcher::endLaunchFailure() {
+    m_main.timLaunchError().setEnabled(false);
+    ui::Control& status = m_main.statusLabel();
+    if (status.text() != m_failureShown) {
+        return;
+    }
+    status.setText(m_statusBefore.text);
+    status.setVisible(m_statusBefore.visible);
+}
+
+void Launcher::writeLaunchLog(const std::string& commandLine,
+                              const std::optional<std::string>& failure) {
+    std::string log = commandLine + "\r\n";
+    if (failure) {
+        log += *failure + "\r\n";
+    }
     FileSystem& fs = m_fs;
-    ignoreFailure(
-        [&] { return fs.writeFileAtomic(joinPath(m_appDir, kLaunchLog), commandLine + "\r\n"); });
+    ignoreFailure([&] { return fs.writeFileAtomic(joinPath(m_appDir, kLaunchLog), log); });
 }
 
 void Launcher::runEmu() {
     prepare();
     const GameRecord row = selectedRow();
     EmulatorConfig config;
-    const std::string commandLine = commandLineFor(row, config);
+    const LaunchCommand command = commandFor(row, config);
     getReady(config);
-    // A program that cannot be started ends the wait at once; the launch goes on regardless.
-    ignoreFailure([&] { return m_screenHandOver.runHandingOverScreen(commandLine); });
+    const RunResult result = m_screenHandOver.runHandingOverScreen(command.arguments);
     backToBrowser();
-    writeLaunchLog(commandLine);
+    const std::optional<std::string> failure = launchFailureText(config.programFile, result);
+    writeLaunchLog(command.logLine, failure);
+    if (failure) {
+        showLaunchFailure(*failure);
+    }
     m_music.restartMusicAtRandom();
 }
 

@@ -1,6 +1,7 @@
 // `runEmu`: launching the highlighted game and coming back to the browser afterwards.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -20,6 +21,7 @@ struct BookKeeping;
 struct BrowserHooks;
 struct BrowsingState;
 struct EmulatorConfig;
+struct LaunchCommand;
 struct KeyBindings;
 struct PreviewHooks;
 struct Settings;
@@ -48,24 +50,37 @@ public:
 
     // Plays the launch sound, builds the emulator's command line, runs the emulator in its
     // working folder until it ends, then restores the browser, writes arv_log.txt and restarts
-    // the music. No step's failure stops the launch.
+    // the music. No step's failure stops the launch; a failed start, or an emulator that ends
+    // with an error at once, is shown on the status label for a while and logged.
     void runEmu();
 
 private:
-    // Written after the emulator has ended, so the log holds the line of the last game played.
-    void writeLaunchLog(const std::string& commandLine);
+    // Written after the emulator has ended, so the log holds the line of the last game played,
+    // and below it why that launch failed.
+    void writeLaunchLog(const std::string& commandLine, const std::optional<std::string>& failure);
     void backToBrowser();
+    // The status label shows the failure until timLaunchError ends it, and then shows what it
+    // showed before, unless something else has written it meanwhile.
+    void showLaunchFailure(const std::string& failure);
+    void endLaunchFailure();
     void getReady(const EmulatorConfig& config);
-    std::string commandLineFor(const GameRecord& row, EmulatorConfig& config);
+    LaunchCommand commandFor(const GameRecord& row, EmulatorConfig& config);
     void prepare();
     // The row's ROM folder as a host path; nullopt when its index names none.
     std::optional<std::string> romFolder(const std::string& romPathIndex);
     GameRecord selectedRow() const;
-    void showStatus(const char* text);
+    void showStatus(const std::string& text);
 
     // The joystick button that ends a game, as the emulator's -butx mask; kept between
     // launches when no button is bound to "Exit".
     int m_exitButtonMask = 0;
+    // What the status label showed before a launch failure replaced it.
+    struct StatusBefore {
+        std::string text;
+        bool visible = false;
+    };
+    StatusBefore m_statusBefore;
+    std::string m_failureShown;
     const std::string& m_appDir;
     BookKeeping& m_bookKeeping;
     BrowsingState& m_browsing;

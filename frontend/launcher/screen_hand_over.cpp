@@ -1,6 +1,8 @@
 // The blocking run of a child program with the screen handed over to it.
 #include "frontend/launcher/screen_hand_over.h"
 
+#include <utility>
+
 #include "frontend/state/settings.h"
 
 namespace arv::frontend {
@@ -9,13 +11,13 @@ ScreenHandOver::ScreenHandOver(const Collaborators& with)
     : m_display(with.display), m_loop(with.loop), m_processRunner(with.processRunner),
       m_settings(with.settings) {}
 
-bool ScreenHandOver::runHandingOverScreen(std::string_view commandLine) {
+RunResult ScreenHandOver::runHandingOverScreen(std::vector<std::string> arguments) {
     m_loop.draw();
     m_display.yieldScreen();
     const ShellOptions options{windowStyleForLaunchStyle(m_settings.launchStyle), {}};
-    const bool started = m_processRunner.ShellAndWait(commandLine, options);
+    RunResult result = m_processRunner.run(std::move(arguments), options);
     m_display.reclaimScreen();
-    return started;
+    return result;
 }
 
 } // namespace arv::frontend

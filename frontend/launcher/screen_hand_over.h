@@ -2,7 +2,8 @@
 // has ended, and takes the screen back.
 #pragma once
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/key_chords.h"
@@ -25,9 +26,9 @@ public:
 
     explicit ScreenHandOver(const Collaborators& with);
 
-    // Runs the command line in the current folder with the LaunchStyle window style. False when
-    // nothing could be started.
-    bool runHandingOverScreen(std::string_view commandLine);
+    // Runs the program `arguments` names first, with exactly these arguments, in the current
+    // folder with the LaunchStyle window style.
+    RunResult runHandingOverScreen(std::vector<std::string> arguments);
 
 private:
     ui::Display& m_display;

@@ -46,9 +46,8 @@ void ScreensaverStart::RunScr() {
     main.timScr().setEnabled(false);
     FileSystem& fs = m_fs;
     ignoreFailure([&] { return fs.setCurrentDirectory(m_appDir); });
-    // Quoted, so a folder with blanks in its name still names one program.
-    const std::string commandLine = "\"" + joinPath(m_appDir, "default.scr") + "\" /s";
-    if (!m_screenHandOver.runHandingOverScreen(commandLine)) {
+    // One argument each, so a folder with blanks in its name still names one program.
+    if (!m_screenHandOver.runHandingOverScreen({joinPath(m_appDir, "default.scr"), "/s"}).started) {
         return;
     }
     m_bookKeeping.idleCountdown = m_bookKeeping.idleDelay;

@@ -42,6 +42,7 @@ constexpr TimerDesign kTimers[] = {
     {"timRotCol", 300, false},
     {"timLock", 5000, false},
     {"timDisableStatus", 300, false},
+    {"timLaunchError", 4000, false},
 };
 
 constexpr int kHighlightFrameWidth = 5;

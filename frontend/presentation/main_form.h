@@ -51,6 +51,8 @@ public:
     ui::Timer& timNp() const { return timer("timNp"); }
     ui::Timer& timLock() const { return timer("timLock"); }
     ui::Timer& timDisableStatus() const { return timer("timDisableStatus"); }
+    // Ends the showing of why a launch failed.
+    ui::Timer& timLaunchError() const { return timer("timLaunchError"); }
 
 private:
     void addTimers();

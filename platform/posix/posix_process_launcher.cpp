@@ -3,6 +3,7 @@
 #include "platform/posix/posix_process_launcher.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,6 +133,21 @@ bool waitWithin(pid_t pid, std::chrono::milliseconds limit, int& exitCode) {
     return false;
 }
 
+// The same error numbers also come from a redirection that failed, so the program file itself
+// decides whether it is missing or cannot be run.
+std::string reasonFor(int code, const std::string& program) {
+    if (code == ENOENT || code == EACCES) {
+        struct stat info {};
+        if (::stat(program.c_str(), &info) != 0) {
+            return std::string(kProgramNotFound);
+        }
+        if (!S_ISREG(info.st_mode) || ::access(program.c_str(), X_OK) != 0) {
+            return std::string(kProgramNotExecutable);
+        }
+    }
+    return std::strerror(code);
+}
+
 } // namespace
 
 LaunchResult PosixProcessLauncher::runAndWait(const LaunchRequest& request) {
@@ -138,8 +155,9 @@ LaunchResult PosixProcessLauncher::runAndWait(const LaunchRequest& request) {
     static_cast<void>(request.style);
     LaunchResult result;
     pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
     if (const int code = spawn(request, pid); code != 0) {
-        result.error = "cannot start " + request.program + ": " + std::strerror(code);
+        result.error = reasonFor(code, request.program);
         return result;
     }
     result.started = true;
@@ -148,6 +166,8 @@ LaunchResult PosixProcessLauncher::runAndWait(const LaunchRequest& request) {
     } else {
         result.exitCode = waitForExit(pid);
     }
+    result.runTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
     return result;
 }
 

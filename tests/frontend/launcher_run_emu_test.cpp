@@ -1,5 +1,7 @@
 // `runEmu` against a real child program: the command line it runs and logs, the working
 // folder, the launch sound awaited first, the browser afterwards and the music restart.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "frontend/launcher/launcher.h"
@@ -14,9 +16,11 @@ class RecordingLauncher final : public ProcessLauncher {
 public:
     LaunchResult runAndWait(const LaunchRequest& request) override {
         requests.push_back(request);
+        folders.push_back(std::filesystem::current_path().string());
         return {true, 0, ""};
     }
     std::vector<LaunchRequest> requests;
+    std::vector<std::string> folders; // the current folder at each start
 };
 
 class RunEmuTest : public FrontEndTest {
@@ -31,6 +35,20 @@ protected:
         writeFile("cfgs/" + emulator + ".cfg",
                   "extension=.zip\r\npath=" + path("emu") + "\r\nexe=" + ARV_TEST_CHILD + "\r\n" +
                       flags + "\r\noptions;--write " + path("child.txt") + ";\r\n");
+    }
+
+    void writeConfig(const std::string& emulator, const std::string& exe,
+                     const std::string& options) {
+        writeFile("cfgs/" + emulator + ".cfg", "extension=.zip\r\npath=" + path("emu") +
+                                                   "\r\nexe=" + exe + "\r\nfull=0\r\nkeys=0\r\n" +
+                                                   "options;" + options + ";\r\n");
+    }
+
+    // The browser loaded, so its timers run, without the start-up driver.
+    frontend::FrontEnd& loaded(frontend::FrontEnd& frontEnd) {
+        frontEnd.main.load();
+        frontEnd.main.Timer1().setEnabled(false);
+        return frontEnd;
     }
 
     frontend::FrontEnd& withGame(frontend::FrontEnd& frontEnd, const std::string& romName,
@@ -50,27 +68,144 @@ protected:
     }
 };
 
-TEST_F(RunEmuTest, ShellCharactersReachTheEmulatorAsPlainWords) {
+TEST_F(RunEmuTest, ShellCharactersReachTheEmulatorAsOneWord) {
     writeConfig("MAME");
     frontend::FrontEnd& frontEnd = withGame(create(), "x;touch pwned&&echo>out|$(id)", "MAME");
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.launcher.runEmu();
 
     const std::string commandLine = std::string(ARV_TEST_CHILD) +
-                                    " x;touch pwned&&echo>out|$(id) --write " + path("child.txt") +
-                                    " -keyx 27";
+                                    " 'x;touch pwned&&echo>out|$(id)' --write " +
+                                    path("child.txt") + " -keyx 27";
     EXPECT_EQ(readFile("arv_log.txt"), commandLine + "\r\n");
-    EXPECT_EQ(readFile("child.txt"), path("emu") + "\nx;touch\npwned&&echo>out|$(id)\n--write\n" +
+    EXPECT_EQ(readFile("child.txt"), path("emu") + "\nx;touch pwned&&echo>out|$(id)\n--write\n" +
                                          path("child.txt") + "\n-keyx\n27\n");
     for (const char* stray : {"emu/pwned", "emu/out", "pwned", "out"}) {
         EXPECT_FALSE(exists(stray)) << stray;
     }
     EXPECT_FALSE(frontEnd.browsing.launchBusy);
     EXPECT_FALSE(frontEnd.main.statusLabel().visible());
+    EXPECT_FALSE(frontEnd.main.timLaunchError().enabled()) << "the launch went well";
     EXPECT_TRUE(frontEnd.main.timScr().enabled());
     EXPECT_FALSE(frontEnd.main.timhigh2().enabled());
     EXPECT_FALSE(frontEnd.main.timplayBg().enabled()) << "no music while muted";
     EXPECT_EQ(display.calls(), (std::vector<std::string>{"yieldScreen", "reclaimScreen"}));
+}
+
+TEST_F(RunEmuTest, RomFolderWithABlankIsOneArgumentTakenFromTheAppDir) {
+    writeConfig("Snes", "full=1\r\nkeys=0");
+    frontend::FrontEnd& frontEnd = withGame(create(), "zelda3", "Snes");
+    frontEnd.catalogue.romPaths = {"SNES Roms"};
+    frontEnd.bookKeeping.soundMuted = true;
+    makeFolder("elsewhere");
+    ASSERT_TRUE(fs.setCurrentDirectory(path("elsewhere")));
+    frontEnd.launcher.runEmu();
+
+    const std::string game = path("SNES Roms/zelda3.zip");
+    EXPECT_EQ(readFile("arv_log.txt"), std::string(ARV_TEST_CHILD) + " '" + game + "' --write " +
+                                           path("child.txt") + "\r\n");
+    EXPECT_EQ(readFile("child.txt"),
+              path("emu") + "\n" + game + "\n--write\n" + path("child.txt") + "\n");
+}
+
+TEST_F(RunEmuTest, RelativeFoldersAreTakenFromTheAppDirWhateverTheCurrentFolder) {
+    for (const char* program : {"emu/Runner", "emu/bin/runner", "games/pin/runner", "bin/onpath"}) {
+        writeFile(program, "");
+        std::filesystem::permissions(path(program), std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+    }
+    makeFolder("elsewhere/emu");
+    struct Case {
+        const char* name;
+        const char* emulator;
+        std::string romName;
+        std::string config;
+        const char* program;
+        std::string folder;
+    };
+    const auto cfg = [](const std::string& folder, const std::string& exe) {
+        return "extension=.zip\r\npath=" + folder + "\r\nexe=" + exe +
+               "\r\nfull=0\r\nkeys=0\r\noptions;;\r\n";
+    };
+    const Case cases[] = {
+        {"bare exe in the relative folder", "Emu", "pacman", cfg("emu", "runner"), "emu/Runner",
+         "emu"},
+        {"relative exe under the folder", "Emu", "pacman", cfg("emu/", "bin/runner"),
+         "emu/bin/runner", "emu"},
+        {"bare exe along the search path", "Emu", "pacman", cfg("emu", "onpath"), "bin/onpath",
+         "emu"},
+        {"no folder runs in the AppDir", "Emu", "pacman", cfg("", "bin/onpath"), "bin/onpath", ""},
+        {"custom program", "Custom", "games\\pin\\runner", "", "games/pin/runner", "games/pin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("cfgs/Emu.cfg", c.config);
+        RecordingLauncher recorder;
+        ProcessRunner runner(fs, recorder, path("bin"));
+        const frontend::FrontEndServices recorded{fs,   runner, desktop, loop,  screen,   joystick,
+                                                  mpBg, mpFX,   mpIntro, power, keyChords};
+        frontend::FrontEnd frontEnd(recorded, root());
+        frontEnd.settings.ThemesDir = root() + "themes";
+        frontEnd.bookKeeping.soundMuted = true;
+        withGame(frontEnd, c.romName, c.emulator);
+        ASSERT_TRUE(fs.setCurrentDirectory(path("elsewhere")));
+        frontEnd.launcher.runEmu();
+        ASSERT_EQ(recorder.requests.size(), 1u);
+        EXPECT_TRUE(std::filesystem::equivalent(recorder.requests[0].program, path(c.program)))
+            << recorder.requests[0].program;
+        EXPECT_TRUE(std::filesystem::equivalent(recorder.folders[0], path(c.folder)))
+            << recorder.folders[0];
+    }
+}
+
+TEST_F(RunEmuTest, FailedLaunchIsShownForFourSecondsAndLogged) {
+    writeFile("emu/data", "plain data\n");
+    struct Case {
+        const char* name;
+        std::string exe;
+        std::string options;
+        std::string failure;
+    };
+    const std::string child = ARV_TEST_CHILD;
+    const Case cases[] = {
+        {"not installed", "nosuchemu", "-x", "Could not start nosuchemu: not found"},
+        {"not executable", "data", "-x", "Could not start data: not executable"},
+        {"error at once", child, "--exit 3", child + " ended with an error (status 3)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeConfig("Emu", c.exe, c.options);
+        frontend::FrontEnd& frontEnd = withGame(loaded(create()), "pacman", "Emu");
+        frontEnd.bookKeeping.soundMuted = true;
+        frontEnd.launcher.runEmu();
+
+        EXPECT_EQ(readFile("arv_log.txt"),
+                  c.exe + " pacman " + c.options + "\r\n" + c.failure + "\r\n");
+        const ui::Control& status = frontEnd.main.statusLabel();
+        EXPECT_EQ(status.text(), c.failure);
+        EXPECT_TRUE(status.visible());
+        EXPECT_FALSE(frontEnd.browsing.launchBusy);
+        runFor(3990);
+        EXPECT_EQ(status.text(), c.failure);
+        EXPECT_TRUE(status.visible());
+        runFor(20);
+        EXPECT_EQ(status.text(), "") << "the label shows what it showed before";
+        EXPECT_FALSE(status.visible());
+        EXPECT_FALSE(frontEnd.main.timLaunchError().enabled());
+    }
+}
+
+TEST_F(RunEmuTest, LaterStatusTextOutlivesTheLaunchFailure) {
+    writeConfig("Emu", "nosuchemu", "");
+    frontend::FrontEnd& frontEnd = withGame(loaded(create()), "pacman", "Emu");
+    frontEnd.bookKeeping.soundMuted = true;
+    frontEnd.launcher.runEmu();
+    ui::Control& status = frontEnd.main.statusLabel();
+    runFor(1000);
+    status.setText("Sound ON");
+    runFor(3100);
+    EXPECT_EQ(status.text(), "Sound ON");
+    EXPECT_TRUE(status.visible());
 }
 
 TEST_F(RunEmuTest, FullRomPathAndExitButton) {
@@ -89,7 +224,7 @@ TEST_F(RunEmuTest, MissingConfigStillLogsTheLine) {
     frontend::FrontEnd& frontEnd = withGame(create(), "pacman", "Nowhere");
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.launcher.runEmu();
-    EXPECT_EQ(readFile("arv_log.txt"), " pacman\r\n");
+    EXPECT_EQ(readFile("arv_log.txt"), " pacman\r\nCould not start : not found\r\n");
     EXPECT_FALSE(exists("child.txt"));
     EXPECT_FALSE(frontEnd.browsing.launchBusy);
 }

@@ -45,5 +45,45 @@ TEST(CommandLineTest, SplitsWithDesktopRules) {
     }
 }
 
+TEST(CommandLineTest, SplitsOptionsWithTheArgumentRulesAlone) {
+    const SplitCase cases[] = {
+        {"", {}},
+        {" -opt", {"-opt"}},
+        {R"( -rompath "C:\my roms" -x)", {"-rompath", R"(C:\my roms)", "-x"}},
+        // The first word is an argument too, not a program path.
+        {R"(a\"b c)", {R"(a"b)", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        EXPECT_EQ(splitArguments(c.commandLine), c.expected);
+    }
+}
+
+TEST(CommandLineTest, QuotesForAPosixShellOnlyWhatNeedsIt) {
+    const struct {
+        const char* word;
+        const char* quoted;
+    } cases[] = {
+        {"", ""},
+        {"/usr/games/mame", "/usr/games/mame"},
+        {"-keyx", "-keyx"},
+        {"a@b%c+d=e:f,g.h/i-j_k", "a@b%c+d=e:f,g.h/i-j_k"},
+        {"\xe9t\xe9", "\xe9t\xe9"},
+        {"/roms/SNES Roms/zelda3.sfc", "'/roms/SNES Roms/zelda3.sfc'"},
+        {"a\tb", "'a\tb'"},
+        {"x;touch pwned&&echo>out|$(id)", "'x;touch pwned&&echo>out|$(id)'"},
+        {R"(C:\emu\emu.exe)", R"('C:\emu\emu.exe')"},
+        {"it's", R"('it'\''s')"},
+        {"~/mame", "'~/mame'"},
+        {"*", "'*'"},
+        {"\"", "'\"'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(quotedForShell(c.word), c.quoted);
+        EXPECT_EQ(needsShellQuotes(c.word), std::string(c.word) != c.quoted);
+    }
+}
+
 } // namespace
 } // namespace arv

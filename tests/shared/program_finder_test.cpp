@@ -76,5 +76,28 @@ TEST_F(ProgramFinderTest, AbsoluteNameIsUsedAsGiven) {
     EXPECT_FALSE(findProgram(m_fs, path("bin/Other"), m_searchPath).has_value());
 }
 
+TEST_F(ProgramFinderTest, TellsAMissingProgramFromOneThatCannotRun) {
+    writeFile("cur/sub/data.exe", "plain data\n");
+    const struct {
+        std::string name;
+        std::string_view reason;
+    } cases[] = {
+        {"runner", ""},
+        {"plain", kProgramNotExecutable},
+        {"sub/DATA.EXE", kProgramNotExecutable},
+        {path("cur/plain"), kProgramNotExecutable},
+        {"missing", kProgramNotFound},
+        {"sub/missing", kProgramNotFound},
+        {"tabulon/", kProgramNotFound},
+        {"", kProgramNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramLookup lookup = lookUpProgram(m_fs, c.name, m_searchPath);
+        EXPECT_EQ(lookup.program.has_value(), c.reason.empty());
+        EXPECT_EQ(lookup.reason, c.reason);
+    }
+}
+
 } // namespace
 } // namespace arv

@@ -2,6 +2,7 @@
 // programs as desktop command lines name them and never lets a shell see the arguments.
 #include "shared/shell_and_wait.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -121,7 +122,7 @@ TEST_F(ShellAndWaitTest, FailsWithAReasonWhenNothingStarts) {
         {"./pathfinder --write out.txt", std::nullopt, "pathfinder"},
         // An executable text file must not be handed to a shell as a script.
         {"script", std::nullopt, "script"},
-        {"recorder --write out.txt", "no such folder/listing.txt", "Recorder"},
+        {"recorder --write out.txt", "no such folder/listing.txt", "recorder"},
     };
     auto processRunner = runner(m_launcher);
     for (const auto& c : cases) {
@@ -151,6 +152,44 @@ TEST_F(ShellAndWaitTest, SeesFilesTheChildWrote) {
     ASSERT_FALSE(m_fs.fileExists("OUT.TXT"));
     ASSERT_TRUE(processRunner.ShellAndWait("recorder --write out.txt", {}));
     EXPECT_TRUE(m_fs.fileExists("OUT.TXT"));
+}
+
+TEST_F(ShellAndWaitTest, RunsAnArgumentListAsItIs) {
+    auto processRunner = runner(m_launcher);
+    const std::vector<std::string> arguments = {"tools dir/child", "/roms/SNES Roms/zelda3.sfc", "",
+                                                R"("quoted" a\"b)", "$(id);x"};
+    const RunResult result =
+        processRunner.run({arguments[0], arguments[1], arguments[2], arguments[3], arguments[4],
+                           "--write", "out.txt", "--exit", "3"},
+                          {});
+    ASSERT_TRUE(result.started) << result.reason;
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(readFile("work/out.txt"),
+              report({arguments[1], arguments[2], arguments[3], arguments[4], "--write", "out.txt",
+                      "--exit", "3"}));
+    EXPECT_LT(result.runTime, std::chrono::seconds(10));
+}
+
+TEST_F(ShellAndWaitTest, RunTellsWhyNothingStarted) {
+    writeFile("work/data", "plain data\n");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string reason;
+    } cases[] = {
+        {{}, "not found"},
+        {{"missing", "a b"}, "not found"},
+        {{"tools dir/missing"}, "not found"},
+        {{"data"}, "not executable"},
+        {{"./data"}, "not executable"},
+        {{"script"}, "Exec format error"},
+    };
+    auto processRunner = runner(m_launcher);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "" : c.arguments.front());
+        const RunResult result = processRunner.run(c.arguments, {});
+        EXPECT_FALSE(result.started);
+        EXPECT_EQ(result.reason, c.reason);
+    }
 }
 
 // Records the request instead of starting anything.

@@ -145,8 +145,66 @@ TEST(LaunchCommandTest, BuildsTheLinesOfTheLaunchTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(buildCommandLine(c.row, c.config, c.extension, c.romFolder, c.adjustments),
-                  c.expected);
+        EXPECT_EQ(
+            buildLaunchCommand(c.row, c.config, c.extension, c.romFolder, c.adjustments).logLine,
+            c.expected);
+    }
+}
+
+TEST(LaunchCommandTest, ProgramAndGameAreOneArgumentEachWhateverTheyHold) {
+    struct Case {
+        const char* name;
+        GameRecord row;
+        EmulatorConfig config;
+        std::optional<std::string> romFolder;
+        std::vector<std::string> arguments;
+        std::string logLine;
+    };
+    std::string extension;
+    const Case cases[] = {
+        {"rom folder with a blank",
+         row("zelda3", "Snes"),
+         config("/opt/my emus/snes9x", true, false, "-fullscreen"),
+         "/cab/SNES Roms",
+         {"/opt/my emus/snes9x", "/cab/SNES Roms/zelda3.sfc", "-fullscreen"},
+         "'/opt/my emus/snes9x' '/cab/SNES Roms/zelda3.sfc' -fullscreen"},
+        {"shell characters in the rom name",
+         row("x;touch pwned&&echo>out|$(id)", "MAME"),
+         config("mame", false, true, ""),
+         std::nullopt,
+         {"mame", "x;touch pwned&&echo>out|$(id)", "-keyx", "27"},
+         "mame 'x;touch pwned&&echo>out|$(id)' -keyx 27"},
+        {"options split as a command line",
+         row("pacman", "MAME"),
+         config("mame", false, false, R"(-rompath "/cab/my roms"  -name % -it's)"),
+         std::nullopt,
+         {"mame", "pacman", "-rompath", "/cab/my roms", "-name", "pacman", "-it's"},
+         R"(mame pacman -rompath '/cab/my roms' -name pacman '-it'\''s')"},
+        {"plain options keep their blanks",
+         row("pacman", "MAME"),
+         config("mame", false, false, "-a  -b\t-c"),
+         std::nullopt,
+         {"mame", "pacman", "-a", "-b", "-c"},
+         "mame pacman -a  -b\t-c"},
+        {"custom program with a blank",
+         row("/cab/Pin Ball/pin", "Custom"),
+         customProgram("/cab/Pin Ball/pin", extension),
+         std::nullopt,
+         {"pin", "0"},
+         "pin  0"},
+        {"rom folder missing",
+         row("game1", "Snes"),
+         config("emu", true, false, ""),
+         std::nullopt,
+         {"emu", ""},
+         "emu "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LaunchCommand command =
+            buildLaunchCommand(c.row, c.config, ".sfc", c.romFolder, {false, false, 27, 0});
+        EXPECT_EQ(command.arguments, c.arguments);
+        EXPECT_EQ(command.logLine, c.logLine);
     }
 }
 

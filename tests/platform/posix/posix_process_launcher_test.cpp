@@ -3,6 +3,7 @@
 #include "platform/posix/posix_process_launcher.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,50 @@ TEST_F(PosixProcessLauncherTest, ChildPastItsTimeLimitIsKilledWithTheProcessesIt
 
     std::this_thread::sleep_until(start + 1500ms);
     EXPECT_FALSE(exists("late.txt")) << "the forked copy outlived the limit";
+}
+
+TEST_F(PosixProcessLauncherTest, ChildThatCannotStartSaysWhy) {
+    writeFile("data", "plain data\n");
+    writeFile("script", "touch x\n");
+    std::filesystem::permissions(path("script"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    makeFolder("folder");
+    const struct {
+        std::string program;
+        const char* reason;
+    } cases[] = {
+        {path("missing"), "not found"},
+        {path("data"), "not executable"},
+        {path("folder"), "not executable"},
+        {path("script"), "Exec format error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        LaunchRequest request;
+        request.program = c.program;
+        request.arguments = {c.program};
+        const LaunchResult result = PosixProcessLauncher().runAndWait(request);
+        EXPECT_FALSE(result.started);
+        EXPECT_EQ(result.error, c.reason);
+    }
+    EXPECT_FALSE(exists("x"));
+}
+
+TEST_F(PosixProcessLauncherTest, OutputToAMissingFolderIsTheSystemsReason) {
+    LaunchRequest request = childRequest({});
+    request.outputFile = path("no folder/output.txt");
+    const LaunchResult result = PosixProcessLauncher().runAndWait(request);
+    EXPECT_FALSE(result.started);
+    EXPECT_EQ(result.error, "No such file or directory");
+}
+
+TEST_F(PosixProcessLauncherTest, ReportsHowLongTheChildRan) {
+    const LaunchResult result =
+        PosixProcessLauncher().runAndWait(childRequest({"--sleep", "300", "--exit", "2"}));
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_GE(result.runTime, 300ms);
+    EXPECT_LT(result.runTime, 30s);
 }
 
 } // namespace
