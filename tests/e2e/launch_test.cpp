@@ -1,9 +1,12 @@
 // The front end launching the real emulator on a game that needs no ROM files, under the
 // virtual X server: the emulator runs, the front end takes the screen back and logs the line.
+// And launches of another emulator from a ROM folder with a blank in its name: the game reaches
+// it whole, and an emulator that is not installed is named on the status label and in the log.
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,80 @@ TEST_F(LaunchTest, SelectRunsTheEmulatorAndTheBrowserComesBack) {
     EXPECT_TRUE(main["active"].flag);
     EXPECT_FALSE(control(main, "lblStatus")["visible"].flag);
     EXPECT_FALSE(dump["state"]["launchBusy"].flag);
+}
+
+// A non-MAME emulator in the AppDir's relative folder emu, its games in "SNES Roms".
+class RomFolderLaunchTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        writeFile("SNES Roms/zelda3.sfc", "");
+        makeFolder("emu");
+        writeAppDir({.settings = "[BookKeeping]\r\nMute=-1\r\n",
+                     .roms = "SNES Roms",
+                     .directories = {{.name = "Snes Games", .entries = "5=Snes"}},
+                     .lists = {"zelda3|Zelda 3|1992|Nintendo||Snes|Action|0.1|0|good|raster|"
+                               "joy8way||\r\n"}});
+    }
+
+    void writeSnesConfig(const std::string& exe) const {
+        writeFile("cfgs/Snes.cfg", "extension=.sfc\r\npath=emu\r\nexe=" + exe +
+                                       "\r\nfull=1\r\nkeys=0\r\noptions;--write " +
+                                       path("child.txt") + ";\r\n");
+    }
+
+    // Selects the game, then dumps the browser after the launch and again `later` ms after.
+    void launchAndDump(int later) {
+        const std::string script = "wait 200\nkey down 17\nkey up 17\nwait 200\ndump " +
+                                   path("after.json") + "\nwait " + std::to_string(later) +
+                                   "\ndump " + path("later.json") + "\n";
+        const ProgramResult result = runProgram(programPath("Arvello"), script, Backend::Headless);
+        ASSERT_EQ(result.exitStatus, 0) << result.output;
+    }
+
+    // The launch log's first line for this program.
+    std::string logLine(const std::string& exe) const {
+        return exe + " '" + path("SNES Roms/zelda3.sfc") + "' --write " + path("child.txt");
+    }
+
+    static const Json& timer(const Json& form, std::string_view name) {
+        for (const Json& timer : form["timers"].items) {
+            if (timer["name"].text == name) {
+                return timer;
+            }
+        }
+        static const Json kMissing;
+        return kMissing;
+    }
+};
+
+TEST_F(RomFolderLaunchTest, GameInAFolderWithABlankReachesTheEmulatorWhole) {
+    writeSnesConfig(ARV_TEST_CHILD);
+    launchAndDump(100);
+    EXPECT_EQ(readFile("child.txt"), path("emu") + "\n" + path("SNES Roms/zelda3.sfc") +
+                                         "\n--write\n" + path("child.txt") + "\n");
+    EXPECT_EQ(readFile("arv_log.txt"), logLine(ARV_TEST_CHILD) + "\r\n");
+    const Json& main = form(readDump("after.json"), "Main");
+    EXPECT_FALSE(control(main, "lblStatus")["visible"].flag);
+    EXPECT_FALSE(timer(main, "timLaunchError")["enabled"].flag);
+}
+
+TEST_F(RomFolderLaunchTest, EmulatorNotInstalledIsNamedForFourSeconds) {
+    writeSnesConfig("nosuchemu");
+    launchAndDump(4000);
+    const std::string failure = "Could not start nosuchemu: not found";
+    EXPECT_EQ(readFile("arv_log.txt"), logLine("nosuchemu") + "\r\n" + failure + "\r\n");
+    const Json after = readDump("after.json");
+    const Json& main = form(after, "Main");
+    EXPECT_TRUE(main["active"].flag);
+    EXPECT_EQ(control(main, "lblStatus")["text"].text, failure);
+    EXPECT_TRUE(control(main, "lblStatus")["visible"].flag);
+    EXPECT_TRUE(timer(main, "timLaunchError")["enabled"].flag);
+    EXPECT_FALSE(after["state"]["launchBusy"].flag);
+    const Json& later = form(readDump("later.json"), "Main");
+    EXPECT_FALSE(control(later, "lblStatus")["visible"].flag);
+    EXPECT_EQ(control(later, "lblStatus")["text"].text, "");
+    EXPECT_FALSE(timer(later, "timLaunchError")["enabled"].flag);
 }
 
 } // namespace
