@@ -148,7 +148,8 @@ LaunchCommand buildLaunchCommand(const GameRecord& row, const EmulatorConfig& co
 
     LaunchCommand command;
     command.arguments.push_back(config.programFile);
-    if (row.emulator != kCustomEmulator) {
+    // An empty game argument (a Custom row, a ROM folder index without a folder) adds none.
+    if (!game.empty()) {
         command.arguments.push_back(game);
     }
     append(command.arguments, optionWords);

@@ -196,7 +196,7 @@ TEST(LaunchCommandTest, ProgramAndGameAreOneArgumentEachWhateverTheyHold) {
          row("game1", "Snes"),
          config("emu", true, false, ""),
          std::nullopt,
-         {"emu", ""},
+         {"emu"},
          "emu "},
     };
     for (const Case& c : cases) {
