@@ -1,5 +1,5 @@
 // The order of the run is fixed: MAME first, then the list files alphabetically, sorted and
-// written once at the end.
+// written once at the end. Only a MAME that is there and fails stops the run.
 #include "generator/generate_run.h"
 
 #include <fstream>
@@ -20,6 +20,8 @@ namespace arv::generator {
 namespace {
 
 constexpr std::string_view kComplete = "List Creation Complete";
+constexpr std::string_view kWithoutMame = "Making The List Without MAME";
+constexpr std::string_view kCompleteWithoutMame = "List Creation Complete Without MAME";
 
 void setError(std::string* error, std::string text) {
     if (error != nullptr) {
@@ -69,34 +71,56 @@ void parseListFiles(const GeneratorServices& services, RunContext& run) {
 
 } // namespace
 
-bool GetMameData(const GeneratorServices& services, RunContext& run, std::string* error) {
-    const auto format =
-        runMameListings(services.fs, services.runner, services.generatorFolder, error);
-    if (!format) {
-        return false;
+MameOutcome GetMameData(const GeneratorServices& services, RunContext& run, std::string* problem) {
+    const MameListing listing = runMameListings(services.fs, services.runner,
+                                                services.generatorFolder, services.searchPath);
+    if (listing.outcome != MameOutcome::Listed) {
+        setError(problem, listing.problem);
+        return listing.outcome;
     }
-    const bool parsed = *format == MameListingFormat::ClrMamePro
-                            ? parseClrMameProListing(services, run, error)
-                            : parseXmlListing(services, run, error);
+    const std::size_t gamesBefore = run.pending.size();
+    const bool parsed = listing.format == MameListingFormat::ClrMamePro
+                            ? parseClrMameProListing(services, run, problem)
+                            : parseXmlListing(services, run, problem);
     run.display.refreshFileList();
-    return parsed;
+    if (!parsed) {
+        return MameOutcome::Failed;
+    }
+    if (run.pending.size() == gamesBefore) {
+        setError(problem, "MAME's listing holds no games");
+        return MameOutcome::Failed;
+    }
+    return MameOutcome::Listed;
 }
 
-bool generateList(const GeneratorServices& services, RunDisplay& display, std::string* error) {
+RunOutcome generateList(const GeneratorServices& services, RunDisplay& display,
+                        std::string* message) {
     RunContext run(services.fs, services.generatorFolder, display);
     display.hideFileList();
-    if (!GetMameData(services, run, error)) {
-        return false;
+    std::string problem;
+    const MameOutcome mame = GetMameData(services, run, &problem);
+    if (mame == MameOutcome::Failed) {
+        setError(message, problem);
+        return RunOutcome::Kept;
+    }
+    if (mame == MameOutcome::Absent) {
+        display.setStatus(std::string(kWithoutMame) + ": " + problem);
     }
     parseListFiles(services, run);
     // Placeholder categories only spare the next run its defaults; the list matters more.
     ignoreFailure([&] { return run.categories.saveAll(); });
-    if (!WriteMasterList(services.fs, services.generatorFolder, run.pending, error)) {
-        return false;
+    if (!WriteMasterList(services.fs, services.generatorFolder, run.pending, message)) {
+        return RunOutcome::Kept;
+    }
+    if (mame == MameOutcome::Absent) {
+        display.setCaption(kCompleteWithoutMame);
+        display.setStatus(std::string(kCompleteWithoutMame) + " (" + problem + ")");
+        setError(message, problem);
+        return RunOutcome::WrittenWithoutMame;
     }
     display.setCaption(kComplete);
     display.setStatus(kComplete);
-    return true;
+    return RunOutcome::Written;
 }
 
 } // namespace arv::generator

@@ -1,5 +1,6 @@
 // Tabulon, the master-list generator: builds the platform services, shows its window and
 // runs the event loop; with "-s" it generates the list once and ends.
+#include <cstdlib>
 #include <iostream>
 
 #include "generator/expat/expat_xml_parser.h"
@@ -22,16 +23,23 @@ int main(int argc, char** argv) {
         std::cerr << "Tabulon: " << error << "\n";
         return exitStatus;
     }
+    const char* searchPath = std::getenv("PATH");
     // The generator's folder is always its own, whatever --appdir says.
-    generator::GeneratorServices services{host->fileSystem(), host->processRunner(),
-                                          generator::createExpatXmlParser, ownExecutableFolder()};
+    generator::GeneratorServices services{.fs = host->fileSystem(),
+                                          .runner = host->processRunner(),
+                                          .makeXmlParser = generator::createExpatXmlParser,
+                                          .generatorFolder = ownExecutableFolder(),
+                                          .searchPath = searchPath ? searchPath : ""};
     generator::Tabulon tabulon(std::move(services), host->loop(),
                                generator::selectsAutoMode(options.otherArguments));
     tabulon.start();
     const int status =
         host->run([&tabulon](ui::JsonWriter& writer) { tabulon.writeState(writer); });
     if (!tabulon.lastError().empty()) {
-        std::cerr << "Tabulon: " << tabulon.lastError() << "\n";
+        std::cerr << "Tabulon: " << tabulon.lastError() << "; the old master list was kept\n";
+    }
+    if (!tabulon.withoutMame().empty()) {
+        std::cerr << "Tabulon: list made without MAME: " << tabulon.withoutMame() << "\n";
     }
     return status;
 }

@@ -61,4 +61,10 @@ std::optional<MameConfig> readMameConfig(std::string_view text, std::string* err
     return MameConfig{withTrailingSeparator(*path), *exe};
 }
 
+std::string mameCommandLine(const MameConfig& config, std::string_view option) {
+    const std::string& exe = config.mameExe;
+    const std::string program = exe.find('"') == std::string::npos ? "\"" + exe + "\"" : exe;
+    return program + " " + std::string(option);
+}
+
 } // namespace arv::generator

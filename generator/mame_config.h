@@ -17,4 +17,8 @@ struct MameConfig {
 // with `error` when either line or its value is missing.
 std::optional<MameConfig> readMameConfig(std::string_view text, std::string* error = nullptr);
 
+// The command line that runs MAME with one option. An exe value may hold blanks ("Program
+// Files"), so it is quoted to stay one argument unless it brings quotes of its own.
+std::string mameCommandLine(const MameConfig& config, std::string_view option);
+
 } // namespace arv::generator

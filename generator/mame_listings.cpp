@@ -6,8 +6,7 @@
 
 #include "common/ignore_failure.h"
 #include "common/paths.h"
-#include "generator/generator_paths.h"
-#include "generator/mame_config.h"
+#include "generator/mame_installation.h"
 
 namespace arv::generator {
 
@@ -19,20 +18,13 @@ void setError(std::string* error, std::string text) {
     }
 }
 
-// The exe value may hold blanks ("Program Files"); quoting keeps it one argument.
-std::string commandLine(const MameConfig& config, std::string_view option) {
-    const std::string& exe = config.mameExe;
-    const std::string program = exe.find('"') == std::string::npos ? "\"" + exe + "\"" : exe;
-    return program + " " + std::string(option);
-}
-
 // Runs one listing; true when MAME ran to a clean end.
 bool runListing(ProcessRunner& runner, const MameConfig& config, std::string_view option,
                 std::string outputFile, std::string* error) {
     ShellOptions options;
     options.style = WindowStyle::MaximisedFocused;
     options.outputFile = std::move(outputFile);
-    if (!runner.ShellAndWait(commandLine(config, option), options, error)) {
+    if (!runner.ShellAndWait(mameCommandLine(config, option), options, error)) {
         return false;
     }
     if (runner.lastExitCode() != 0) {
@@ -58,23 +50,14 @@ bool looksLikeClrMamePro(FileSystem& fs, const std::string& path) {
 
 } // namespace
 
-std::optional<MameListingFormat> runMameListings(FileSystem& fs, ProcessRunner& runner,
-                                                 std::string_view generatorFolder,
-                                                 std::string* error) {
+MameListing runMameListings(FileSystem& fs, ProcessRunner& runner, std::string_view generatorFolder,
+                            std::string_view searchPath) {
     ignoreFailure([&] { return fs.setCurrentDirectory(generatorFolder); });
-    const std::string configPath = mameConfigPath(generatorFolder);
-    const auto configText = fs.readFile(configPath);
-    if (!configText) {
-        setError(error, "cannot read " + configPath);
-        return std::nullopt;
-    }
-    const auto config = readMameConfig(*configText, error);
+    MameListing result;
+    const auto config = findMame(fs, generatorFolder, searchPath, &result.problem);
     if (!config) {
-        return std::nullopt;
-    }
-    if (!fs.setCurrentDirectory(config->mameFolder)) {
-        setError(error, "cannot enter the MAME folder " + config->mameFolder);
-        return std::nullopt;
+        result.outcome = MameOutcome::Absent;
+        return result;
     }
     const std::string listInfo = joinPath(generatorFolder, kListInfoFile);
     std::string listInfoError;
@@ -83,13 +66,15 @@ std::optional<MameListingFormat> runMameListings(FileSystem& fs, ProcessRunner& 
     const bool detailsRan = runListing(runner, *config, "-listdetails",
                                        joinPath(generatorFolder, kListDetailsFile), &detailsError);
     if (listInfoRan && detailsRan && looksLikeClrMamePro(fs, listInfo)) {
-        return MameListingFormat::ClrMamePro;
+        result.outcome = MameOutcome::Listed;
+        return result;
     }
     const std::string listXml = joinPath(generatorFolder, kListXmlFile);
-    if (!runListing(runner, *config, "-listxml", listXml, error)) {
-        return std::nullopt;
+    if (runListing(runner, *config, "-listxml", listXml, &result.problem)) {
+        result.outcome = MameOutcome::Listed;
+        result.format = MameListingFormat::Xml;
     }
-    return MameListingFormat::Xml;
+    return result;
 }
 
 } // namespace arv::generator

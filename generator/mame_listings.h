@@ -1,7 +1,6 @@
 // `runMameListings`: MAME writes its game listings into the generator folder.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,12 +18,24 @@ enum class MameListingFormat {
     Xml,        // listxml.xml from a MAME that no longer gives the ClrMamePro listing
 };
 
+// How the run got on with MAME.
+enum class MameOutcome {
+    Listed, // MAME gave its listing
+    Absent, // MAME is not configured or not installed
+    Failed, // MAME is there but gave no usable listing
+};
+
+struct MameListing {
+    MameOutcome outcome = MameOutcome::Failed;
+    MameListingFormat format = MameListingFormat::ClrMamePro; // when listed
+    std::string problem;                                      // why absent or failed
+};
+
 // Reads the MAME configuration and runs MAME in its folder with "-li", then "-listdetails",
 // each awaited, their output going straight into the generator folder. When that gives no
-// usable ClrMamePro listing, runs "-listxml" the same way. The format of the listing to
-// parse, or nullopt with `error` when there is none.
-std::optional<MameListingFormat> runMameListings(FileSystem& fs, ProcessRunner& runner,
-                                                 std::string_view generatorFolder,
-                                                 std::string* error = nullptr);
+// usable ClrMamePro listing, runs "-listxml" the same way. `searchPath` is where a bare
+// program name is looked for, as the runner looks for it.
+MameListing runMameListings(FileSystem& fs, ProcessRunner& runner, std::string_view generatorFolder,
+                            std::string_view searchPath);
 
 } // namespace arv::generator

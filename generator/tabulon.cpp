@@ -4,12 +4,11 @@
 
 #include "common/text_compare.h"
 #include "platform/ui/scene_dump.h"
+#include "shared/list_generator_status.h"
 
 namespace arv::generator {
 
 namespace {
-
-constexpr int kRunFailedStatus = 1;
 
 std::string joined(const std::vector<std::string>& arguments) {
     std::string text;
@@ -52,15 +51,33 @@ void Tabulon::Command1_Click() {
     }
     m_running = true;
     m_lastError.clear();
-    if (!generateList(m_services, m_listtest, &m_lastError)) {
+    m_withoutMame.clear();
+    std::string message;
+    m_outcome = generateList(m_services, m_listtest, &message);
+    if (m_outcome == RunOutcome::Kept) {
+        m_lastError = message;
         m_listtest.setStatus(m_lastError);
+    } else if (m_outcome == RunOutcome::WrittenWithoutMame) {
+        m_withoutMame = message;
     }
     m_running = false;
 }
 
 void Tabulon::Timer1_Timer() {
     Command1_Click();
-    m_loop.quit(m_lastError.empty() ? 0 : kRunFailedStatus);
+    m_loop.quit(exitStatus());
+}
+
+int Tabulon::exitStatus() const {
+    switch (m_outcome) {
+    case RunOutcome::Written:
+        return kListWrittenStatus;
+    case RunOutcome::WrittenWithoutMame:
+        return kListWrittenWithoutMameStatus;
+    case RunOutcome::Kept:
+        return kListKeptStatus;
+    }
+    return kListKeptStatus;
 }
 
 void Tabulon::writeState(ui::JsonWriter& writer) const {
@@ -68,6 +85,7 @@ void Tabulon::writeState(ui::JsonWriter& writer) const {
     writer.key("running").boolean(m_running);
     writer.key("caption").string(m_listtest.caption());
     writer.key("lastError").string(m_lastError);
+    writer.key("withoutMame").string(m_withoutMame);
     ui::writeMessages(writer, m_listtest.desktop());
 }
 

@@ -24,8 +24,12 @@ public:
     void start();
     // The members of the scene dump's "state".
     void writeState(ui::JsonWriter& writer) const;
-    // Why the last run failed; empty after a run that wrote the master list.
+    // Why the last run kept the old master list; empty after a run that wrote one.
     const std::string& lastError() const { return m_lastError; }
+    // Why the last run made the list without MAME; empty when MAME took part or it failed.
+    const std::string& withoutMame() const { return m_withoutMame; }
+    // The program's exit status for the last run's outcome.
+    int exitStatus() const;
 
     const bool autoMode;
 
@@ -37,7 +41,9 @@ private:
     ui::EventLoop& m_loop;
     ListtestForm m_listtest;
     bool m_running = false;
+    RunOutcome m_outcome = RunOutcome::Written;
     std::string m_lastError;
+    std::string m_withoutMame;
 };
 
 } // namespace arv::generator

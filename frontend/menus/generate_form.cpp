@@ -6,6 +6,7 @@
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/menu_family.h"
+#include "shared/list_generator_status.h"
 
 namespace arv::frontend {
 
@@ -17,6 +18,18 @@ constexpr double kDescriptionInset = 0.01;
 constexpr double kDescriptionShare = 0.98;
 constexpr const char* kGeneratorFolder = "list generator";
 constexpr const char* kGeneratorCommand = "Tabulon.exe -s";
+
+// Nothing for a new list with MAME's games, nor for a status the generator does not give.
+const char* outcomeText(int exitStatus) {
+    switch (exitStatus) {
+    case kListKeptStatus:
+        return kOldListKeptStatus;
+    case kListWrittenWithoutMameStatus:
+        return kListWithoutMameStatus;
+    default:
+        return nullptr;
+    }
+}
 
 } // namespace
 
@@ -47,26 +60,44 @@ void GenerateForm::layOut() {
 // is nothing new to rescan; the player is told in the status label instead.
 void GenerateForm::select() {
     unload();
-    const bool ran = runGenerator();
+    const std::optional<int> exitStatus = runGenerator();
     m_main.setFocus();
-    if (!ran) {
+    if (!exitStatus) {
         showFailure();
         return;
     }
     m_catalogueView.refreshIt();
+    if (!m_loop.quitting()) {
+        showOutcome(*exitStatus);
+    }
 }
 
 // The generator's own window needs the screen while it runs; the front end waits blocked.
-bool GenerateForm::runGenerator() {
+std::optional<int> GenerateForm::runGenerator() {
     if (!m_fs.setCurrentDirectory(joinPath(m_appDir, kGeneratorFolder))) {
-        return false;
+        return std::nullopt;
     }
     m_loop.draw();
     m_display.yieldScreen();
     const bool started =
         m_processRunner.ShellAndWait(kGeneratorCommand, {WindowStyle::NormalFocused, {}});
     m_display.reclaimScreen();
-    return started;
+    if (!started) {
+        return std::nullopt;
+    }
+    return m_processRunner.lastExitCode();
+}
+
+// The rescan has hidden the status label; a list made in part or kept old must be told.
+void GenerateForm::showOutcome(int exitStatus) {
+    const char* text = outcomeText(exitStatus);
+    if (text == nullptr) {
+        return;
+    }
+    ui::Control& status = m_main.statusLabel();
+    status.setVisible(true);
+    status.bringToFront();
+    m_catalogueView.showStatus(text);
 }
 
 void GenerateForm::showFailure() {

@@ -2,6 +2,7 @@
 // generator in its own folder, waits for it and rescans the catalogue.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frontend/menus/option_screen.h"
@@ -19,6 +20,10 @@ class MenuFamily;
 // Shown in the status label when the list generator cannot be run.
 inline constexpr const char* kGeneratorFailedStatus =
     "List Generator Could Not Be Started... Check the list generator Folder";
+// Shown after the rescan when the list generator kept the old master list.
+inline constexpr const char* kOldListKeptStatus = "List Generator Failed... The Old List Was Kept";
+// Shown after the rescan when the list generator made the list without MAME.
+inline constexpr const char* kListWithoutMameStatus = "List Made Without MAME";
 
 class GenerateForm final : public OptionScreen {
 public:
@@ -36,9 +41,11 @@ public:
     GenerateForm(const OptionScreen::Collaborators& screen, const Collaborators& with);
 
 private:
-    // The generator's own window needs the screen while it runs; the front end waits blocked.
-    bool runGenerator();
+    // The generator's exit status, or nullopt when it could not be started.
+    std::optional<int> runGenerator();
     void showFailure();
+    // What the generator's exit status means for the list, told after the rescan.
+    void showOutcome(int exitStatus);
     void layOut() override;
     void select() override;
     const std::string& m_appDir;

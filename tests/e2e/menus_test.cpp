@@ -88,6 +88,46 @@ TEST_F(MenusTest, MissingListGeneratorIsToldInTheStatusLabel) {
               "List Generator Could Not Be Started... Check the list generator Folder");
 }
 
+// After the rescan the status label says when the new list lacks MAME's games or the old
+// list was kept.
+TEST_F(MenusTest, GenerateGamelistTellsAListWithoutMameOrAKeptOldList) {
+    struct Case {
+        const char* name;
+        std::string mameConfig; // empty: no cfgs/MAME.cfg
+        const char* status;
+        std::vector<std::string> titles;
+    };
+    const std::string failingMame = "extension=.zip\r\npath=" + path("mame") + "\r\nexe=\"" +
+                                    ARV_TEST_CHILD + "\" --exit 4\r\n";
+    const Case cases[] = {
+        {"no MAME configured", "", "List Made Without MAME", {"Armour"}},
+        {"MAME fails", failingMame, "List Generator Failed... The Old List Was Kept", {"Pac-Man"}},
+    };
+    makeFolder("mame");
+    installTabulon();
+    writeFile("list generator/dats/extra.dat",
+              "clrmamepro (\r\n\tname MAME\r\n)\r\n\r\n"
+              "game (\r\n\tname xgame\r\n\tdescription Armour\r\n)\r\n");
+    writeFile("roms/xgame.zip", "");
+    writeFile("roms/pacman.zip", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path("cfgs/MAME.cfg"));
+        if (!c.mameConfig.empty()) {
+            writeFile("cfgs/MAME.cfg", c.mameConfig);
+        }
+        writeFile("masterlist.lst",
+                  "pacman|Pac-Man|1980|Namco|pacman|MAME|Maze|0.30||good|raster|joy4way||\r\n");
+
+        const Json dump = runAndDump(chooseMenuItem(2) + kSelect + "wait 500\n");
+        const Json& main = form(dump, "Main");
+        const Json& status = control(main, "lblStatus");
+        EXPECT_TRUE(status["visible"].flag);
+        EXPECT_EQ(status["text"].text, c.status);
+        EXPECT_EQ(itemsOf(control(main, "List1")), c.titles) << "the rescan ran";
+    }
+}
+
 // Main's backdrop is one colour and the skin places nothing where the pixel is read, just
 // inside the menu's top edge, above its first item.
 class MenuLookTest : public MenusTest {

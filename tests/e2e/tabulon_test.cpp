@@ -1,5 +1,6 @@
 // The list generator run unattended against the installed MAME: the master list it writes
-// holds the real machines, sorted, in lines the front end can read.
+// holds the real machines, sorted, in lines the front end can read. Without a MAME it makes
+// the list from its other list files; with a MAME that fails it keeps the old one.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,6 +108,46 @@ TEST_F(TabulonTest, UnattendedRunListsTheInstalledMamesMachines) {
     }
     EXPECT_EQ(found, 2);
     EXPECT_TRUE(exists("list generator/catvers/catver.ini"));
+}
+
+TEST_F(TabulonTest, UnattendedRunWithoutAWorkingMameTellsItByItsExitStatus) {
+    struct Case {
+        const char* name;
+        std::string mameConfig; // empty: no cfgs/MAME.cfg
+        int exitStatus;
+        std::string list;
+        std::string said; // on standard error
+    };
+    const std::string oldList = "old|Old|????||old|MAME||||na|na|na||\r\n";
+    const std::string failingMame =
+        "path=" + path("mame") + "\r\nexe=\"" + ARV_TEST_CHILD + "\" --exit 4\r\n";
+    const Case cases[] = {
+        {"no MAME configured", "", 3,
+         "xgame|Armour|????||xgame|X||||na|na|na||\r\n"
+         "Attack|Attack|1980|Bally|Attack|VisualPinball|Pinball \\ Simulation|????||"
+         "na|na|na|na|\r\n",
+         "list made without MAME: MAME is not configured"},
+        {"MAME fails", failingMame, 1, oldList, "MAME -listxml ended with status 4"},
+    };
+    makeFolder("mame");
+    const std::string program = installTabulon();
+    writeFile("list generator/dats/extra.dat",
+              "clrmamepro (\r\n\tname X\r\n)\r\n\r\n"
+              "game (\r\n\tname xgame\r\n\tdescription Armour\r\n)\r\n");
+    writeFile("list generator/dats/VPLAUNCHER.DAT", "Attack\\\\x\\x\\1980\\Bally\\Historic\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path("cfgs/MAME.cfg"));
+        if (!c.mameConfig.empty()) {
+            writeFile("cfgs/MAME.cfg", c.mameConfig);
+        }
+        writeFile("masterlist.lst", oldList);
+        const ProgramResult result = runProgram(program, "wait 100\n", Backend::Headless, {"-s"});
+        ASSERT_TRUE(result.started);
+        EXPECT_EQ(result.exitStatus, c.exitStatus) << result.output;
+        EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output;
+        EXPECT_EQ(readFile("masterlist.lst"), c.list);
+    }
 }
 
 } // namespace

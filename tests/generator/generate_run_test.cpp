@@ -43,9 +43,15 @@ protected:
         makeFolder("list generator");
     }
 
-    bool generate(std::string* error = nullptr) {
-        const GeneratorServices services{fs, runner, createExpatXmlParser, generatorFolder()};
-        return generateList(services, display, error);
+    // MAME is looked for along `searchPath` by the run and by the runner alike.
+    RunOutcome generate(std::string* message = nullptr, const std::string& searchPath = "") {
+        ProcessRunner runner{fs, mame, searchPath};
+        const GeneratorServices services{.fs = fs,
+                                         .runner = runner,
+                                         .makeXmlParser = createExpatXmlParser,
+                                         .generatorFolder = generatorFolder(),
+                                         .searchPath = searchPath};
+        return generateList(services, display, message);
     }
 
     std::vector<std::string> options() const {
@@ -57,7 +63,6 @@ protected:
     }
 
     FakeMame mame;
-    ProcessRunner runner{fs, mame, ""};
 };
 
 TEST_F(GenerateRunTest, ModernMameIsAskedForItsXmlListing) {
@@ -68,7 +73,7 @@ TEST_F(GenerateRunTest, ModernMameIsAskedForItsXmlListing) {
                                        "game (\r\n\tname xgame\r\n\tdescription Armour\r\n)\r\n");
 
     std::string error;
-    ASSERT_TRUE(generate(&error)) << error;
+    ASSERT_EQ(generate(&error), RunOutcome::Written) << error;
     EXPECT_EQ(options(), (std::vector<std::string>{"-li", "-listdetails", "-listxml"}));
     for (const auto& call : mame.calls) {
         EXPECT_EQ(call.currentFolder + "/", path("mame folder/"));
@@ -89,7 +94,7 @@ TEST_F(GenerateRunTest, ClrMameProListingIsReadWithItsDetails) {
     mame.answers["-li"] = {0, std::string(kListInfo)};
     mame.answers["-listdetails"] = {0, "name driver\r\n---- ------\r\npuckman  pacman.c  Z80\r\n"};
 
-    ASSERT_TRUE(generate());
+    ASSERT_EQ(generate(), RunOutcome::Written);
     EXPECT_EQ(options(), (std::vector<std::string>{"-li", "-listdetails"}));
     EXPECT_EQ(readFile("masterlist.lst"),
               "puckman|PuckMan|1980||puckman|MAME||||na|na|na|pacman.c|\r\n");
@@ -100,43 +105,93 @@ TEST_F(GenerateRunTest, SecondRunIsIdenticalOnceCategoryFilesExist) {
     mame.answers["-listdetails"] = {0, ""};
     writeInGenerator("catvers/catver.ini", "[Category]\r\npuckman=Maze\r\n");
 
-    ASSERT_TRUE(generate());
+    ASSERT_EQ(generate(), RunOutcome::Written);
     const std::string first = readFile("masterlist.lst");
-    ASSERT_TRUE(generate());
+    ASSERT_EQ(generate(), RunOutcome::Written);
     EXPECT_EQ(readFile("masterlist.lst"), first);
     EXPECT_NE(first.find("|Maze|????|"), std::string::npos) << first;
 }
 
-TEST_F(GenerateRunTest, WithoutMameListingTheOldMasterListStays) {
+TEST_F(GenerateRunTest, BareMameNameIsFoundAlongTheSearchPath) {
+    writeFile("bin/mame", "");
+    std::filesystem::permissions(path("bin/mame"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    writeFile("CFGS/MAME.cfg", "path=" + path("list generator") + "\r\nexe=mame\r\n");
+    mame.answers["-li"] = {0, std::string(kListInfo)};
+
+    std::string message;
+    ASSERT_EQ(generate(&message, path("bin")), RunOutcome::Written) << message;
+    EXPECT_EQ(mame.calls.size(), 2u);
+}
+
+// A cabinet without MAME still gets the games of its other list files.
+TEST_F(GenerateRunTest, WithoutMameTheListIsMadeFromTheOtherFiles) {
     struct Case {
         const char* name;
         std::optional<std::string> config; // nullopt: no configuration file
-        int xmlExitCode;
-        std::size_t runs;
+        const char* problem;
     };
     const std::string mameFolder = path("mame folder");
     const Case cases[] = {
-        {"no configuration", std::nullopt, 0, 0},
-        {"exe before path", "exe=mame\r\npath=" + mameFolder + "\r\n", 0, 0},
-        {"folder missing", "path=" + path("nowhere") + "\r\nexe=mame\r\n", 0, 0},
-        {"program missing", "path=" + mameFolder + "\r\nexe=nomame\r\n", 0, 0},
-        {"listing fails", "path=" + mameFolder + "\r\nexe=mame\r\n", 1, 3},
+        {"no configuration", std::nullopt, "MAME is not configured"},
+        {"exe before path", "exe=mame\r\npath=" + mameFolder + "\r\n", "MAME is not configured"},
+        {"no exe value", "path=" + mameFolder + "\r\nexe=\r\n", "MAME is not configured"},
+        {"folder missing", "path=" + path("nowhere") + "\r\nexe=mame\r\n", "MAME is not installed"},
+        {"program missing", "path=" + mameFolder + "\r\nexe=nomame\r\n", "MAME is not installed"},
     };
-    mame.answers["-li"] = {6, ""};
-    mame.answers["-listdetails"] = {6, ""};
+    writeInGenerator("dats/extra.dat", "clrmamepro (\r\n\tname X\r\n)\r\n\r\n"
+                                       "game (\r\n\tname xgame\r\n\tdescription Armour\r\n)\r\n");
+    writeInGenerator("dats/VPLAUNCHER.DAT", "Attack\\\\x\\x\\1980\\Bally\\Historic\r\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mame.calls.clear();
-        mame.answers["-listxml"] = {c.xmlExitCode, std::string(kXml)};
+        display.statuses.clear();
+        // Each case starts without category files, so none has placeholders from the last.
+        std::filesystem::remove_all(path("list generator/catvers"));
         std::filesystem::remove(path("CFGS/MAME.cfg"));
         if (c.config) {
             writeFile("CFGS/MAME.cfg", *c.config);
         }
+        writeFile("masterlist.lst", kOldList);
         fs.invalidateCache();
+        std::string message;
+        EXPECT_EQ(generate(&message), RunOutcome::WrittenWithoutMame);
+        EXPECT_TRUE(message.starts_with(c.problem)) << message;
+        EXPECT_TRUE(mame.calls.empty());
+        EXPECT_EQ(readFile("masterlist.lst"),
+                  "xgame|Armour|????||xgame|X||||na|na|na||\r\n"
+                  "Attack|Attack|1980|Bally|Attack|VisualPinball|Pinball \\ Simulation|????||"
+                  "na|na|na|na|\r\n");
+        ASSERT_FALSE(display.statuses.empty());
+        EXPECT_EQ(display.statuses.front(), "Making The List Without MAME: " + message);
+        EXPECT_EQ(display.statuses.back(), "List Creation Complete Without MAME (" + message + ")");
+        EXPECT_EQ(display.captions.back(), "List Creation Complete Without MAME");
+    }
+}
+
+TEST_F(GenerateRunTest, WhenInstalledMameFailsTheOldMasterListStays) {
+    struct Case {
+        const char* name;
+        MameAnswer xml;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"listing fails", {1, std::string(kXml)}, "MAME -listxml ended with status 1"},
+        {"listing malformed", {0, "<mame><machine name=\"x\">"}, "MAME's XML listing is malformed"},
+        {"listing without games", {0, "<mame></mame>"}, "MAME's listing holds no games"},
+    };
+    mame.answers["-li"] = {6, ""};
+    mame.answers["-listdetails"] = {6, ""};
+    writeInGenerator("dats/extra.dat", "clrmamepro (\r\n\tname X\r\n)\r\n\r\n"
+                                       "game (\r\n\tname xgame\r\n\tdescription Armour\r\n)\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mame.calls.clear();
+        mame.answers["-listxml"] = c.xml;
         std::string error;
-        EXPECT_FALSE(generate(&error));
-        EXPECT_FALSE(error.empty());
-        EXPECT_EQ(mame.calls.size(), c.runs);
+        EXPECT_EQ(generate(&error), RunOutcome::Kept);
+        EXPECT_TRUE(error.starts_with(c.error)) << error;
+        EXPECT_EQ(mame.calls.size(), 3u);
         EXPECT_EQ(readFile("masterlist.lst"), kOldList);
     }
 }

@@ -45,8 +45,12 @@ protected:
     }
 
     std::unique_ptr<Tabulon> makeTabulon(bool autoMode) {
-        return std::make_unique<Tabulon>(
-            GeneratorServices{fs, runner, createExpatXmlParser, generatorFolder()}, loop, autoMode);
+        return std::make_unique<Tabulon>(GeneratorServices{.fs = fs,
+                                                           .runner = runner,
+                                                           .makeXmlParser = createExpatXmlParser,
+                                                           .generatorFolder = generatorFolder(),
+                                                           .searchPath = ""},
+                                         loop, autoMode);
     }
 
     FakeMame mame;
@@ -109,15 +113,61 @@ TEST_F(TabulonTest, UnattendedRunIsBlackWithWhiteLabelsAndEnds) {
     EXPECT_EQ(tabulon->lastError(), "");
 }
 
-TEST_F(TabulonTest, UnattendedRunWithoutMameEndsWithAFailure) {
-    std::filesystem::remove(path("cfgs/mame.cfg"));
-    auto tabulon = makeTabulon(true);
-    tabulon->start();
-    loop.runUntil(100);
-    EXPECT_TRUE(loop.quitting());
-    EXPECT_EQ(loop.exitStatus(), 1);
-    EXPECT_FALSE(exists("masterlist.lst"));
-    EXPECT_EQ(desktop.findForm("listtest")->control("lStatus").text(), tabulon->lastError());
+// The exit status tells the front end whether the list was made without MAME or kept.
+TEST_F(TabulonTest, UnattendedRunEndsWithTheOutcomeOfTheList) {
+    struct Case {
+        const char* name;
+        const char* config; // nullptr: no mame.cfg
+        int exitCode;       // MAME's, for each listing
+        int status;
+        std::string list;
+        std::string shown; // the start of lStatus
+    };
+    const std::string withMame = "path=" + path("mame") + "\r\nexe=mame\r\n";
+    const std::string withoutProgram = "path=" + path("mame") + "\r\nexe=gone\r\n";
+    const std::string oldList = "old|Old|????||old|MAME||||na|na|na||\r\n";
+    const std::string datsGame = "xgame|Armour|????||xgame|X||||na|na|na||\r\n";
+    const Case cases[] = {
+        {"MAME lists", withMame.c_str(), 0, 0,
+         datsGame + "one|One|????||one|MAME||||na|na|na||\r\n", "List Creation Complete"},
+        {"no mame.cfg", nullptr, 0, 3, datsGame,
+         "List Creation Complete Without MAME (MAME is not configured"},
+        {"MAME not installed", withoutProgram.c_str(), 0, 3, datsGame,
+         "List Creation Complete Without MAME (MAME is not installed"},
+        {"MAME fails", withMame.c_str(), 5, 1, oldList, "MAME -listxml ended with status 5"},
+    };
+    writeInGenerator("dats/b.dat", "clrmamepro (\r\n\tname X\r\n)\r\n\r\n"
+                                   "game (\r\n\tname xgame\r\n\tdescription Armour\r\n)\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts without category files, so none has placeholders from the last.
+        std::filesystem::remove_all(path("list generator/catvers"));
+        std::filesystem::remove(path("cfgs/mame.cfg"));
+        if (c.config != nullptr) {
+            writeFile("cfgs/mame.cfg", c.config);
+        }
+        writeFile("masterlist.lst", oldList);
+        for (const char* option : {"-li", "-listdetails", "-listxml"}) {
+            mame.answers[option].exitCode = c.exitCode;
+        }
+        fs.invalidateCache();
+        ui::EventLoop caseLoop(desktop, clock);
+        Tabulon tabulon(GeneratorServices{.fs = fs,
+                                          .runner = runner,
+                                          .makeXmlParser = createExpatXmlParser,
+                                          .generatorFolder = generatorFolder(),
+                                          .searchPath = ""},
+                        caseLoop, true);
+        tabulon.start();
+        caseLoop.runUntil(clock.now() + 100);
+        EXPECT_TRUE(caseLoop.quitting());
+        EXPECT_EQ(caseLoop.exitStatus(), c.status);
+        EXPECT_EQ(readFile("masterlist.lst"), c.list);
+        const std::string shown = desktop.findForm("listtest")->control("lStatus").text();
+        EXPECT_TRUE(shown.starts_with(c.shown)) << shown;
+        EXPECT_EQ(tabulon.lastError().empty(), c.status != 1);
+        EXPECT_EQ(tabulon.withoutMame().empty(), c.status != 3);
+    }
 }
 
 } // namespace
