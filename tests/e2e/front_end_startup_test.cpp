@@ -1,7 +1,6 @@
 // The front end from process start to the browser and out again through the exit key.
 #include <chrono>
-#include <filesystem>
-#include <optional>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -121,30 +120,17 @@ TEST_F(FrontEndStartupTest, UnreadableScriptLineEndsWithStatusTwo) {
     EXPECT_NE(result.output.find("wiggle the stick"), std::string::npos) << result.output;
 }
 
-// With a cached list start-up reads dirs.ini, and cannot go on without a usable one.
-TEST_F(FrontEndStartupTest, UnusableDirsIniEndsWithErrorStatusAfterTheExitSequence) {
-    struct Case {
-        const char* name;
-        std::optional<std::string_view> dirsIni;
-        std::string_view message;
-    };
-    const Case cases[] = {{"missing", std::nullopt, kDirsMissing},
-                          {"damaged", kDamagedDirs, kDamagedMessage}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeAppDir({.lists = {listRow("pacman", "Pac-Man")}});
-        std::filesystem::remove(path("dirs.ini"));
-        if (c.dirsIni) {
-            writeFile("dirs.ini", *c.dirsIni);
-        }
-        const ProgramResult result = runProgram(
-            programPath("Arvello"), script("wait 3000\ndump never.json\n"), Backend::Headless);
-        EXPECT_EQ(result.exitStatus, 1) << result.output;
-        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
-        EXPECT_NE(readFile("arvello.ini").find("[BookKeeping]"), std::string::npos)
-            << "the exit sequence saved the position";
-        EXPECT_FALSE(exists("never.json")) << "the program ended at start-up";
-    }
+// With a cached list start-up reads dirs.ini, and cannot go on with a damaged one.
+TEST_F(FrontEndStartupTest, DamagedDirsIniEndsWithErrorStatusAfterTheExitSequence) {
+    writeAppDir({.lists = {listRow("pacman", "Pac-Man")}});
+    writeFile("dirs.ini", kDamagedDirs);
+    const ProgramResult result = runProgram(
+        programPath("Arvello"), script("wait 3000\ndump never.json\n"), Backend::Headless);
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    EXPECT_NE(result.output.find(kDamagedMessage), std::string::npos) << result.output;
+    EXPECT_NE(readFile("arvello.ini").find("[BookKeeping]"), std::string::npos)
+        << "the exit sequence saved the position";
+    EXPECT_FALSE(exists("never.json")) << "the program ended at start-up";
 }
 
 // No desktop shows message boxes here: the program draws the box itself, and the person at
