@@ -260,7 +260,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
 // The work the lower subsystems ask of the higher ones.
 void FrontEnd::wireHooks() {
     browserHooks.exitWithSound = [this](ExitSource source) { exitSequence.exitWithSound(source); };
-    browserHooks.exitFrontEnd = [this] { exitSequence.exitFrontEnd(); };
+    browserHooks.exitAfterError = [this] { exitSequence.exitAfterError(); };
     browserHooks.idleTick = [this] { screensaverStart.idleTick(); };
     browserHooks.runEmu = [this] { launcher.runEmu(); };
     browserHooks.showInfo = [this] { info.open(); };

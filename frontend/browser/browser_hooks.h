@@ -13,9 +13,10 @@ namespace arv::frontend {
 enum class ExitSource { Key, Joystick };
 
 struct BrowserHooks {
-    // The exit action with its sound, and the exit sequence alone.
+    // The exit action with its sound, and the exit sequence after an error the player was
+    // shown, which ends the program with the error status.
     std::function<void(ExitSource)> exitWithSound;
-    std::function<void()> exitFrontEnd;
+    std::function<void()> exitAfterError;
     // The idle countdown's tick; at the end of the countdown it starts the screensaver.
     std::function<void()> idleTick;
     // Launches the highlighted game.

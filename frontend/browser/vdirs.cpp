@@ -38,7 +38,7 @@ std::optional<DirsFile> CatalogueView::readDirsFile() {
     }
     if (!file) {
         m_desktop.messageBox(error);
-        callHook(m_browserHooks.exitFrontEnd);
+        callHook(m_browserHooks.exitAfterError);
     }
     return file;
 }

@@ -11,8 +11,6 @@
 
 namespace arv::frontend {
 
-namespace {} // namespace
-
 ExitSequence::ExitSequence(const Collaborators& with)
     : m_appDir(with.appDir), m_bookKeeping(with.bookKeeping), m_desktop(with.desktop),
       m_display(with.display), m_fs(with.fs), m_keyChords(with.keyChords), m_loop(with.loop),
@@ -56,6 +54,14 @@ void ExitSequence::exitWithSound(ExitSource source) {
 }
 
 void ExitSequence::exitFrontEnd() {
+    runExitSequence(0);
+}
+
+void ExitSequence::exitAfterError() {
+    runExitSequence(ui::kErrorExitStatus);
+}
+
+void ExitSequence::runExitSequence(int exitStatus) {
     SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
     callHook(m_previewHooks.KillExtras);
     if (m_settings.atiSwitcher) {
@@ -68,7 +74,7 @@ void ExitSequence::exitFrontEnd() {
         powerOff();
     }
     m_display.showTaskbar();
-    m_loop.quit(0);
+    m_loop.quit(exitStatus);
 }
 
 } // namespace arv::frontend

@@ -51,8 +51,12 @@ public:
     // shows the taskbar and ends the program. A refused power-off is shown in a message box and
     // the program still ends.
     void exitFrontEnd();
+    // The exit sequence after an error the player was shown; the program ends with
+    // ui::kErrorExitStatus.
+    void exitAfterError();
 
 private:
+    void runExitSequence(int exitStatus);
     // A refused shutdown would leave the cabinet with no taskbar and no way out, so
     // the reason is shown and the exit goes on.
     void powerOff();

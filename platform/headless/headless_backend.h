@@ -64,7 +64,8 @@ public:
     bool pump(ui::EventLoop& loop, ui::Milliseconds maxWait) override;
 };
 
-// Nobody can read the box, so it is answered at once; the desktop keeps the texts.
+// Nobody can read the box, so it is answered at once; the desktop keeps the texts and
+// writes them to standard error.
 class HeadlessMessageBoxPresenter final : public ui::MessageBoxPresenter {
 public:
     void showMessage(std::string_view) override {}

@@ -23,6 +23,7 @@
 #include "platform/sdl/xtest_key_chords.h"
 #include "platform/systemd/systemd_power.h"
 #include "platform/ui/clock.h"
+#include "platform/ui/form_message_box.h"
 #include "platform/ui/picture_cache.h"
 #include "platform/ui/screen_tracking_display.h"
 #include "platform/ui/script_driver.h"
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<DrainingDisplay> m_drainingDisplay;
 
     std::unique_ptr<sdl::SdlBackend> m_sdl;
+    std::unique_ptr<ui::FormMessageBox> m_messageBox;
     std::unique_ptr<sdl::SdlScriptedInput> m_sdlScriptedInput;
     headless::HeadlessRenderer m_headlessRenderer;
     headless::HeadlessDisplay m_headlessDisplay;
@@ -192,7 +194,8 @@ bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDispla
     m_joystick = &m_sdl->joystick();
     m_loop.setRenderer(&m_sdl->renderer());
     m_loop.setEventSource(&m_sdl->input());
-    m_desktop.setMessageBoxPresenter(m_sdl.get());
+    m_messageBox = std::make_unique<ui::FormMessageBox>(m_desktop, m_loop, m_sdl->joystick());
+    m_desktop.setMessageBoxPresenter(m_messageBox.get());
     return true;
 }
 

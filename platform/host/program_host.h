@@ -38,7 +38,8 @@ enum class WithoutDisplay { Fail, RunHeadless };
 
 class ProgramHost {
 public:
-    // The exit status of a program whose start failed (no display, unreadable script).
+    // The exit status of a program whose start failed (no display, an option without its
+    // value).
     static constexpr int kStartFailureStatus = 1;
 
     // Builds everything for `options`; nullptr with `error` and the status to exit with when
@@ -69,8 +70,9 @@ public:
     // backend and from the forms' own drawing without a screen.
     virtual ui::WindowEffects& windowEffects() = 0;
 
-    // Runs the event loop until the program ends and returns its exit status; script dumps
-    // write the program's state with `writeState`.
+    // Runs the event loop until the program ends and returns its exit status: 0 after a
+    // normal exit, ui::kErrorExitStatus after an exit caused by an error the user was shown.
+    // Script dumps write the program's state with `writeState`.
     virtual int run(ui::StateWriter writeState) = 0;
 };
 

@@ -87,12 +87,6 @@ SdlBackend::SdlBackend(ui::Desktop& desktop, std::unique_ptr<Subsystems> subsyst
 
 SdlBackend::~SdlBackend() = default;
 
-void SdlBackend::showMessage(std::string_view text) {
-    const std::string title = SDL_GetWindowTitle(m_window->window());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), latin1ToUtf8(text).c_str(),
-                             m_window->window());
-}
-
 bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
     if (m_desktop.needsRedraw()) {
         m_renderer->present(m_desktop);

@@ -1,10 +1,9 @@
 // The real backend: SDL's video and game controller subsystems, the program's window, the
-// compositing renderer, input, the joystick, message boxes and screenshots, built together.
+// compositing renderer, input, the joystick and screenshots, built together.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_joystick.h"
@@ -15,7 +14,7 @@
 
 namespace arv::sdl {
 
-class SdlBackend final : public ui::MessageBoxPresenter {
+class SdlBackend final {
 public:
     // Opens the window over the desktop and sets the desktop's screen size; nullptr and
     // `error` when there is no display, so the program can fall back to the headless
@@ -23,7 +22,7 @@ public:
     static std::unique_ptr<SdlBackend> create(ui::Desktop& desktop, SdlTextMeasurer& measurer,
                                               const std::string& title,
                                               std::string* error = nullptr);
-    ~SdlBackend() override;
+    ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
@@ -32,7 +31,6 @@ public:
     SdlWindow& display() { return *m_window; }
     SdlJoystick& joystick() { return *m_joystick; }
 
-    void showMessage(std::string_view text) override;
     // Draws what changed, then writes the frame as a PNG.
     bool saveScreenshot(const std::string& path, std::string* error = nullptr);
 

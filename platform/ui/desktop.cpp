@@ -3,6 +3,7 @@
 #include "platform/ui/desktop.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace arv::ui {
 
@@ -54,6 +55,7 @@ void Desktop::unregisterForm(Form& form) {
     }
     removeFromOrder(form);
     std::erase(m_forms, &form);
+    std::erase(m_modal, &form);
     if (m_active == &form) {
         m_active = nullptr;
     }
@@ -106,15 +108,25 @@ void Desktop::activateTopmostShown() {
     activate(topmost == m_zOrder.rend() ? nullptr : *topmost);
 }
 
+Form* Desktop::keyTarget() const {
+    return m_modal.empty() ? m_active : m_modal.back();
+}
+
+bool Desktop::blockedByModal(const Form& form) const {
+    return !m_modal.empty() && m_modal.back() != &form;
+}
+
 void Desktop::keyDown(int keyCode, int shiftMask) {
-    if (m_active && m_active->enabled() && m_active->onKeyDown) {
-        m_active->onKeyDown(keyCode, shiftMask);
+    Form* target = keyTarget();
+    if (target && target->enabled() && target->onKeyDown) {
+        target->onKeyDown(keyCode, shiftMask);
     }
 }
 
 void Desktop::keyUp(int keyCode, int shiftMask) {
-    if (m_active && m_active->enabled() && m_active->onKeyUp) {
-        m_active->onKeyUp(keyCode, shiftMask);
+    Form* target = keyTarget();
+    if (target && target->enabled() && target->onKeyUp) {
+        target->onKeyUp(keyCode, shiftMask);
     }
 }
 
@@ -144,10 +156,10 @@ void Desktop::mouseAt(MouseAction action, MouseButton button, int shiftMask, dou
     const double x = xPixels * kTwipsPerPixel;
     const double y = yPixels * kTwipsPerPixel;
     Form* form = formAt(x, y);
-    if (!form) {
+    if (!form || blockedByModal(*form)) {
         return;
     }
-    if (action == MouseAction::Down && form != m_active) {
+    if (action == MouseAction::Down && form != m_active && !modalForm()) {
         activate(form);
     }
     Control* control = controlAt(*form, x - form->left(), y - form->top());
@@ -177,7 +189,7 @@ void Desktop::mouseMovedTo(double xPixels, double yPixels) {
     const double x = xPixels * kTwipsPerPixel;
     const double y = yPixels * kTwipsPerPixel;
     Form* form = formAt(x, y);
-    if (!form) {
+    if (!form || blockedByModal(*form)) {
         return;
     }
     Control* control = controlAt(*form, x - form->left(), y - form->top());
@@ -193,7 +205,11 @@ void Desktop::mouseMovedTo(double xPixels, double yPixels) {
 // Down and up make a click; a second down on the same control soon after a click is a
 // double click, followed by its up, as a desktop window system reports them.
 void Desktop::mouseOn(Control& control, MouseAction action, MouseButton button, int shiftMask) {
-    if (action != MouseAction::Up && &control.form() != m_active && control.form().shown()) {
+    if (blockedByModal(control.form())) {
+        return;
+    }
+    if (action != MouseAction::Up && &control.form() != m_active && control.form().shown() &&
+        !modalForm()) {
         activate(&control.form());
     }
     const MouseEvent event{button, shiftMask, control.width() / 2, control.height() / 2};
@@ -254,8 +270,22 @@ void Desktop::applicationActivated() {
     }
 }
 
+void Desktop::beginModal(Form& form) {
+    form.load();
+    form.m_shown = true;
+    placeInFront(form);
+    m_modal.push_back(&form);
+    invalidate();
+}
+
+void Desktop::endModal(Form& form) {
+    std::erase(m_modal, &form);
+    invalidate();
+}
+
 void Desktop::messageBox(std::string_view text) {
     m_messages.emplace_back(text);
+    (m_errors ? *m_errors : std::cerr) << text << std::endl;
     if (m_presenter) {
         m_presenter->showMessage(text);
     }

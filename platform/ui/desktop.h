@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,10 +58,21 @@ public:
     void applicationDeactivated();
     void applicationActivated();
 
-    // Shows a message box and waits for OK; every text shown is kept for the scene dump.
+    // Shows a message box and waits for OK. Every text shown is kept for the scene dump and
+    // written to the error stream, so a box nobody can see still leaves its words.
     void messageBox(std::string_view text);
     const std::vector<std::string>& messages() const { return m_messages; }
+    // Without a presenter a box is answered at once.
     void setMessageBoxPresenter(MessageBoxPresenter* presenter) { m_presenter = presenter; }
+    // Standard error when null.
+    void setErrorStream(std::ostream* errors) { m_errors = errors; }
+
+    // A modal form is shown in front of all others and takes every key and mouse event until
+    // endModal, without taking the activation from the active form: the form that opened it
+    // must not see itself deactivated.
+    void beginModal(Form& form);
+    void endModal(Form& form);
+    Form* modalForm() const { return m_modal.empty() ? nullptr : m_modal.back(); }
 
     bool needsRedraw() const { return m_dirty; }
     void invalidate() { m_dirty = true; }
@@ -82,6 +94,9 @@ private:
     void activate(Form* form);
     void activateTopmostShown();
     Form* formAt(double xTwips, double yTwips) const;
+    // The form keys go to: the modal form while there is one, else the active form.
+    Form* keyTarget() const;
+    bool blockedByModal(const Form& form) const;
     Control* controlAt(Form& form, double xTwips, double yTwips) const;
 
     const Clock& m_clock;
@@ -95,6 +110,8 @@ private:
     bool m_applicationActive = true;
     std::vector<std::string> m_messages;
     MessageBoxPresenter* m_presenter = nullptr;
+    std::ostream* m_errors = nullptr;
+    std::vector<Form*> m_modal;
     Control* m_mouseDownControl = nullptr;
     Control* m_lastClickControl = nullptr;
     Milliseconds m_lastClickTime = 0;

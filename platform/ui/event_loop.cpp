@@ -68,6 +68,17 @@ void EventLoop::waitFor(const std::function<bool()>& done) {
     }
 }
 
+void EventLoop::runModal(const Form& form, const std::function<bool()>& done) {
+    while (!m_quitting && !done()) {
+        if (!runDue(&form)) {
+            idle(&form);
+        }
+        if (!m_clock.isVirtual()) {
+            draw();
+        }
+    }
+}
+
 // Without pending work, a waiting loop takes the next input (and lets virtual time run to
 // the script's wait target); doEvents() only collects input that has already arrived.
 void EventLoop::processOnce(Idle idleMode) {
@@ -99,12 +110,15 @@ bool EventLoop::runPosted() {
     return true;
 }
 
-std::optional<Milliseconds> EventLoop::nextDue() const {
+std::optional<Milliseconds> EventLoop::nextDue(const Form* only) const {
     std::optional<Milliseconds> earliest;
-    if (!m_alarms.empty()) {
+    if (!only && !m_alarms.empty()) {
         earliest = m_alarms.begin()->first;
     }
     for (const Form* form : m_desktop.zOrder()) {
+        if (only && form != only) {
+            continue;
+        }
         for (const auto& timer : form->timers()) {
             if (timer->isArmed() && (!earliest || timer->due() < *earliest)) {
                 earliest = timer->due();
@@ -116,9 +130,9 @@ std::optional<Milliseconds> EventLoop::nextDue() const {
 
 // Fires the earliest due alarm or timer, one at a time, so that each handler sees the
 // state the previous one left.
-bool EventLoop::runDue() {
+bool EventLoop::runDue(const Form* only) {
     const Milliseconds now = m_clock.now();
-    if (!m_alarms.empty() && m_alarms.begin()->first <= now) {
+    if (!only && !m_alarms.empty() && m_alarms.begin()->first <= now) {
         auto work = std::move(m_alarms.begin()->second.second);
         m_alarms.erase(m_alarms.begin());
         work();
@@ -126,6 +140,9 @@ bool EventLoop::runDue() {
     }
     Timer* earliest = nullptr;
     for (const Form* form : m_desktop.zOrder()) {
+        if (only && form != only) {
+            continue;
+        }
         for (const auto& timer : form->timers()) {
             if (timer->isArmed() && timer->due() <= now &&
                 (!earliest || timer->due() < earliest->due())) {
@@ -140,8 +157,8 @@ bool EventLoop::runDue() {
     return true;
 }
 
-void EventLoop::idle() {
-    const std::optional<Milliseconds> due = nextDue();
+void EventLoop::idle(const Form* only) {
+    const std::optional<Milliseconds> due = nextDue(only);
     if (m_clock.isVirtual()) {
         if (m_waitTarget > m_clock.now()) {
             m_clock.advanceTo(due ? std::min(*due, m_waitTarget) : m_waitTarget);

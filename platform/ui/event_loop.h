@@ -16,6 +16,9 @@ namespace arv::ui {
 
 class EventLoop;
 
+// The exit status of a program that ends because of an error it showed the user.
+inline constexpr int kErrorExitStatus = 1;
+
 // Where input comes from: the window system's queue, or a script.
 class EventSource {
 public:
@@ -50,6 +53,10 @@ public:
     // handler for a sound, a video or another component's answer. While nothing is
     // pending it takes the next input, so under a script the script's later lines run here.
     void waitFor(const std::function<bool()>& done);
+    // Takes input and runs `form`'s own timers until `done` answers true or the program is
+    // ending. Everything else waits (other timers, alarms, posted work): a modal box holds
+    // the program where its caller opened it.
+    void runModal(const Form& form, const std::function<bool()>& done);
     void quit(int exitStatus = 0);
     bool quitting() const { return m_quitting; }
     int exitStatus() const { return m_exitStatus; }
@@ -73,9 +80,10 @@ private:
     enum class Idle { ReturnAtOnce, TakeNextInput };
     void processOnce(Idle idleMode);
     bool runPosted();
-    bool runDue();
-    std::optional<Milliseconds> nextDue() const;
-    void idle();
+    // With `only`, just that form's timers count; without, every alarm and timer.
+    bool runDue(const Form* only = nullptr);
+    std::optional<Milliseconds> nextDue(const Form* only = nullptr) const;
+    void idle(const Form* only = nullptr);
 
     Desktop& m_desktop;
     Clock& m_clock;

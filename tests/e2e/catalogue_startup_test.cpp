@@ -59,7 +59,10 @@ TEST_F(CatalogueStartupTest, MissingDirsFileWithCachedListsEndsTheProgram) {
     std::remove(path("dirs.ini").c_str());
     const ProgramResult result = runProgram(
         programPath("Arvello"), "wait 200\ndump " + path("dump.json") + "\n", Backend::Headless);
-    EXPECT_EQ(result.exitStatus, 0) << result.output;
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    EXPECT_NE(result.output.find("Dirs.ini Not Found Please Replace and try again"),
+              std::string::npos)
+        << result.output;
     EXPECT_FALSE(exists("dump.json")) << "the exit sequence ends the program first";
     EXPECT_NE(readFile("arvello.ini").find("[BookKeeping]"), std::string::npos);
 }

@@ -1,7 +1,12 @@
 // The front end from process start to the browser and out again through the exit key.
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "tests/e2e/program_test.h"
+#include "tests/e2e/x_screen.h"
 
 namespace arv::test {
 namespace {
@@ -12,6 +17,26 @@ constexpr std::string_view kStartAndExit = "wait 100\n"
                                            "key up 27\n"
                                            "wait 100\n"
                                            "dump never.json\n";
+
+constexpr std::string_view kDirsMissing = "Dirs.ini Not Found Please Replace and try again";
+// Cut off inside its first directory's block.
+constexpr std::string_view kDamagedDirs = "[Dirs]\r\nroms=roms\r\nPrimary Artwork Dir=art\r\n"
+                                          "Additional AW Dirs=\r\n[STARTVD]\r\n[PATH]\r\n"
+                                          "logo=all.png\r\n";
+constexpr std::string_view kDamagedMessage =
+    "Dirs.ini is incomplete: the [PATH] block on line 6 ends before its caption line (2 of 5)";
+
+// Polls `condition` every 50 ms for at most `limit`.
+bool becomes(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 class FrontEndStartupTest : public ProgramTest {
 protected:
@@ -93,6 +118,47 @@ TEST_F(FrontEndStartupTest, UnreadableScriptLineEndsWithStatusTwo) {
         runProgram(programPath("Arvello"), "wait 10\nwiggle the stick\n", Backend::Headless);
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_NE(result.output.find("wiggle the stick"), std::string::npos) << result.output;
+}
+
+// With a cached list start-up reads dirs.ini, and cannot go on with a damaged one.
+TEST_F(FrontEndStartupTest, DamagedDirsIniEndsWithErrorStatusAfterTheExitSequence) {
+    writeAppDir({.lists = {listRow("pacman", "Pac-Man")}});
+    writeFile("dirs.ini", kDamagedDirs);
+    const ProgramResult result = runProgram(
+        programPath("Arvello"), script("wait 3000\ndump never.json\n"), Backend::Headless);
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    EXPECT_NE(result.output.find(kDamagedMessage), std::string::npos) << result.output;
+    EXPECT_NE(readFile("arvello.ini").find("[BookKeeping]"), std::string::npos)
+        << "the exit sequence saved the position";
+    EXPECT_FALSE(exists("never.json")) << "the program ended at start-up";
+}
+
+// No desktop shows message boxes here: the program draws the box itself, and the person at
+// the screen answers it with Enter.
+TEST_F(FrontEndStartupTest, ErrorBoxIsDrawnByTheProgramAndAnsweredByAKey) {
+    if (!displayAvailable()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    const std::unique_ptr<XScreen> screen = XScreen::open();
+    ASSERT_NE(screen, nullptr) << "cannot open the X display with XTest";
+    writeAppDir({.lists = {listRow("pacman", "Pac-Man")}});
+    setTimeLimit(std::chrono::seconds(30));
+    const ProgramResult result =
+        runInPerson(programPath("Arvello"), [&](const std::function<bool()>& running) {
+            ASSERT_TRUE(becomes(
+                [&] { return readFile("output.txt").find(kDirsMissing) != std::string::npos; },
+                std::chrono::seconds(20)))
+                << readFile("output.txt");
+            EXPECT_TRUE(becomes([&] { return screen->lightGreyAcrossTheMiddle() > 20; },
+                                std::chrono::seconds(5)))
+                << "the box is drawn in the middle of the screen";
+            EXPECT_EQ(screen->viewableWindows(), 1) << "no window besides the program's own";
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            ASSERT_TRUE(running()) << "the box waits for its answer";
+            screen->pressEnter();
+            EXPECT_TRUE(becomes([&] { return !running(); }, std::chrono::seconds(10)));
+        });
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Runs a built program on a temporary AppDir with a script and reads back its scene dumps.
 #include "tests/e2e/program_test.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/posix/posix_process_launcher.h"
 
@@ -89,6 +91,34 @@ ProgramResult ProgramTest::runProgram(const std::string& program, std::string_vi
         ADD_FAILURE() << program << " still ran after " << m_timeLimit.count()
                       << " ms and was killed; its script " << path("script.txt") << ":\n"
                       << script << "its output:\n"
+                      << result.output;
+    }
+    return result;
+}
+
+ProgramResult ProgramTest::runInPerson(
+    const std::string& program,
+    const std::function<void(const std::function<bool()>& running)>& meanwhile) {
+    LaunchRequest request;
+    request.program = program;
+    request.arguments = {program, "--appdir", root()};
+    request.outputFile = path("output.txt");
+    request.errors = ErrorOutput::WithOutput;
+    request.timeLimit = m_timeLimit;
+    std::atomic<bool> ended = false;
+    LaunchResult launched;
+    std::thread waiter([&] {
+        PosixProcessLauncher launcher;
+        launched = launcher.runAndWait(request);
+        ended = true;
+    });
+    meanwhile([&ended] { return !ended; });
+    waiter.join();
+    const ProgramResult result{launched.started, launched.exitCode, readFile("output.txt"),
+                               launched.timedOut};
+    if (result.timedOut) {
+        ADD_FAILURE() << program << " still ran after " << m_timeLimit.count()
+                      << " ms and was killed; its output:\n"
                       << result.output;
     }
     return result;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,12 @@ protected:
     // running after the time limit is killed and the test fails, naming program and script.
     ProgramResult runProgram(const std::string& program, std::string_view script, Backend backend,
                              const std::vector<std::string>& arguments = {});
+    // Runs `program` with --appdir on the real clock and the real backend, without a script,
+    // while `meanwhile` acts as the person at the screen; `meanwhile` may ask whether the
+    // program still runs. The watchdog's limit applies as for runProgram.
+    ProgramResult
+    runInPerson(const std::string& program,
+                const std::function<void(const std::function<bool()>& running)>& meanwhile);
     // The watchdog's limit for each runProgram of this test; a minute unless changed (more in
     // a sanitizer build).
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }

@@ -83,12 +83,15 @@ TEST_F(ExitTest, ExitSequenceFollowsTheSettings) {
         bool poweredOff;
         std::vector<std::string> messages;
         std::vector<std::vector<int>> chords;
+        bool afterError = false;
+        int exitStatus = 0;
     };
     const Case cases[] = {
         {"plain", false, false, std::nullopt, false, {}, {}},
         {"switcher", false, true, std::nullopt, false, {}, {{17, 18, 68}}},
         {"power off", true, false, std::nullopt, true, {}, {}},
         {"refused", true, false, "not now", false, {"ShutdownSystem failed: not now"}, {}},
+        {"after an error", false, true, std::nullopt, false, {}, {{17, 18, 68}}, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +102,11 @@ TEST_F(ExitTest, ExitSequenceFollowsTheSettings) {
         frontEnd.settings.shutDownOnExit = c.shutDownOnExit;
         frontEnd.settings.atiSwitcher = c.atiSwitcher;
         const std::size_t messagesBefore = desktop.messages().size();
-        frontEnd.exitSequence.exitFrontEnd();
+        if (c.afterError) {
+            frontEnd.exitSequence.exitAfterError();
+        } else {
+            frontEnd.exitSequence.exitFrontEnd();
+        }
         EXPECT_EQ(called(power.calls, "powerOff"), c.shutDownOnExit);
         EXPECT_EQ(called(power.calls, "powerOff") && !c.refusal, c.poweredOff);
         EXPECT_EQ(std::vector<std::string>(desktop.messages().begin() +
@@ -109,6 +116,7 @@ TEST_F(ExitTest, ExitSequenceFollowsTheSettings) {
         EXPECT_EQ(keyChords.chords, c.chords);
         EXPECT_EQ(display.calls().back(), "showTaskbar") << "the taskbar comes back in any case";
         EXPECT_TRUE(loop.quitting());
+        EXPECT_EQ(loop.exitStatus(), c.exitStatus);
         EXPECT_TRUE(exists("arvello.ini"));
     }
 }

@@ -87,6 +87,7 @@ protected:
         frontEnd.catalogueView.refreshIt();
         EXPECT_EQ(desktop.messages(), (std::vector<std::string>{message}));
         EXPECT_TRUE(loop.quitting());
+        EXPECT_EQ(loop.exitStatus(), ui::kErrorExitStatus) << "the program ends on an error";
         EXPECT_EQ(display.calls().back(), "showTaskbar");
         EXPECT_FALSE(exists("lists/ 0.lst"));
         EXPECT_FALSE(pageDrawn(frontEnd));
