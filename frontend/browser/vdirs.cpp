@@ -34,7 +34,7 @@ std::optional<DirsFile> CatalogueView::readDirsFile() {
     std::string error = kDirsMissingMessage;
     std::optional<DirsFile> file;
     if (text) {
-        file = parseDirsFile(*text, &error);
+        file = parseDirsFile(*text, m_appDir, &error);
     }
     if (!file) {
         m_desktop.messageBox(error);
