@@ -139,7 +139,7 @@ std::size_t rescan(const std::string& appDir, Tests tests) {
     PosixFileSystem fs;
     MasterList masterList;
     masterList.load(fs, appDir);
-    const auto dirs = parseDirsFile(*fs.readFile(joinPath(appDir, kDirsFileName)));
+    const auto dirs = parseDirsFile(*fs.readFile(joinPath(appDir, kDirsFileName)), appDir);
     std::unique_ptr<RomLocator> roms;
     if (tests == Tests::ListedOnce) {
         roms = std::make_unique<RescanRomLocator>(fs, appDir, dirs->romPaths);

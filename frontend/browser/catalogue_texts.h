@@ -9,6 +9,7 @@ inline constexpr const char* kDirsMissingMessage =
 inline constexpr const char* kClearingStatus = "Clearing Buffer and Allocating Arrays";
 inline constexpr const char* kMasterListMissingStatus =
     "Masterlist Not Found... Please Generate one First";
+inline constexpr const char* kNoRomFolderStatus = "No Rom Folder Found... Check dirs.ini";
 inline constexpr const char* kInitialisingStatus = "Initilazing VDirs";
 inline constexpr const char* kCheckingStatus = "Checking VDir:  ";
 

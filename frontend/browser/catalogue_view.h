@@ -54,15 +54,16 @@ public:
     // The hidden list `List1` gets the titles of the directory's rows, or "No Games Available"
     // when it has none, and its first entry is highlighted.
     void populateList();
-    // Ends showing directory 0 with its first game highlighted; without masterlist.lst it only
-    // says so on the status label.
+    // Ends showing directory 0 with its first game highlighted. Without masterlist.lst, or
+    // when none of the ROM folders of dirs.ini exists, it only says so on the status label,
+    // and the lists, their cache files and the shown directory stay as they were.
     void refreshIt();
     void showStatus(std::string text);
-    // Reads every definition and builds, caches and counts the directories. Without a usable
-    // dirs.ini it tells the user, runs the exit sequence and answers false.
-    bool OpenVdirs();
+    // Takes the folders and every definition of dirs.ini and builds, caches and counts the
+    // directories.
+    void OpenVdirs(DirsFile& file);
     // Reads the folders and each directory's logo, caption and clone rule; builds nothing.
-    // Fails as OpenVdirs does.
+    // Without a usable dirs.ini it tells the user, runs the exit sequence and answers false.
     bool OpenVdirsInitial();
 
 private:

@@ -1,4 +1,9 @@
 // The rescan: reloads the master list and rebuilds every directory and its list cache.
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include "frontend/browser/catalogue_texts.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/catalogue/catalogue.h"
@@ -9,7 +14,28 @@
 
 namespace arv::frontend {
 
-namespace {} // namespace
+namespace {
+
+bool anyFolderExists(FileSystem& fs, const std::vector<std::string>& folders) {
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](const std::string& folder) { return fs.directoryExists(folder); });
+}
+
+// The status text says what to fix; standard error says where the folders were looked for.
+void reportMissingRomFolders(const std::vector<std::string>& romPaths) {
+    std::string line = std::string("Arvello: ") + kNoRomFolderStatus;
+    if (romPaths.empty()) {
+        line += ": its roms line names no folder";
+    } else {
+        line += ": none of these ROM folders exists:";
+        for (const std::string& folder : romPaths) {
+            line += " \"" + folder + "\"";
+        }
+    }
+    std::cerr << line << std::endl;
+}
+
+} // namespace
 
 bool CatalogueView::letEventsRun() {
     m_loop.doEvents();
@@ -36,6 +62,17 @@ void CatalogueView::refreshIt() {
         showStatus(kMasterListMissingStatus);
         return;
     }
+    auto file = readDirsFile();
+    if (!file) {
+        return;
+    }
+    // Folders that are all gone (a disk not mounted, a typing error) would empty every list
+    // and its cache; what was built before stays instead.
+    if (!anyFolderExists(m_fs, file->romPaths)) {
+        showStatus(kNoRomFolderStatus);
+        reportMissingRomFolders(file->romPaths);
+        return;
+    }
     m_browsing.currentDirectory = 0;
     m_main.rowList().clearItems();
     if (!letEventsRun()) {
@@ -43,9 +80,7 @@ void CatalogueView::refreshIt() {
     }
     clearArrays(catalogue);
     showStatus(kInitialisingStatus);
-    if (!OpenVdirs()) {
-        return;
-    }
+    OpenVdirs(*file);
     m_browsing.currentDirectory = 0;
     populateList();
     m_listPage.RefreshList();

@@ -34,7 +34,7 @@ std::optional<DirsFile> CatalogueView::readDirsFile() {
     std::string error = kDirsMissingMessage;
     std::optional<DirsFile> file;
     if (text) {
-        file = parseDirsFile(*text, &error);
+        file = parseDirsFile(*text, m_appDir, &error);
     }
     if (!file) {
         m_desktop.messageBox(error);
@@ -52,17 +52,13 @@ void CatalogueView::buildDirectory(CatalogueBuilder& builder,
     WriteLists(m_fs, m_appDir, m_catalogue, m_browsing.currentDirectory);
 }
 
-bool CatalogueView::OpenVdirs() {
-    auto file = readDirsFile();
-    if (!file) {
-        return false;
-    }
+void CatalogueView::OpenVdirs(DirsFile& file) {
     Catalogue& catalogue = m_catalogue;
-    takeFolders(catalogue, *file);
+    takeFolders(catalogue, file);
     RescanRomLocator roms(m_fs, m_appDir, catalogue.romPaths);
     CatalogueBuilder builder(catalogue.masterList, roms);
     m_browsing.currentDirectory = 0;
-    for (const DirectoryDefinition& definition : file->directories) {
+    for (const DirectoryDefinition& definition : file.directories) {
         catalogue.directories.push_back(definition.directory);
         buildDirectory(builder, definition);
         ++m_browsing.currentDirectory;
@@ -70,7 +66,6 @@ bool CatalogueView::OpenVdirs() {
     catalogue.currentExtension = roms.currentExtension();
     m_browsing.lastDirectory = m_browsing.currentDirectory - 1;
     m_main.statusLabel().setVisible(false);
-    return true;
 }
 
 bool CatalogueView::OpenVdirsInitial() {

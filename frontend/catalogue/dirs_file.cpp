@@ -56,8 +56,15 @@ std::string valueAfter(std::string_view line, char separator) {
     return std::string(rest.substr(0, rest.find(separator)));
 }
 
-// A folder list split at ";"; each entry ends in a separator, so an empty one becomes one.
-std::vector<std::string> folderList(std::string_view text) {
+// A folder of the file, taken against the AppDir because the current folder changes with every
+// launch, and ending in a separator, so an empty one becomes the separator alone.
+std::string folderEntry(std::string_view entry, std::string_view appDir) {
+    return entry.empty() ? std::string(1, kHostSeparator)
+                         : withTrailingSeparator(resolvedAgainst(appDir, entry));
+}
+
+// A folder list split at ";".
+std::vector<std::string> folderList(std::string_view text, std::string_view appDir) {
     std::vector<std::string> folders;
     if (text.empty()) {
         return folders;
@@ -66,8 +73,7 @@ std::vector<std::string> folderList(std::string_view text) {
     while (true) {
         const auto end = text.find(';', start);
         const std::string_view entry = text.substr(start, end - start);
-        folders.push_back(entry.empty() ? std::string(1, kHostSeparator)
-                                        : withTrailingSeparator(entry));
+        folders.push_back(folderEntry(entry, appDir));
         if (end == std::string_view::npos) {
             return folders;
         }
@@ -136,7 +142,8 @@ bool readBlocks(LineCursor& lines, std::string_view startLine, DirsFile& file, s
 
 } // namespace
 
-std::optional<DirsFile> parseDirsFile(std::string_view text, std::string* error) {
+std::optional<DirsFile> parseDirsFile(std::string_view text, std::string_view appDir,
+                                      std::string* error) {
     LineCursor lines(text);
     DirsFile file;
     const auto roms = lines.nextBeginningWith("roms", Case::Exact);
@@ -144,20 +151,22 @@ std::optional<DirsFile> parseDirsFile(std::string_view text, std::string* error)
         fail(error, missingLine("roms"));
         return std::nullopt;
     }
-    file.romPaths = folderList(valueAfter(*roms, '='));
+    file.romPaths = folderList(valueAfter(*roms, '='), appDir);
     const auto primary = lines.nextBeginningWith("Primary Artwork Dir", Case::Exact);
     if (!primary) {
         fail(error, missingLine("Primary Artwork Dir"));
         return std::nullopt;
     }
-    file.primaryArtworkDir = valueAfter(*primary, '=');
+    const std::string primaryValue = valueAfter(*primary, '=');
+    // MAME's artwork paths join this root directly with "snap\" and the other folders.
+    file.primaryArtworkDir = folderEntry(primaryValue, appDir);
     const auto additional = lines.next();
     if (!additional) {
         fail(error, "the additional artwork folders line after \"Primary Artwork Dir\" was "
                     "expected");
         return std::nullopt;
     }
-    file.artworkDirs = folderList(valueAfter(*additional, '=') + ";" + file.primaryArtworkDir);
+    file.artworkDirs = folderList(valueAfter(*additional, '=') + ";" + primaryValue, appDir);
     const auto start = lines.nextBeginningWith("[STARTVD]", Case::Ignored);
     if (!start) {
         fail(error, missingLine("[STARTVD]"));

@@ -2,7 +2,7 @@
 // loaded afresh at each rescan.
 #include "frontend/catalogue/master_list.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "common/ignore_failure.h"
 #include "common/paths.h"
@@ -16,9 +16,6 @@ void MasterList::load(std::string_view masterText, std::string_view customText) 
     m_rows.clear();
     addLines(masterText);
     addLines(customText);
-    const auto firstEnd = std::find_if(m_rows.begin(), m_rows.end(),
-                                       [](const GameRecord& row) { return row.romName.empty(); });
-    m_scanEnd = static_cast<std::size_t>(firstEnd - m_rows.begin());
 }
 
 bool MasterList::load(FileSystem& fs, const std::string& appDir) {
@@ -35,9 +32,13 @@ bool MasterList::load(FileSystem& fs, const std::string& appDir) {
     return true;
 }
 
+// A row without a set name names no game, and would end every scan that reached it.
 void MasterList::addLines(std::string_view text) {
     for (const std::string_view line : splitTextLines(text)) {
-        m_rows.push_back(parseRecordLine(line));
+        GameRecord row = parseRecordLine(line);
+        if (!row.romName.empty()) {
+            m_rows.push_back(std::move(row));
+        }
     }
 }
 

@@ -17,16 +17,15 @@ inline constexpr const char* kCustomListFileName = "custom.lst";
 
 class MasterList final {
 public:
-    // Empties the table, then takes the lines of both texts in order. There is no fixed
-    // capacity: a current MAME lists about 40000 machines, and custom.lst comes after them.
+    // Empties the table, then takes the lines of both texts in order, leaving out every line
+    // whose set name is empty (a blank line too). There is no fixed capacity: a current MAME
+    // lists about 40000 machines, and custom.lst comes after them.
     void load(std::string_view masterText, std::string_view customText);
 
     // Reads AppDir's masterlist.lst and custom.lst, creating an empty custom.lst when there is
     // none. False, with the table unchanged, when masterlist.lst cannot be read.
     bool load(FileSystem& fs, const std::string& appDir);
 
-    // The rows a scan visits: those before the first row whose `romName` is empty.
-    std::size_t scanEnd() const { return m_scanEnd; }
     std::size_t size() const { return m_rows.size(); }
     GameRecord& row(std::size_t index) { return m_rows[index]; }
     const GameRecord& row(std::size_t index) const { return m_rows[index]; }
@@ -35,7 +34,6 @@ private:
     void addLines(std::string_view text);
 
     std::vector<GameRecord> m_rows;
-    std::size_t m_scanEnd = 0;
 };
 
 } // namespace arv::frontend

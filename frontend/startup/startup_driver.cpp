@@ -5,6 +5,8 @@
 #include "common/paths.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/browser/joystick_poll.h"
+#include "frontend/catalogue/list_cache.h"
+#include "frontend/catalogue/master_list.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/form_resize.h"
 #include "frontend/presentation/list_page.h"
@@ -102,8 +104,13 @@ void StartupDriver::waitForIntro() {
         [&] { return mpIntro.playState() == media::PlayState::Stopped && !timresize.enabled(); });
 }
 
+bool StartupDriver::isFirstStart() {
+    FileSystem& fs = m_fs;
+    return !fs.fileExists(listCachePath(m_appDir, 0)) &&
+           fs.fileExists(joinPath(m_appDir, kMasterListFileName));
+}
+
 void StartupDriver::handOverToPlayer() {
-    m_blanker.hide();
     m_main.setFocus();
     m_main.setMousePointer(ui::MousePointer::Custom);
 }
@@ -123,6 +130,7 @@ void StartupDriver::runStartupDriver() {
     m_listPage.SetListSize();
     m_startup.rescaleOnResize = false;
     paintBackground();
+    const bool firstStart = isFirstStart();
     if (!m_catalogueView.loadCachedLists()) {
         return;
     }
@@ -138,6 +146,15 @@ void StartupDriver::runStartupDriver() {
     m_listPage.RefreshList();
     m_artwork.cabRefresh();
     waitForIntro();
+    m_blanker.hide();
+    // Nothing would be shown and nobody would say why, so the catalogue is built for the
+    // player, in view, before the keys are theirs.
+    if (firstStart) {
+        m_catalogueView.refreshIt();
+        if (m_loop.quitting()) {
+            return;
+        }
+    }
     handOverToPlayer();
     // FIXME: the holiday effects start here on 25 December and 31 October.
 }

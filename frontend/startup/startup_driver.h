@@ -57,6 +57,8 @@ public:
     void runStartupDriver();
 
 private:
+    // A master list but no cached list yet: the catalogue has never been built here.
+    bool isFirstStart();
     void handOverToPlayer();
     void waitForIntro();
     void paintBackground();

@@ -94,5 +94,53 @@ TEST_F(CachedListsTest, EmptyFirstDirectoryLeavesDirsFileUnreadAndTheListEmpty) 
     EXPECT_EQ(frontEnd.catalogue.list(1).description(0), "Gamma");
 }
 
+TEST_F(CachedListsTest, FirstStartWithAMasterListBuildsTheCatalogueOnce) {
+    const std::string masterList = "dkong|Donkey Kong|1981|Nintendo|dkong|MAME|||||||\r\n"
+                                   "galaga|Galaga|1981|Namco|galaga|MAME|||||||\r\n";
+    struct Case {
+        const char* name;
+        bool masterList;
+        std::vector<std::string> caches;
+        Items items;
+        std::string firstCache; // "-": none
+    };
+    const Case cases[] = {
+        {"master list, nothing cached", true, {}, {"Donkey Kong", "Galaga"}, "built"},
+        {"master list and a cached list",
+         true,
+         {cacheRow("a", "Alpha")},
+         {"Alpha"},
+         cacheRow("a", "Alpha")},
+        {"neither", false, {}, {}, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        writeFile("dirs.ini", dirsFile(1));
+        writeFile("roms/dkong.zip", "");
+        writeFile("roms/galaga.zip", "");
+        if (c.masterList) {
+            writeFile("masterlist.lst", masterList);
+        }
+        writeCaches(c.caches);
+        FrontEnd& frontEnd = start();
+        runFor(200);
+
+        EXPECT_EQ(frontEnd.main.rowList().items(), c.items);
+        if (c.firstCache == "-") {
+            EXPECT_FALSE(exists("lists/ 0.lst"));
+        } else if (c.firstCache == "built") {
+            EXPECT_NE(readFile("lists/ 0.lst").find("galaga|Galaga|"), std::string::npos);
+        } else {
+            EXPECT_EQ(readFile("lists/ 0.lst"), c.firstCache);
+        }
+        EXPECT_FALSE(frontEnd.main.statusLabel().visible());
+        EXPECT_FALSE(frontEnd.blanker.shown());
+        EXPECT_TRUE(frontEnd.main.active());
+        EXPECT_FALSE(loop.quitting());
+    }
+}
+
 } // namespace
 } // namespace arv::frontend

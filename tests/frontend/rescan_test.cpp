@@ -33,9 +33,9 @@ constexpr std::string_view kMasterList =
     "galaga|Galaga|1981|Namco|galaga|MAME|Shooter|0.30||good|raster vertical|joy2way||\r\n"
     "dkong|Donkey Kong|1981|Nintendo|dkong|MAME|Platform|0.30||good|raster|joy4way||\r\n";
 
-std::string dirsFile(const std::vector<std::string>& blocks) {
-    std::string text = "[Dirs]\r\nroms=roms\r\nPrimary Artwork Dir=art\r\n"
-                       "Additional AW Dirs=\r\n[STARTVD]\r\n";
+std::string dirsFile(const std::vector<std::string>& blocks, const std::string& roms = "roms") {
+    std::string text = "[Dirs]\r\nroms=" + roms +
+                       "\r\nPrimary Artwork Dir=art\r\nAdditional AW Dirs=\r\n[STARTVD]\r\n";
     for (const std::string& entries : blocks) {
         text += "[PATH]\r\nlogo=logo.png\r\nname=Games " + std::to_string(blocks.size()) + "/" +
                 entries.substr(2) + "\r\nclones=0\r\nentries:" + entries + "\r\nfilters:\r\n";
@@ -52,7 +52,9 @@ protected:
         for (const char* rom : {"pacman", "puckman", "galaga", "dkong"}) {
             writeFile(std::string("roms/") + rom + ".zip", "");
         }
-        fs.setCurrentDirectory(root());
+        // Every launch changes the current folder; the rescan must not depend on it.
+        makeFolder("elsewhere");
+        fs.setCurrentDirectory(path("elsewhere"));
     }
 
     // The skin is not read before the first page, so a drawn page is one whose empty list
@@ -171,6 +173,69 @@ TEST_F(RescanTest, MissingMasterListOnlySaysSo) {
     EXPECT_EQ(frontEnd.main.rowList().items(), (std::vector<std::string>{"Pac-Man"}));
     EXPECT_EQ(cacheFiles(3), before);
     EXPECT_FALSE(pageDrawn(frontEnd));
+}
+
+TEST_F(RescanTest, RelativeFoldersAreTheAppDirsWhateverTheCurrentFolder) {
+    writeFile("dirs.ini", dirsFile({"5=MAME"}, "roms;more roms"));
+    std::remove(path("roms/galaga.zip").c_str());
+    writeFile("more roms/galaga.zip", "");
+    FrontEnd& frontEnd = startWithHooks();
+
+    frontEnd.catalogueView.refreshIt();
+
+    EXPECT_EQ(frontEnd.main.rowList().items(),
+              (std::vector<std::string>{"Donkey Kong", "Galaga", "Pac-Man"}));
+    EXPECT_NE(readFile("lists/ 0.lst").find("galaga|Galaga|1981|Namco|galaga|MAME|Shooter|0.30|1|"),
+              std::string::npos);
+    EXPECT_EQ(frontEnd.catalogue.romPaths,
+              (std::vector<std::string>{path("roms/"), path("more roms/")}));
+    EXPECT_EQ(frontEnd.catalogue.primaryArtworkDir, path("art/"));
+}
+
+TEST_F(RescanTest, WithoutAnyRomFolderTheListsAndCachesStayAndStandardErrorNamesTheFolders) {
+    struct Case {
+        const char* roms;
+        std::vector<std::string> folders; // relative ones are in the AppDir
+    };
+    const Case cases[] = {
+        {"gone;/nowhere/roms", {"gone/", "/nowhere/roms/"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roms);
+        TearDown();
+        SetUp();
+        FrontEnd& frontEnd = startWithHooks();
+        frontEnd.catalogueView.refreshIt();
+        frontEnd.browsing.currentDirectory = 1;
+        frontEnd.catalogueView.populateList();
+        const std::vector<std::string> before = cacheFiles(3);
+        writeFile("dirs.ini", dirsFile({"6=Shooter"}, c.roms));
+        frontEnd.skinLayout.listStyle.clear();
+
+        ::testing::internal::CaptureStderr();
+        frontEnd.catalogueView.refreshIt();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+
+        const ui::Control& status = frontEnd.main.statusLabel();
+        EXPECT_TRUE(status.visible());
+        EXPECT_EQ(status.text(), "No Rom Folder Found... Check dirs.ini");
+        EXPECT_NE(errors.find("No Rom Folder Found... Check dirs.ini"), std::string::npos);
+        for (const std::string& folder : c.folders) {
+            const std::string named = folder.starts_with("/") ? folder : path(folder);
+            EXPECT_NE(errors.find("\"" + named + "\""), std::string::npos) << errors;
+        }
+        if (c.folders.empty()) {
+            EXPECT_NE(errors.find("names no folder"), std::string::npos) << errors;
+        }
+        EXPECT_EQ(cacheFiles(3), before);
+        EXPECT_EQ(frontEnd.browsing.currentDirectory, 1);
+        EXPECT_EQ(frontEnd.browsing.lastDirectory, 2);
+        EXPECT_EQ(frontEnd.main.rowList().items(), (std::vector<std::string>{"Pac-Man"}));
+        EXPECT_EQ(frontEnd.catalogue.list(0).size(), 3u);
+        EXPECT_EQ(frontEnd.catalogue.romPaths, std::vector<std::string>{path("roms/")});
+        EXPECT_FALSE(pageDrawn(frontEnd));
+    }
 }
 
 // The loop stays ended afterwards, so each case needs a test of its own.

@@ -135,22 +135,36 @@ TEST_F(CatalogueBuilderTest, RulesSelectByTheirPatternForm) {
     }
 }
 
-TEST_F(CatalogueBuilderTest, BlankLineEndsEveryScanAndCustomRecordsNeedNoRom) {
+TEST_F(CatalogueBuilderTest, LinesWithoutASetNameAreSkippedAndCustomRecordsNeedNoRom) {
     const std::string custom = "C:\\Games\\pin.exe|Pinball|2001|Me|C:\\Games\\pin.exe|Custom\r\n";
+    const std::string nameless = "|Nameless|1981|Maker||MAME|||\r\n";
     struct Case {
         const char* name;
         std::string master;
+        std::string custom;
         Titles expected;
     };
     const Case cases[] = {
-        {"six-field custom line", listText({{"galaga", "Galaga", ""}}), {"Galaga", "Pinball"}},
-        {"blank line",
+        {"six-field custom line",
+         listText({{"galaga", "Galaga", ""}}),
+         custom,
+         {"Galaga", "Pinball"}},
+        {"blank line in the master list",
          listText({{"galaga", "Galaga", ""}}) + "\r\n" + listText({{"dkong", "Donkey Kong", ""}}),
-         {"Galaga"}},
+         custom,
+         {"Donkey Kong", "Galaga", "Pinball"}},
+        {"blank lines and a nameless line in the custom list",
+         listText({{"galaga", "Galaga", ""}}),
+         "\r\n\r\n" + nameless + custom,
+         {"Galaga", "Pinball"}},
+        {"a nameless line, then a blank one, in the master list",
+         nameless + "\t\"\r\n" + listText({{"dkong", "Donkey Kong", ""}}),
+         custom,
+         {"Donkey Kong", "Pinball"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        masterList.load(c.master, custom);
+        masterList.load(c.master, c.custom);
         EXPECT_EQ(titles(build("5=MAME;5=Custom", 0)), c.expected);
     }
     masterList.load(listText({{"galaga", "Galaga", ""}}), custom);

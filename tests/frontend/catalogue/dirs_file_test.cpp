@@ -11,6 +11,7 @@ namespace arv::frontend {
 namespace {
 
 const std::string kSep(1, kHostSeparator);
+const std::string kAppDir = "/arcade/";
 
 constexpr std::string_view kHeader = "[Dirs]\r\n"
                                      "roms=C:\\mame\\roms;D:\\more roms\\\r\n"
@@ -32,18 +33,53 @@ std::vector<std::string> captions(const DirsFile& file) {
 }
 
 TEST(DirsFileTest, FoldersGetASeparatorAndArtworkEndsWithThePrimaryFolder) {
-    const auto file = parseDirsFile(std::string(kHeader) + "[STARTVD]\r\n");
+    const auto file = parseDirsFile(std::string(kHeader) + "[STARTVD]\r\n", kAppDir);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->romPaths,
               (std::vector<std::string>{"C:\\mame\\roms" + kSep, "D:\\more roms\\"}));
-    EXPECT_EQ(file->primaryArtworkDir, "C:\\art");
+    EXPECT_EQ(file->primaryArtworkDir, "C:\\art" + kSep);
     EXPECT_EQ(file->artworkDirs,
               (std::vector<std::string>{"D:\\art1" + kSep, "E:\\art2" + kSep, "C:\\art" + kSep}));
 
-    const auto emptyExtra = parseDirsFile("roms=r\nPrimary Artwork Dir=p\nAdditional AW Dirs=\n"
-                                          "[STARTVD]\n");
+    const auto emptyExtra = parseDirsFile("roms=/r\nPrimary Artwork Dir=/p\nAdditional AW Dirs=\n"
+                                          "[STARTVD]\n",
+                                          kAppDir);
     ASSERT_TRUE(emptyExtra);
-    EXPECT_EQ(emptyExtra->artworkDirs, (std::vector<std::string>{kSep, "p" + kSep}));
+    EXPECT_EQ(emptyExtra->artworkDirs, (std::vector<std::string>{kSep, "/p" + kSep}));
+}
+
+// The current folder changes with every launch, so a relative folder means one in the AppDir.
+TEST(DirsFileTest, RelativeFoldersAreTakenInTheAppDir) {
+    const auto file = parseDirsFile("roms=roms;roms2;/mnt/roms3\r\nPrimary Artwork Dir=art/\r\n"
+                                    "Additional AW Dirs=more art;D:\\art2\r\n[STARTVD]\r\n",
+                                    kAppDir);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->romPaths,
+              (std::vector<std::string>{"/arcade/roms" + kSep, "/arcade/roms2" + kSep,
+                                        "/mnt/roms3" + kSep}));
+    EXPECT_EQ(file->primaryArtworkDir, "/arcade/art/");
+    EXPECT_EQ(file->artworkDirs, (std::vector<std::string>{"/arcade/more art" + kSep,
+                                                           "D:\\art2" + kSep, "/arcade/art/"}));
+}
+
+TEST(DirsFileTest, PrimaryArtworkFolderGetsItsSeparator) {
+    struct Case {
+        const char* written;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/art", "/art" + kSep},       {"/art/", "/art/"}, {"C:\\art\\", "C:\\art\\"},
+        {"art", "/arcade/art" + kSep}, {"", kSep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        const auto file = parseDirsFile("roms=r\nPrimary Artwork Dir=" + std::string(c.written) +
+                                            "\nAdditional AW Dirs=\n[STARTVD]\n",
+                                        kAppDir);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->primaryArtworkDir, c.expected);
+        EXPECT_EQ(file->artworkDirs.back(), c.expected);
+    }
 }
 
 TEST(DirsFileTest, BlocksAreReadBetweenTheMarkers) {
@@ -68,7 +104,7 @@ TEST(DirsFileTest, BlocksAreReadBetweenTheMarkers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto file = parseDirsFile(std::string(kHeader) + c.body);
+        const auto file = parseDirsFile(std::string(kHeader) + c.body, kAppDir);
         ASSERT_TRUE(file);
         EXPECT_EQ(captions(*file), c.expected);
     }
@@ -77,7 +113,7 @@ TEST(DirsFileTest, BlocksAreReadBetweenTheMarkers) {
 TEST(DirsFileTest, ValuesAreCutAtASecondSeparator) {
     const std::string body = "[STARTVD]\r\n[PATH]\r\n  logo = pac.png  \r\nname=Pac=Man\r\n"
                              "clones=x\r\nentries:5=MAME;6=Maze:ignored\r\nno filters here\r\n";
-    const auto file = parseDirsFile(std::string(kHeader) + body);
+    const auto file = parseDirsFile(std::string(kHeader) + body, kAppDir);
     ASSERT_TRUE(file);
     ASSERT_EQ(file->directories.size(), 1u);
     const DirectoryDefinition& definition = file->directories[0];
@@ -94,7 +130,7 @@ TEST(DirsFileTest, AtMostTwoHundredDirectories) {
         body += block("D" + std::to_string(index));
     }
     body += "[PATH]\r\n";
-    const auto file = parseDirsFile(std::string(kHeader) + body);
+    const auto file = parseDirsFile(std::string(kHeader) + body, kAppDir);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->directories.size(), 200u);
     EXPECT_EQ(file->directories.back().directory.caption, "D199");
@@ -121,7 +157,7 @@ TEST(DirsFileTest, IncompleteFileNamesTheLineItExpected) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string error;
-        EXPECT_FALSE(parseDirsFile(c.text, &error));
+        EXPECT_FALSE(parseDirsFile(c.text, kAppDir, &error));
         EXPECT_EQ(error, c.expected);
     }
 }
