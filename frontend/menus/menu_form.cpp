@@ -92,7 +92,7 @@ void MenuForm::loadForm() {
     callHook(m_previewHooks.KillExtras);
     m_selection = 1;
     m_pulseStep = 0;
-    m_menuFamily.placeMenuPanel(*this);
+    m_menuFamily.placeSettingsMenu(*this);
     m_menuFamily.styleMenuForm(*this);
     for (int item = 1; item <= kMenuItemCount; ++item) {
         ui::Control& label = itemLabel(*this, item);

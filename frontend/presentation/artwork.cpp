@@ -220,12 +220,12 @@ void Artwork::fillSlot(int slot, const Game& game, const std::string& arraytype)
     const ui::Control& cell = main.listBox(slot);
     if (const auto path = findThumbnail(game, arraytype)) {
         m_pictureLoader.setUsePlaceholder(false);
-        ignoreFailure([&] {
-            return m_pictureLoader.LoadPng(*path, image, cell.height(), cell.width(), cell.top(),
-                                           cell.left());
-        });
-        return;
+        if (m_pictureLoader.LoadPng(*path, image, cell.height(), cell.width(), cell.top(),
+                                    cell.left())) {
+            return;
+        }
     }
+    // A picture that cannot be decoded gets the same stand-in as a missing one.
     const ui::Control& notFound = main.control("notfoundpic");
     image.setVisible(false);
     image.move(cell.left(), cell.top(), cell.width(), cell.height());
@@ -255,9 +255,12 @@ void Artwork::frameHighlightedSlot() {
     if (!rect) {
         return;
     }
-    const double border = frame.borderWidth();
-    frame.move(rect->left() - 2 * border, rect->top() - 2 * border, rect->width() + 2 * border,
+    // The border is drawn inside the frame's rectangle, so growing the rectangle by the border
+    // on every side puts the whole border just outside the thumbnail.
+    const double border = frame.borderWidth() * ui::kTwipsPerPixel;
+    frame.move(rect->left() - border, rect->top() - border, rect->width() + 2 * border,
                rect->height() + 2 * border);
+    frame.bringToFront();
     frame.setVisible(true);
 }
 

@@ -84,7 +84,7 @@ public:
     };
 
 private:
-    // The frame around the middle slot; its border width counts as twips here.
+    // The frame around the middle slot, drawn above the thumbnails.
     void frameHighlightedSlot();
     void loadNotFoundPicture();
     void fillSlot(int slot, const Game& game, const std::string& arraytype);

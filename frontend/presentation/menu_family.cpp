@@ -26,6 +26,12 @@ MenuFamily::MenuFamily(const Collaborators& with)
     : m_desktop(with.desktop), m_main(with.main), m_settings(with.settings),
       m_skinScheme(with.skinScheme), m_windowEffects(with.windowEffects) {}
 
+void MenuFamily::placeSettingsMenu(ui::Form& form) {
+    const MainForm& main = m_main;
+    form.move(kPanelMargin * main.width(), kPanelMargin * main.height(), kPanelShare * main.width(),
+              kPanelShare * main.height());
+}
+
 void MenuFamily::placeMenuPanel(ui::Form& form) {
     const MainForm& main = m_main;
     const double width = kPanelShare * main.width();

@@ -44,8 +44,10 @@ public:
 
     explicit MenuFamily(const Collaborators& with);
 
-    // The panel the whole family shares: 0.8 of the browser's size, 0.1 of its height from the
-    // top, centred across the screen.
+    // The settings menu: 0.8 of the browser's size, 0.1 of its width and height in from the
+    // browser's top-left corner.
+    void placeSettingsMenu(ui::Form& form);
+    // The option screens: the settings menu's size and top, centred across the screen.
     void placeMenuPanel(ui::Form& form);
     // The form in the skin's back colour with its frame in the highlight colour; a form loaded
     // anew starts opaque and without the backdrop of an earlier opening.

@@ -2,11 +2,14 @@
 // (scheme.cfg), the placeholder pictures and the start sound.
 #include "frontend/presentation/skin.h"
 
+#include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "common/ignore_failure.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
+#include "frontend/presentation/skin_choice.h"
 #include "frontend/presentation/skin_layout.h"
 #include "frontend/presentation/skin_values.h"
 #include "frontend/state/settings.h"
@@ -226,7 +229,27 @@ void Skin::styleStatus() {
     status.setBackColour(scheme.backColour);
 }
 
+void Skin::useAvailableSkin() {
+    std::string& current = m_bookKeeping.CurrentSkin;
+    current = skinFolderName(current);
+    const std::string& themesDir = m_settings.ThemesDir;
+    if (skinIsUsable(m_fs, themesDir, current)) {
+        return;
+    }
+    const std::optional<std::string> standIn = standInSkin(m_fs, themesDir);
+    std::string line =
+        "Arvello: skin \"" + current + "\" not found (no skin.ini in " + themesDir + current + ")";
+    if (standIn) {
+        line += "; using skin \"" + *standIn + "\" instead";
+        current = *standIn;
+    } else {
+        line += " and no skin folder has one";
+    }
+    std::cerr << line << "\n" << std::flush;
+}
+
 void Skin::setRes() {
+    useAvailableSkin();
     SkinValueReader reader = openSkinFile("skin.ini");
     readBoxes(reader, m_skinLayout, m_main);
     readList(reader, m_skinLayout, m_main);

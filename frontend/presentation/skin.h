@@ -39,7 +39,8 @@ public:
     explicit Skin(const Collaborators& with);
 
     // Reads skin.ini and places the layout rectangles of the browser; a missing or short file
-    // applies what it holds and keeps the previous values for the rest.
+    // applies what it holds and keeps the previous values for the rest. A skin that cannot be
+    // found is first replaced by one that can, so the browser and the menus stay readable.
     void setRes();
     // Reads scheme.cfg, loads the placeholders and styles the list, path, arrows and status.
     void setScheme();
@@ -47,6 +48,9 @@ public:
     void SetTheme();
 
 private:
+    // CurrentSkin becomes a skin with a skin.ini when its own folder or file is missing, and
+    // standard error says which skin was missing and which one stands in.
+    void useAvailableSkin();
     void styleStatus();
     void styleList();
     void styleTexts();

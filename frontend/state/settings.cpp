@@ -51,6 +51,21 @@ double parseIdleDelay(const std::string& value) {
 
 } // namespace
 
+std::string skinFolderName(std::string_view written) {
+    std::size_t first = 0;
+    std::size_t last = written.size();
+    while (first < last && isPathSeparator(written[first])) {
+        ++first;
+    }
+    while (last > first && isPathSeparator(written[last - 1])) {
+        --last;
+    }
+    if (first == last) {
+        return {};
+    }
+    return "\\" + std::string(written.substr(first, last - first)) + "\\";
+}
+
 std::string settingsFilePath(const std::string& appDir) {
     return joinPath(appDir, kSettingsFileName);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/file_system.h"
 #include "platform/media/media_player.h"
@@ -49,6 +50,10 @@ struct BookKeeping {
     long long savedDirectory = 0;
     long long savedListFontSize = 0;
 };
+
+// CurrentSkin in the form it is kept in: the folder name with a backslash before and after it.
+// "MySkin", "\MySkin" and "/MySkin/" all give "\MySkin\"; an empty name stays empty.
+std::string skinFolderName(std::string_view written);
 
 // AppDir + "\arvello.ini".
 std::string settingsFilePath(const std::string& appDir);

@@ -1,7 +1,14 @@
-// Pictures are converted to one pixel format on load so drawing never converts again.
+// Pictures are converted to one pixel format on load so drawing never converts again, and
+// shrunk to the box they are drawn in so a huge file costs its decode once, not its memory.
 #include "platform/sdl/sdl_picture_decoder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL_image.h>
+
+#include "platform/sdl/surface_shrink.h"
+#include "platform/ui/picture_header.h"
 
 namespace arv::sdl {
 
@@ -13,10 +20,44 @@ void setError(std::string* error, const std::string& text) {
     }
 }
 
+std::string sizeText(ui::PixelSize size) {
+    return std::to_string(size.width) + " x " + std::to_string(size.height);
+}
+
+std::string tooLargeText(const std::string& hostPath, ui::PixelSize size) {
+    return hostPath + ": " + sizeText(size) + " pixels, more than " +
+           std::to_string(ui::kMaxPicturePixels / 1'000'000) + " megapixels";
+}
+
+std::optional<ui::PixelSize> statedSizeOf(const std::string& hostPath) {
+    SDL_RWops* file = SDL_RWFromFile(hostPath.c_str(), "rb");
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string start(ui::kPictureHeaderBytes, '\0');
+    const std::size_t read = SDL_RWread(file, start.data(), 1, start.size());
+    SDL_RWclose(file);
+    start.resize(read);
+    return ui::statedPictureSize(start);
+}
+
+// The picture fitted into the box, keeping its proportions, never larger than it is.
+ui::PixelSize keptSizeFor(ui::PixelSize natural, ui::PixelSize box) {
+    const double scale = std::min({1.0, static_cast<double>(box.width) / natural.width,
+                                   static_cast<double>(box.height) / natural.height});
+    const auto side = [scale](int length) {
+        return std::max(1, static_cast<int>(std::lround(scale * length)));
+    };
+    return {side(natural.width), side(natural.height)};
+}
+
 } // namespace
 
 SdlPicture::SdlPicture(SDL_Surface* surface)
     : ui::Picture(surface->w, surface->h), m_surface(surface) {}
+
+SdlPicture::SdlPicture(SDL_Surface* surface, ui::PixelSize natural)
+    : ui::Picture(natural.width, natural.height, {surface->w, surface->h}), m_surface(surface) {}
 
 SdlPicture::~SdlPicture() {
     SDL_FreeSurface(m_surface);
@@ -24,9 +65,32 @@ SdlPicture::~SdlPicture() {
 
 std::shared_ptr<const ui::Picture> SdlPictureDecoder::loadPicture(const std::string& hostPath,
                                                                   std::string* error) {
+    return decode(hostPath, std::nullopt, error);
+}
+
+std::shared_ptr<const ui::Picture> SdlPictureDecoder::loadPictureFor(const std::string& hostPath,
+                                                                     ui::PixelSize box,
+                                                                     std::string* error) {
+    return decode(hostPath, box, error);
+}
+
+std::shared_ptr<const ui::Picture> SdlPictureDecoder::decode(const std::string& hostPath,
+                                                             std::optional<ui::PixelSize> box,
+                                                             std::string* error) {
+    if (const auto stated = statedSizeOf(hostPath); stated && ui::tooLargeToDecode(*stated)) {
+        setError(error, tooLargeText(hostPath, *stated));
+        return nullptr;
+    }
     SDL_Surface* loaded = IMG_Load(hostPath.c_str());
     if (!loaded) {
         setError(error, hostPath + ": " + IMG_GetError());
+        return nullptr;
+    }
+    const ui::PixelSize natural{loaded->w, loaded->h};
+    // Formats without a size in their first bytes are only measured by decoding them.
+    if (ui::tooLargeToDecode(natural)) {
+        SDL_FreeSurface(loaded);
+        setError(error, tooLargeText(hostPath, natural));
         return nullptr;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -35,7 +99,17 @@ std::shared_ptr<const ui::Picture> SdlPictureDecoder::loadPicture(const std::str
         setError(error, hostPath + ": " + SDL_GetError());
         return nullptr;
     }
-    return std::make_shared<SdlPicture>(converted);
+    const ui::PixelSize kept = box ? keptSizeFor(natural, *box) : natural;
+    if (kept == natural) {
+        return std::make_shared<SdlPicture>(converted);
+    }
+    SDL_Surface* shrunk = shrunkSurface(converted, kept);
+    SDL_FreeSurface(converted);
+    if (!shrunk) {
+        setError(error, hostPath + ": " + SDL_GetError());
+        return nullptr;
+    }
+    return std::make_shared<SdlPicture>(shrunk, natural);
 }
 
 } // namespace arv::sdl

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -13,8 +14,10 @@ namespace arv::sdl {
 
 class SdlPicture final : public ui::Picture {
 public:
-    // Takes ownership of an ARGB8888 surface.
+    // Takes ownership of an ARGB8888 surface; the picture's natural size is the surface's.
     explicit SdlPicture(SDL_Surface* surface);
+    // Takes ownership of an ARGB8888 surface kept smaller than the file's natural size.
+    SdlPicture(SDL_Surface* surface, ui::PixelSize natural);
     ~SdlPicture() override;
     SdlPicture(const SdlPicture&) = delete;
     SdlPicture& operator=(const SdlPicture&) = delete;
@@ -25,11 +28,19 @@ private:
     SDL_Surface* m_surface;
 };
 
-// SDL2_image initialises each format's decoder the first time it is needed.
+// SDL2_image initialises each format's decoder the first time it is needed. A picture whose
+// header states more than ui::kMaxPicturePixels is refused before decoding.
 class SdlPictureDecoder final : public ui::PictureDecoder {
 public:
     std::shared_ptr<const ui::Picture> loadPicture(const std::string& hostPath,
                                                    std::string* error = nullptr) override;
+    std::shared_ptr<const ui::Picture> loadPictureFor(const std::string& hostPath,
+                                                      ui::PixelSize box,
+                                                      std::string* error = nullptr) override;
+
+private:
+    std::shared_ptr<const ui::Picture> decode(const std::string& hostPath,
+                                              std::optional<ui::PixelSize> box, std::string* error);
 };
 
 } // namespace arv::sdl

@@ -32,17 +32,33 @@ struct TextExtent {
     Twips height = 0;
 };
 
-// A decoded picture. Backends derive from it to keep their pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// Pictures with more pixels than this are refused without being decoded: one would hold
+// hundreds of megabytes and freeze the browser for seconds.
+inline constexpr long long kMaxPicturePixels = 50'000'000;
+
+// A decoded picture. Backends derive from it to keep their pixels. Its size is the file's
+// natural size; the pixels kept may be fewer, for a picture decoded for a smaller box.
 class Picture {
 public:
-    Picture(int widthPixels, int heightPixels) : m_width(widthPixels), m_height(heightPixels) {}
+    Picture(int widthPixels, int heightPixels)
+        : m_width(widthPixels), m_height(heightPixels), m_kept{widthPixels, heightPixels} {}
+    Picture(int widthPixels, int heightPixels, PixelSize kept)
+        : m_width(widthPixels), m_height(heightPixels), m_kept(kept) {}
     virtual ~Picture() = default;
     int widthPixels() const { return m_width; }
     int heightPixels() const { return m_height; }
+    PixelSize keptSize() const { return m_kept; }
 
 private:
     int m_width;
     int m_height;
+    PixelSize m_kept;
 };
 
 class TextMeasurer {
@@ -59,6 +75,13 @@ public:
     // the file cannot be read or decoded.
     virtual std::shared_ptr<const Picture> loadPicture(const std::string& hostPath,
                                                        std::string* error = nullptr) = 0;
+    // As loadPicture, for a picture that is never drawn larger than `box`: a decoder may keep
+    // only the pixels of the picture fitted into the box.
+    virtual std::shared_ptr<const Picture> loadPictureFor(const std::string& hostPath,
+                                                          [[maybe_unused]] PixelSize box,
+                                                          std::string* error = nullptr) {
+        return loadPicture(hostPath, error);
+    }
 };
 
 } // namespace arv::ui

@@ -9,8 +9,23 @@ namespace {
 constexpr std::size_t kBytesPerPixel = 4;
 
 std::size_t pictureBytes(const Picture& picture) {
-    return static_cast<std::size_t>(picture.widthPixels()) *
-           static_cast<std::size_t>(picture.heightPixels()) * kBytesPerPixel;
+    const PixelSize kept = picture.keptSize();
+    return static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height) *
+           kBytesPerPixel;
+}
+
+// The same file asked for two boxes is two pictures.
+std::string keyFor(const std::string& hostPath, std::optional<PixelSize> box) {
+    if (!box) {
+        return hostPath;
+    }
+    return hostPath + "|" + std::to_string(box->width) + "x" + std::to_string(box->height);
+}
+
+void setError(std::string* error, const std::string& text) {
+    if (error) {
+        *error = text;
+    }
 }
 
 } // namespace
@@ -20,22 +35,42 @@ PictureCache::PictureCache(PictureDecoder& decoder, FileSystem& fs, std::size_t 
 
 std::shared_ptr<const Picture> PictureCache::loadPicture(const std::string& hostPath,
                                                          std::string* error) {
+    return load(hostPath, std::nullopt, error);
+}
+
+std::shared_ptr<const Picture> PictureCache::loadPictureFor(const std::string& hostPath,
+                                                            PixelSize box, std::string* error) {
+    return load(hostPath, box, error);
+}
+
+std::shared_ptr<const Picture>
+PictureCache::load(const std::string& hostPath, std::optional<PixelSize> box, std::string* error) {
+    const std::string key = keyFor(hostPath, box);
     const std::optional<FileStamp> stamp = m_fs.stamp(hostPath);
-    if (const auto found = m_byPath.find(hostPath); found != m_byPath.end()) {
+    if (const auto found = m_byKey.find(key); found != m_byKey.end()) {
         if (stamp && found->second->stamp == *stamp) {
             m_order.splice(m_order.begin(), m_order, found->second);
+            if (!found->second->picture) {
+                setError(error, found->second->error);
+            }
             return found->second->picture;
         }
         remove(found->second);
     }
     ++m_decodes;
-    auto picture = m_decoder.loadPicture(hostPath, error);
-    if (!picture || !stamp) {
+    std::string failure;
+    auto picture = box ? m_decoder.loadPictureFor(hostPath, *box, &failure)
+                       : m_decoder.loadPicture(hostPath, &failure);
+    if (!picture) {
+        setError(error, failure);
+    }
+    if (!stamp) {
         return picture;
     }
-    const std::size_t bytes = pictureBytes(*picture);
-    m_order.push_front(Entry{hostPath, *stamp, picture, bytes});
-    m_byPath[hostPath] = m_order.begin();
+    // A remembered failure costs only its texts.
+    const std::size_t bytes = picture ? pictureBytes(*picture) : key.size() + failure.size();
+    m_order.push_front(Entry{key, *stamp, picture, failure, bytes});
+    m_byKey[key] = m_order.begin();
     m_bytes += bytes;
     evictBeyondBudget();
     return picture;
@@ -43,13 +78,13 @@ std::shared_ptr<const Picture> PictureCache::loadPicture(const std::string& host
 
 void PictureCache::clear() {
     m_order.clear();
-    m_byPath.clear();
+    m_byKey.clear();
     m_bytes = 0;
 }
 
 void PictureCache::remove(Order::iterator entry) {
     m_bytes -= entry->bytes;
-    m_byPath.erase(entry->path);
+    m_byKey.erase(entry->key);
     m_order.erase(entry);
 }
 

@@ -2,6 +2,8 @@
 // placeholder for missing artwork.
 #include "shared/ui/load_png.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -59,12 +61,25 @@ std::optional<FittedSize> fitInto(int pictureWidth, int pictureHeight, const Fit
     return size;
 }
 
+// The box in screen pixels, the most the picture is drawn at. A form not yet scaled to the
+// screen (the skin's placeholders are fitted on the design canvas) is drawn larger later.
+ui::PixelSize drawnPixels(const FitBox& box, const ui::Form& form) {
+    const double screenTwips = form.desktop().screenWidthPixels() * ui::kTwipsPerPixel;
+    const double scale = form.width() > 0 ? std::max(1.0, screenTwips / form.width()) : 1.0;
+    const auto side = [scale](ui::Twips length) {
+        return std::max(1, static_cast<int>(std::ceil(scale * length / ui::kTwipsPerPixel)));
+    };
+    return {side(box.width), side(box.height)};
+}
+
 } // namespace
 
 bool PictureLoader::LoadPng(const std::string& path, ui::Control& image, ui::Twips height,
                             ui::Twips width, ui::Twips top, ui::Twips left, std::string* error) {
+    const FitBox box{height, width, top, left};
     std::string failure;
-    if (load(path, image, FitBox{height, width, top, left}, failure)) {
+    const Outcome outcome = load(path, image, box, failure);
+    if (outcome == Outcome::Shown) {
         return true;
     }
     if (m_mode == LoadMode::Screensaver) {
@@ -73,48 +88,58 @@ bool PictureLoader::LoadPng(const std::string& path, ui::Control& image, ui::Twi
         }
         return false;
     }
+    if (outcome == Outcome::Undecodable) {
+        reportOnce(path, failure);
+        if (m_usePlaceholder && placeholderFor(image.name()) &&
+            showPlaceholder(image, box, failure)) {
+            image.setVisible(true);
+            return false;
+        }
+    }
     image.setVisible(false);
     image.clearPicture();
-    return true;
+    return false;
 }
 
-bool PictureLoader::load(const std::string& path, ui::Control& image, const FitBox& box,
-                         std::string& error) {
+PictureLoader::Outcome PictureLoader::load(const std::string& path, ui::Control& image,
+                                           const FitBox& box, std::string& error) {
     if (path.size() < 4) {
         error = "Picture path too short: \"" + path + "\"";
-        return false;
+        return Outcome::Failed;
     }
     const bool extension = hasThreeLetterExtension(path);
     if (extension) {
         m_pictureFound = m_fs.fileExists(path);
     }
     if (!extension || m_pictureFound) {
-        if (!loadFitted(path, image, box, error)) {
-            return false;
+        if (const Outcome fitted = loadFitted(path, image, box, error); fitted != Outcome::Shown) {
+            return fitted;
         }
     } else if (m_mode == LoadMode::FrontEnd && m_usePlaceholder) {
         if (!showPlaceholder(image, box, error)) {
-            return false;
+            return Outcome::Failed;
         }
     }
     image.setVisible(true);
-    return true;
+    return Outcome::Shown;
 }
 
-bool PictureLoader::loadFitted(const std::string& path, ui::Control& image, const FitBox& box,
-                               std::string& error) {
+PictureLoader::Outcome PictureLoader::loadFitted(const std::string& path, ui::Control& image,
+                                                 const FitBox& box, std::string& error) {
     image.setVisible(false);
     image.setStretch(false);
     if (!hasThreeLetterExtension(path)) {
         error = "Picture path without a three-letter extension: " + path;
-        return false;
+        return Outcome::Failed;
     }
-    auto picture = image.form().desktop().pictureDecoder().loadPicture(m_fs.resolve(path), &error);
+    const ui::Form& form = image.form();
+    auto picture = form.desktop().pictureDecoder().loadPictureFor(m_fs.resolve(path),
+                                                                  drawnPixels(box, form), &error);
     if (!picture) {
         if (error.empty()) {
             error = "Cannot decode " + path;
         }
-        return false;
+        return Outcome::Undecodable;
     }
     const int pictureWidth = picture->widthPixels();
     const int pictureHeight = picture->heightPixels();
@@ -123,14 +148,21 @@ bool PictureLoader::loadFitted(const std::string& path, ui::Control& image, cons
     const std::optional<FittedSize> size = fitInto(pictureWidth, pictureHeight, box);
     if (!size) {
         error = "Cannot fit an empty picture or box: " + path;
-        return false;
+        return Outcome::Failed;
     }
     image.setHeight(size->height);
     image.setWidth(size->width);
     image.setLeft(box.left + (box.width - size->width) / 2);
     image.setTop(box.top + (box.height - size->height) / 2);
     // Our decoder reads GIF files itself, so they need no second load through another loader.
-    return true;
+    return Outcome::Shown;
+}
+
+void PictureLoader::reportOnce(const std::string& path, const std::string& error) {
+    if (!m_reported.insert(path).second) {
+        return;
+    }
+    m_errors << "Arvello: picture " << path << " not shown: " << error << "\n" << std::flush;
 }
 
 // The placeholder was fitted into a box at the form's right edge and top, so its offsets from

@@ -2,6 +2,8 @@
 // and centring it in a box, with the skin's placeholder standing in for a missing file.
 #pragma once
 
+#include <iostream>
+#include <set>
 #include <string>
 
 #include "platform/file_system.h"
@@ -26,10 +28,12 @@ struct FitBox {
 };
 
 // One per program. Existence tests and host paths go through `fs`; pictures are decoded by the
-// target form's desktop.
+// target form's desktop, for the size the box has on the screen.
 class PictureLoader final {
 public:
-    PictureLoader(FileSystem& fs, LoadMode mode) : m_fs(fs), m_mode(mode) {}
+    // `errors` hears, once per file and run, of each picture the front end could not show.
+    PictureLoader(FileSystem& fs, LoadMode mode, std::ostream& errors = std::cerr)
+        : m_fs(fs), m_mode(mode), m_errors(errors) {}
 
     // Set by the front end's callers before each call: a missing file for one of the five
     // artwork boxes shows the placeholder of its kind (`sh`, `tsh`, `mh`, `fh`, `ch`).
@@ -40,20 +44,29 @@ public:
     bool pictureFound() const { return m_pictureFound; }
 
     // Puts the picture at `path` into `image`, fitted into the box and made visible; a missing
-    // file keeps the image's picture unless a placeholder applies. In front-end mode failures
-    // hide and empty the image and the result is always true; in screensaver mode the result is
-    // false, with `error`, when the picture could not be loaded.
+    // file keeps the image's picture unless a placeholder applies. The result is false when the
+    // picture could not be loaded. In front-end mode a file that cannot be decoded shows the
+    // placeholder where one applies, as a missing file does, and is named on the error stream;
+    // other failures hide and empty the image. In screensaver mode failures leave the image
+    // and come back in `error`.
     bool LoadPng(const std::string& path, ui::Control& image, ui::Twips height, ui::Twips width,
                  ui::Twips top, ui::Twips left, std::string* error = nullptr);
 
 private:
-    bool load(const std::string& path, ui::Control& image, const FitBox& box, std::string& error);
-    bool loadFitted(const std::string& path, ui::Control& image, const FitBox& box,
-                    std::string& error);
+    enum class Outcome { Shown, Failed, Undecodable };
+
+    Outcome load(const std::string& path, ui::Control& image, const FitBox& box,
+                 std::string& error);
+    Outcome loadFitted(const std::string& path, ui::Control& image, const FitBox& box,
+                       std::string& error);
     bool showPlaceholder(ui::Control& image, const FitBox& box, std::string& error) const;
+    // A picture the player keeps passing must not fill the error stream.
+    void reportOnce(const std::string& path, const std::string& error);
 
     FileSystem& m_fs;
     LoadMode m_mode;
+    std::ostream& m_errors;
+    std::set<std::string> m_reported;
     bool m_usePlaceholder = false;
     bool m_pictureFound = false;
 };

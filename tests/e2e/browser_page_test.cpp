@@ -95,6 +95,26 @@ TEST_F(BrowserPageTest, MovingDownARowShowsTheNextGamesPictures) {
         << "no marquee for pacman and the skin has no placeholder";
 }
 
+// A damaged screenshot shows the skin's placeholder, as a missing one does, and standard error
+// names it once however often the player comes back to it.
+TEST_F(BrowserPageTest, DamagedScreenshotShowsThePlaceholderAndIsNamedOnce) {
+    writeFile("art/snap/dkong.png", "not a picture at all");
+    ASSERT_TRUE(makeSolidPicture(path("themes/Arvello/screen32.jpg"), "gray", 32, 24));
+    const std::string there = "key down 40\nwait 60\nkey up 40\nwait 100\n";
+    const std::string back = "key down 38\nwait 60\nkey up 38\nwait 100\n";
+    const std::string script =
+        "wait 200\n" + there + back + there + back + "dump " + path("dump.json") + "\n";
+    const ProgramResult result = runProgram(programPath("Arvello"), script, Backend::Headless);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    const Json& screen = control(form(readDump("dump.json"), "Main"), "screen");
+    EXPECT_TRUE(screen["visible"].flag);
+    EXPECT_TRUE(screen["picture"].text.ends_with("screen32.jpg")) << screen["picture"].text;
+    const std::string named = "picture " + path("art/snap/dkong.png") + " not shown";
+    const auto first = result.output.find(named);
+    EXPECT_NE(first, std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find(named, first + 1), std::string::npos) << result.output;
+}
+
 TEST_F(BrowserPageTest, BothBackendsAgreeAndTheScreenShowsThePictures) {
     if (!displayAvailable()) {
         GTEST_SKIP() << "needs an X display";

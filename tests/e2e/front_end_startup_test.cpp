@@ -90,6 +90,25 @@ TEST_F(FrontEndStartupTest, EmptySkinReachesTheBrowserAndExitKeySavesBookKeeping
                                        "tempfs=0\r\n");
 }
 
+// A stored skin that is not there gives way to the skin that is, for the whole run and the
+// next one: the browser is laid out from it and the exit saves it.
+TEST_F(FrontEndStartupTest, MissingSkinStartsInTheSkinThatIsThereAndKeepsIt) {
+    writeAppDir({.skin = "0,0,3072,2304\r\n-1\r\n"});
+    writeFile("arvello.ini", "[BookKeeping]\r\nCurrent Skin=\\Nope\\\r\n");
+    const ProgramResult result =
+        runProgram(programPath("Arvello"), script(kStartAndExit), Backend::Headless);
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
+
+    const Json dump = readDump("first.json");
+    EXPECT_EQ(dump["state"]["CurrentSkin"].text, "\\Arvello\\");
+    EXPECT_EQ(control(form(dump, "Main"), "xscreen")["width"].number(), 4800)
+        << "scaled to 800 pixels";
+    EXPECT_NE(result.output.find("skin \"\\Nope\\\" not found"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("using skin \"\\Arvello\\\""), std::string::npos) << result.output;
+    EXPECT_NE(readFile("arvello.ini").find("Current Skin=\\Arvello\\\r\n"), std::string::npos);
+}
+
 TEST_F(FrontEndStartupTest, BothBackendsGiveTheSameScene) {
     if (!displayAvailable()) {
         GTEST_SKIP() << "needs an X display";

@@ -129,10 +129,37 @@ TEST_F(ArtworkTest, PictureListFillsSlotsAroundTheHighlightedRow) {
         EXPECT_EQ(main.listPicture(4).visible(), c.lastSlotShown);
         EXPECT_EQ(main.listPicture(4).pictureSource().empty(), !c.lastSlotShown);
         EXPECT_EQ(main.pathLabel().text(), "one");
+        // The frame's border, 5 pixels wide, lies just outside the picture and above it.
         const ui::Control& frame = main.highlightFrame();
-        EXPECT_EQ(frame.left(), main.listPicture(2).left() - 10);
+        const ui::Control& framed = main.listPicture(2);
+        EXPECT_EQ(frame.left(), framed.left() - 75);
+        EXPECT_EQ(frame.top(), framed.top() - 75);
+        EXPECT_EQ(frame.width(), framed.width() + 150);
+        EXPECT_EQ(frame.height(), framed.height() + 150);
+        EXPECT_GT(frame.z(), framed.z());
         EXPECT_TRUE(frame.visible());
     }
+}
+
+// A picture the decoder cannot read is treated as missing: the placeholder of its box, or the
+// NotFound picture of a thumbnail.
+TEST_F(ArtworkTest, UndecodablePicturesShowThePlaceholder) {
+    writeFile("P/snap/zero.png", "broken");
+    writeFile("themes/Arvello/NotFound.gif", "gif");
+    decoder.failing.insert(path("P/snap/zero.png"));
+    FrontEnd& frontEnd = showGames({game("zero", "zero", "MAME")}, 0);
+    frontEnd.artwork.cabRefresh();
+    EXPECT_EQ(screenPicture(frontEnd), "ph");
+    EXPECT_TRUE(frontEnd.main.control("screen").visible());
+
+    frontEnd.skinLayout.listStyle = "snap";
+    frontEnd.main.control("Shape1").move(0, 0, 500, 500);
+    frontEnd.main.listBox(0).move(0, 0, 500, 500);
+    frontEnd.listPage.SetListSize();
+    frontEnd.listPage.RefreshList();
+    const ui::Control& thumbnail = frontEnd.main.listPicture(0);
+    EXPECT_TRUE(thumbnail.visible());
+    EXPECT_EQ(thumbnail.pictureSource(), root() + "themes\\Arvello\\NotFound.gif");
 }
 
 TEST(ArtworkKindsTest, ClicksAndThumbnailFolders) {

@@ -1,7 +1,12 @@
 // Applying a skin: layout rectangles, flags, scheme, placeholders and the start sound.
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "frontend/presentation/skin.h"
+#include "frontend/state/settings.h"
 #include "tests/frontend/front_end_fixture.h"
 
 namespace arv::frontend {
@@ -122,6 +127,63 @@ TEST_F(FrontEndTest, SchemeStylesTextsAndUserFontSizeWins) {
     EXPECT_TRUE(main.control("mh").pictureSource().empty());
     EXPECT_EQ(mpFX.fileName(), root() + "themes\\Arvello\\start.mp3");
     EXPECT_EQ(mpFX.playState(), media::PlayState::Playing);
+}
+
+TEST_F(FrontEndTest, SkinThatCannotBeFoundGivesWayToOneThatCan) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> skinFolders; // each with a skin.ini; Arvello's folder is empty
+        std::string used;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"\\Nope\\", {"Arvello", "Aardvark"}, "\\Arvello\\", true},
+        {"MySkin", {"MySkin"}, "\\MySkin\\", false},
+        {"\\Arvello", {"Arvello"}, "\\Arvello\\", false},
+        {"Neon/", {"Neon"}, "\\Neon\\", false},
+        {"\\Nope\\", {"gamma", "Beta"}, "\\Beta\\", true},
+        {"", {"zed"}, "\\zed\\", true},
+        {"\\Nope\\", {}, "\\Nope\\", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        for (const std::string& folder : c.skinFolders) {
+            writeFile("themes/" + folder + "/skin.ini", "10,20,30,40\r\n-1\r\n");
+        }
+        makeFolder("themes/Alpha"); // a folder without a skin.ini is never chosen
+        fs.invalidateCache();
+        FrontEnd& frontEnd = create();
+        frontEnd.bookKeeping.CurrentSkin = c.stored;
+        testing::internal::CaptureStderr();
+        frontEnd.skin.setRes();
+        const std::string errors = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(frontEnd.bookKeeping.CurrentSkin, c.used);
+        EXPECT_EQ(!errors.empty(), c.reported) << errors;
+        if (c.reported) {
+            EXPECT_NE(errors.find("\"" + skinFolderName(c.stored) + "\" not found"),
+                      std::string::npos)
+                << errors;
+        }
+        if (c.reported && c.used != c.stored) {
+            EXPECT_NE(errors.find("using skin \"" + c.used + "\""), std::string::npos) << errors;
+        }
+        if (!c.skinFolders.empty()) {
+            expectRect(frontEnd.main.control("xscreen"), 10, 20, 30, 40);
+        }
+        for (const std::string& folder : c.skinFolders) {
+            std::filesystem::remove_all(path("themes/" + folder + "/skin.ini"));
+        }
+    }
+}
+
+TEST_F(FrontEndTest, SkinIsReadFromTheAppDirWhateverTheCurrentFolder) {
+    writeFile("themes/Arvello/skin.ini", "10,20,30,40\r\n-1\r\n");
+    writeFile("elsewhere/themes/Arvello/skin.ini", "1,2,3,4\r\n-1\r\n");
+    FrontEnd& frontEnd = create();
+    ASSERT_TRUE(fs.setCurrentDirectory(path("elsewhere")));
+    frontEnd.skin.setRes();
+    expectRect(frontEnd.main.control("xscreen"), 10, 20, 30, 40);
 }
 
 TEST_F(FrontEndTest, MutedSkinPlaysNoStartSound) {

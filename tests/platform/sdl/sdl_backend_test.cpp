@@ -146,6 +146,45 @@ TEST_F(SdlPictureDecoderTest, FailsWithErrorForMissingOrUndecodableFiles) {
     }
 }
 
+// A picture asked for a smaller box keeps only the pixels the box shows, and still tells its
+// natural size; a smaller picture stays as it is.
+TEST_F(SdlPictureDecoderTest, KeepsLargePicturesAtTheSizeOfTheirBox) {
+    const Surface picture = solidSurface(400, 300, {10, 200, 30});
+    ASSERT_EQ(IMG_SavePNG(picture.get(), path("wide.png").c_str()), 0);
+    struct Case {
+        ui::PixelSize box;
+        ui::PixelSize kept;
+    };
+    const Case cases[] = {
+        {{100, 100}, {100, 75}},
+        {{800, 30}, {40, 30}},
+        {{1000, 1000}, {400, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box.width);
+        std::string error;
+        const auto loaded = m_decoder.loadPictureFor(path("wide.png"), c.box, &error);
+        ASSERT_TRUE(loaded) << error;
+        EXPECT_EQ(loaded->widthPixels(), 400);
+        EXPECT_EQ(loaded->heightPixels(), 300);
+        EXPECT_EQ(loaded->keptSize(), c.kept);
+        SDL_Surface* surface = static_cast<const SdlPicture&>(*loaded).surface();
+        EXPECT_EQ(surface->w, c.kept.width);
+        expectColour(surface, c.kept.width - 1, c.kept.height - 1, {10, 200, 30});
+    }
+}
+
+// The header of an 8000 × 8000 PNG is enough to refuse it: the rest of the file is never read,
+// and the error names the file and its size.
+TEST_F(SdlPictureDecoderTest, RefusesPicturesOverFiftyMegapixelsUnread) {
+    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x1f\x40\0\0\x1f\x40\x08\x06", 26);
+    writeFile("huge.png", header + "no pixel data follows");
+    std::string error;
+    EXPECT_EQ(m_decoder.loadPictureFor(path("huge.png"), {100, 100}, &error), nullptr);
+    EXPECT_NE(error.find("huge.png"), std::string::npos) << error;
+    EXPECT_NE(error.find("8000 x 8000"), std::string::npos) << error;
+}
+
 // ---- Keys ----------------------------------------------------------------------------------
 
 TEST(SdlKeyMapTest, TranslatesSdlKeysToDesktopCodes) {

@@ -2,10 +2,13 @@
 // the front end and errors handed back in the screensaver.
 #include "shared/ui/load_png.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,8 +42,15 @@ public:
                    : std::make_shared<ui::Picture>(size->second.first, size->second.second);
     }
 
+    std::shared_ptr<const ui::Picture>
+    loadPictureFor(const std::string& hostPath, ui::PixelSize box, std::string* error) override {
+        boxes.push_back(box);
+        return loadPicture(hostPath, error);
+    }
+
     std::map<std::string, std::pair<int, int>> sizes;
     std::set<std::string> failing;
+    std::vector<ui::PixelSize> boxes;
     int calls = 0;
 };
 
@@ -213,6 +223,74 @@ TEST_F(LoadPngTest, FailuresHideAndEmptyTheImage) {
         EXPECT_FALSE(image.visible());
         EXPECT_EQ(image.picture(), nullptr);
         EXPECT_EQ(image.pictureSource(), "");
+        form.removeControl("screen");
+    }
+}
+
+// A damaged file stands where a missing one would: the placeholder of its kind, or for other
+// images nothing; its file is named once however often it is shown.
+TEST_F(LoadPngTest, UndecodablePictureShowsThePlaceholderAndIsNamedOnce) {
+    writeFile("sh32.jpg", "x");
+    writeFile("broken.png", "x");
+    decoder.failing.insert("broken.png");
+    decoder.sizes["sh32.jpg"] = {20, 10};
+    std::ostringstream errors;
+    PictureLoader loader(fs, LoadMode::FrontEnd, errors);
+    ui::Control& placeholder = form.addControl("sh", ui::ControlKind::Image);
+    loader.LoadPng(path("sh32.jpg"), placeholder, 300, 400, 0, form.width());
+    struct Case {
+        const char* image;
+        bool usePlaceholder;
+        std::string expectedSource; // "" when the image is hidden and emptied
+    };
+    const Case cases[] = {
+        {"screen", true, path("sh32.jpg")},
+        {"screen", false, ""},
+        {"list", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.image) + (c.usePlaceholder ? " with placeholder" : ""));
+        ui::Control& image = imageWithOldPicture(c.image);
+        loader.setUsePlaceholder(c.usePlaceholder);
+
+        EXPECT_FALSE(loader.LoadPng(path("broken.png"), image, 300, 400, 500, 1000));
+
+        EXPECT_TRUE(loader.pictureFound());
+        EXPECT_EQ(image.pictureSource(), c.expectedSource);
+        EXPECT_EQ(image.visible(), !c.expectedSource.empty());
+        if (!c.expectedSource.empty()) {
+            EXPECT_DOUBLE_EQ(image.top(), 500 + 50);
+            EXPECT_DOUBLE_EQ(image.width(), 400);
+        }
+        form.removeControl(c.image);
+    }
+    const std::string text = errors.str();
+    EXPECT_NE(text.find(path("broken.png")), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line for three showings\n"
+                                                             << text;
+}
+
+// The decoder hears the box's size on the screen, so it can keep no more pixels than are shown;
+// a form still on the design canvas will be drawn at the screen's size.
+TEST_F(LoadPngTest, DecoderIsToldTheSizeThePictureIsDrawnAt) {
+    writeFile("a.png", "x");
+    PictureLoader loader(fs, LoadMode::FrontEnd);
+    desktop.setScreenSize(1200, 900);
+    struct Case {
+        ui::Twips formWidth;
+        ui::PixelSize box;
+    };
+    const Case cases[] = {
+        {18000, {20, 10}},
+        {9000, {40, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formWidth);
+        form.setWidth(c.formWidth);
+        decoder.boxes.clear();
+        ui::Control& image = form.addControl("screen", ui::ControlKind::Image);
+        loader.LoadPng(path("a.png"), image, 150, 300, 0, 0);
+        EXPECT_EQ(decoder.boxes, std::vector<ui::PixelSize>{c.box});
         form.removeControl("screen");
     }
 }
