@@ -218,8 +218,7 @@ void SdlRenderer::drawText(const ui::Control& control, const SDL_Rect& rect) {
 
 // A line wider than an unwrapped label is cut and ends in an ellipsis, so a centred line
 // loses its end, not both of its sides.
-const SdlRenderer::TextTexture* SdlRenderer::lineTexture(TTF_Font* font,
-                                                         const ui::Control& control,
+const SdlRenderer::TextTexture* SdlRenderer::lineTexture(TTF_Font* font, const ui::Control& control,
                                                          const std::string& line, int width) {
     if (line.empty()) {
         return nullptr;

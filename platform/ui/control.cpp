@@ -39,8 +39,8 @@ const char* controlKindName(ControlKind kind) {
 
 Control::Control(Form& form, std::string name, std::optional<int> index, ControlKind kind)
     : m_form(form), m_name(std::move(name)), m_index(index),
-      m_kind(kind), m_askedFont{"MS Sans Serif", 8.0, false},
-      m_font(m_askedFont), m_z(form.nextControlZ()) {}
+      m_kind(kind), m_askedFont{"MS Sans Serif", 8.0, false}, m_font(m_askedFont),
+      m_z(form.nextControlZ()) {}
 
 void Control::changed() {
     m_form.invalidate();

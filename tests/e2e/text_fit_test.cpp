@@ -43,10 +43,9 @@ protected:
     }
 
     Json runAndDump(const std::string& script) {
-        const ProgramResult result =
-            runProgram(programPath("Arvello"), "wait 500\n" + script + "dump " +
-                                                   path("dump.json") + "\n",
-                       Backend::Headless);
+        const ProgramResult result = runProgram(
+            programPath("Arvello"), "wait 500\n" + script + "dump " + path("dump.json") + "\n",
+            Backend::Headless);
         EXPECT_EQ(result.exitStatus, 0) << result.output;
         return readDump("dump.json");
     }
@@ -63,16 +62,15 @@ TEST_F(TextFitTest, LongHistoryEntryScrollsToItsLastLine) {
     }
     writeFile("mamedats/history.dat", entry + "The end of the entry.\r\n$end\r\n");
     // The catalogue page has eight lines, which gives the height of one.
-    const std::string open = keyPress(32) + "wait 400\ndump " +
-                             path("catalogue.json") + "\n" + keyPress(39, 2);
+    const std::string open =
+        keyPress(32) + "wait 400\ndump " + path("catalogue.json") + "\n" + keyPress(39, 2);
     const Json dump = runAndDump(open + keyPress(40, 200));
     const Json& info = form(dump, "Info");
     ASSERT_FALSE(info.isNull());
     EXPECT_EQ(dump["state"]["infoPage"].number(), 2);
     const Json& label = control(info, "infoc");
-    const double lineHeight = control(form(readDump("catalogue.json"), "Info"), "infoc")["height"]
-                                  .number() /
-                              8;
+    const double lineHeight =
+        control(form(readDump("catalogue.json"), "Info"), "infoc")["height"].number() / 8;
     const double height = label["height"].number();
     EXPECT_GE(height, 2 * (2 + 40) * lineHeight) << "every line of the file wrapped at least once";
     EXPECT_NE(label["text"].text.find("The end of the entry."), std::string::npos);
@@ -83,8 +81,8 @@ TEST_F(TextFitTest, LongHistoryEntryScrollsToItsLastLine) {
 
 TEST_F(TextFitTest, MissingMasterListTextWrapsInsideTheListAreaInASmallerFont) {
     // Tab opens the menu, the third item rescans, and there is no masterlist.lst.
-    const Json dump = runAndDump(keyPress(9) + "wait 100\n" + keyPress(40, 2) + keyPress(17) +
-                                 "wait 500\n");
+    const Json dump =
+        runAndDump(keyPress(9) + "wait 100\n" + keyPress(40, 2) + keyPress(17) + "wait 500\n");
     const Json& main = form(dump, "Main");
     const Json& status = control(main, "lblStatus");
     const Json& area = control(main, "Shape1");
@@ -100,8 +98,8 @@ TEST_F(TextFitTest, MissingMasterListTextWrapsInsideTheListAreaInASmallerFont) {
 // Down four times turns "_" into "w"; right copies it; left and fourteen downs make the first
 // "i", far narrower than the "w" it was placed for.
 TEST_F(TextFitTest, SearchOverlayHoldsEveryCharacterTypedAndTheListKeepsFullTitles) {
-    const Json dump = runAndDump(keyPress(18) + keyPress(40, 4) + keyPress(39) +
-                                 keyPress(37) + keyPress(40, 14));
+    const Json dump =
+        runAndDump(keyPress(18) + keyPress(40, 4) + keyPress(39) + keyPress(37) + keyPress(40, 14));
     const Json& overlay = form(dump, "frmSearch");
     ASSERT_FALSE(overlay.isNull());
     double right = 0;

@@ -136,8 +136,8 @@ TEST_F(FormTest, WrappedSelfSizingLabelKeepsItsWidthAndTakesTheWrappedHeight) {
     label.setAutoSize(true);
     label.setText("alpha beta gamma delta epsilon\r\nzeta");
     EXPECT_DOUBLE_EQ(label.width(), 1000);
-    EXPECT_EQ(label.lines(), (std::vector<std::string>{"alpha beta", "gamma", "delta", "epsilon",
-                                                        "zeta"}));
+    EXPECT_EQ(label.lines(),
+              (std::vector<std::string>{"alpha beta", "gamma", "delta", "epsilon", "zeta"}));
     EXPECT_DOUBLE_EQ(label.height(), 1000);
 
     label.setWidth(2000);
@@ -162,7 +162,7 @@ TEST_F(FormTest, ShrinkToFitLabelTakesTheLargestWholePointSizeThatHoldsItsWrappe
     label.setText("Masterlist Not Found... Please Generate one First");
     EXPECT_DOUBLE_EQ(label.font().size, 13);
     EXPECT_EQ(label.lines(), (std::vector<std::string>{"Masterlist Not Found...",
-                                                        "Please Generate one", "First"}));
+                                                       "Please Generate one", "First"}));
     EXPECT_LE(label.measureText().height, label.height());
     EXPECT_EQ(label.text(), "Masterlist Not Found... Please Generate one First");
 
