@@ -2,6 +2,7 @@
 // through a fixed wheel, left and right move the cursor (right past the end copies the last
 #include "frontend/browser/search_form.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -69,9 +70,16 @@ void SearchForm::create() {
     SetHighlight(0);
 }
 
+// Letters differ in width and each keeps the place it got when it was added, so the form
+// reaches past the rightmost character by the margin left of the first one.
 void SearchForm::SizeForm() {
     const ui::Control& first = control(kCharacterArray, 0);
-    const double formWidth = first.width() * (characterCount() + 2);
+    double right = 0;
+    for (int character = 0; character < characterCount(); ++character) {
+        const ui::Control& label = control(kCharacterArray, character);
+        right = std::max(right, label.left() + label.width());
+    }
+    const double formWidth = right + first.left();
     const double formHeight = 2 * first.height();
     const MainForm& main = m_main;
     move((main.width() - formWidth) / 2, (main.height() - formHeight) / 2, formWidth, formHeight);
@@ -147,6 +155,7 @@ void SearchForm::cursorRight() {
 void SearchForm::turnWheel(int steps) {
     const int entry = (GetLetter() + steps + wheelSize()) % wheelSize();
     control(kCharacterArray, m_depth).setText(std::string(kWheel[static_cast<std::size_t>(entry)]));
+    SizeForm();
 }
 
 std::string SearchForm::searchText() const {

@@ -223,6 +223,8 @@ void InfoForm::produceShot(const char* folder) {
     }
 }
 
+// The label takes the height of its wrapped lines, so the scroll keys reach the end of an
+// entry however long it is.
 void InfoForm::layOutText() {
     ui::Control& text = control("infoc");
     const double left = 0.05 * width();
@@ -231,6 +233,7 @@ void InfoForm::layOutText() {
     text.setLeft(left);
     text.setWidth(width() - 2 * left);
     text.setWordWrap(true);
+    text.setHeight(text.measureText().height);
 }
 
 } // namespace arv::frontend

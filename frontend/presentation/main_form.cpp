@@ -88,6 +88,9 @@ void MainForm::addDesignControls() {
     addArrows();
     ui::Control& status = addHidden("lblStatus", ui::ControlKind::Label);
     status.setOpaque(true);
+    // A long status text wraps inside the list area, in a smaller font where it must.
+    status.setWordWrap(true);
+    status.setFontFit(ui::FontFit::ShrinkToFit);
 }
 
 ui::Control& MainForm::addHidden(const char* name, ui::ControlKind kind, std::optional<int> index) {

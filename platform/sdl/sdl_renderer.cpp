@@ -30,45 +30,6 @@ SDL_Color sdlColour(ui::Colour colour) {
             static_cast<Uint8>((colour >> 16) & 0xFF), 255};
 }
 
-int textWidth(TTF_Font* font, const std::string& utf8) {
-    int width = 0;
-    int height = 0;
-    return TTF_SizeUTF8(font, utf8.c_str(), &width, &height) == 0 ? width : 0;
-}
-
-// Breaks one line at spaces so that it fits `width`; a word wider than that keeps a line of
-// its own.
-void wrapLine(TTF_Font* font, const std::string& line, int width, std::vector<std::string>& lines) {
-    std::string current;
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        const std::size_t end = std::min(line.find(' ', start), line.size());
-        const std::string word = line.substr(start, end - start);
-        std::string candidate = current.empty() ? word : current + ' ' + word;
-        if (current.empty() || textWidth(font, candidate) <= width) {
-            current = std::move(candidate);
-        } else {
-            lines.push_back(std::move(current));
-            current = word;
-        }
-        start = end + 1;
-    }
-    lines.push_back(std::move(current));
-}
-
-// The text's lines in UTF-8, wrapped to `wrapWidth` pixels when it is above 0.
-std::vector<std::string> layoutLines(TTF_Font* font, std::string_view text, int wrapWidth) {
-    std::vector<std::string> lines;
-    for (const std::string_view line : splitLines(text)) {
-        if (wrapWidth > 0) {
-            wrapLine(font, latin1ToUtf8(line), wrapWidth, lines);
-        } else {
-            lines.push_back(latin1ToUtf8(line));
-        }
-    }
-    return lines;
-}
-
 int alignedX(ui::TextAlignment alignment, const SDL_Rect& rect, int width) {
     switch (alignment) {
     case ui::TextAlignment::Left:
@@ -243,19 +204,31 @@ void SdlRenderer::drawText(const ui::Control& control, const SDL_Rect& rect) {
     if (!font || control.text().empty()) {
         return;
     }
-    const std::vector<std::string> lines =
-        layoutLines(font, control.text(), control.wordWrap() ? rect.w : 0);
     const int lineSkip = TTF_FontLineSkip(font);
     int y = rect.y;
-    for (const std::string& line : lines) {
-        if (const TextTexture* text =
-                line.empty() ? nullptr : textTexture(font, control.foreColour(), line)) {
+    for (const std::string& line : control.lines()) {
+        if (const TextTexture* text = lineTexture(font, control, line, rect.w)) {
             const SDL_Rect target{alignedX(control.alignment(), rect, text->width), y, text->width,
                                   text->height};
             SDL_RenderCopy(m_window.renderer(), text->texture.get(), nullptr, &target);
         }
         y += lineSkip;
     }
+}
+
+// A line wider than an unwrapped label is cut and ends in an ellipsis, so a centred line
+// loses its end, not both of its sides.
+const SdlRenderer::TextTexture* SdlRenderer::lineTexture(TTF_Font* font, const ui::Control& control,
+                                                         const std::string& line, int width) {
+    if (line.empty()) {
+        return nullptr;
+    }
+    const std::string utf8 = latin1ToUtf8(line);
+    const TextTexture* text = textTexture(font, control.foreColour(), utf8);
+    if (!text || text->width <= width || control.wordWrap()) {
+        return text;
+    }
+    return textTexture(font, control.foreColour(), withEllipsis(font, utf8, width));
 }
 
 void SdlRenderer::drawPicture(const std::shared_ptr<const ui::Picture>& picture,

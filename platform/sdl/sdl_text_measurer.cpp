@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kFallbackRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kFallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -62,7 +63,46 @@ MatchedFile matchFamily(const std::string& name, bool bold) {
     return matched;
 }
 
+int utf8Width(TTF_Font* font, const std::string& utf8) {
+    int width = 0;
+    int height = 0;
+    return TTF_SizeUTF8(font, utf8.c_str(), &width, &height) == 0 ? width : 0;
+}
+
+bool startsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+std::string shortenedWithEllipsis(std::string_view line, std::size_t length) {
+    std::string_view kept = line.substr(0, length);
+    while (!kept.empty() && kept.back() == ' ') {
+        kept.remove_suffix(1);
+    }
+    return std::string(kept) + std::string(kEllipsis);
+}
+
 } // namespace
+
+std::string withEllipsis(TTF_Font* font, std::string_view line, int width) {
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (startsCharacter(line[at])) {
+            cuts.push_back(at);
+        }
+    }
+    // The widths grow with the length kept, so the longest that fits is found by halving.
+    std::size_t low = 0;
+    std::size_t high = cuts.size();
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (utf8Width(font, shortenedWithEllipsis(line, cuts[middle])) <= width) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return shortenedWithEllipsis(line, cuts.empty() ? 0 : cuts[low]);
+}
 
 std::string latin1ToUtf8(std::string_view text) {
     std::string utf8;

@@ -1,9 +1,13 @@
 // A control on a form: label, image, shape, picture box, list box and the rest. One class
 // with the properties all of them share, so forms can build control arrays at run time and
+// the scene dump can describe any of them the same way.
 #include "platform/ui/control.h"
+
+#include <cmath>
 
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
+#include "platform/ui/text_layout.h"
 
 namespace arv::ui {
 
@@ -35,7 +39,8 @@ const char* controlKindName(ControlKind kind) {
 
 Control::Control(Form& form, std::string name, std::optional<int> index, ControlKind kind)
     : m_form(form), m_name(std::move(name)), m_index(index),
-      m_kind(kind), m_font{"MS Sans Serif", 8.0, false}, m_z(form.nextControlZ()) {}
+      m_kind(kind), m_askedFont{"MS Sans Serif", 8.0, false}, m_font(m_askedFont),
+      m_z(form.nextControlZ()) {}
 
 void Control::changed() {
     m_form.invalidate();
@@ -69,12 +74,18 @@ void Control::setTop(Twips top) {
 
 void Control::setWidth(Twips width) {
     if (assign(m_width, width)) {
+        if (m_wordWrap || m_fontFit == FontFit::ShrinkToFit) {
+            fitToText();
+        }
         changed();
     }
 }
 
 void Control::setHeight(Twips height) {
     if (assign(m_height, height)) {
+        if (m_fontFit == FontFit::ShrinkToFit) {
+            fitToText();
+        }
         changed();
     }
 }
@@ -98,26 +109,26 @@ void Control::setText(std::string text) {
 }
 
 void Control::setFont(FontSpec font) {
-    if (assign(m_font, std::move(font))) {
+    if (assign(m_askedFont, std::move(font))) {
         fitToText();
         changed();
     }
 }
 
 void Control::setFontName(std::string name) {
-    FontSpec font = m_font;
+    FontSpec font = m_askedFont;
     font.name = std::move(name);
     setFont(std::move(font));
 }
 
 void Control::setFontSize(double points) {
-    FontSpec font = m_font;
+    FontSpec font = m_askedFont;
     font.size = points;
     setFont(std::move(font));
 }
 
 void Control::setBold(bool bold) {
-    FontSpec font = m_font;
+    FontSpec font = m_askedFont;
     font.bold = bold;
     setFont(std::move(font));
 }
@@ -148,6 +159,7 @@ void Control::setAlignment(TextAlignment alignment) {
 
 void Control::setWordWrap(bool wordWrap) {
     if (assign(m_wordWrap, wordWrap)) {
+        fitToText();
         changed();
     }
 }
@@ -155,19 +167,73 @@ void Control::setWordWrap(bool wordWrap) {
 void Control::setAutoSize(bool autoSize) {
     m_autoSize = autoSize;
     fitToText();
+    changed();
+}
+
+void Control::setFontFit(FontFit fit) {
+    if (assign(m_fontFit, fit)) {
+        fitToText();
+        changed();
+    }
+}
+
+Twips Control::wrapWidth() const {
+    return m_wordWrap ? m_width : 0;
+}
+
+const std::vector<std::string>& Control::lines() const {
+    if (!m_lines) {
+        m_lines = layOutLines(m_form.desktop().textMeasurer(), m_font, m_text, wrapWidth());
+    }
+    return *m_lines;
 }
 
 TextExtent Control::measureText() const {
-    return m_form.desktop().textMeasurer().measureText(m_font, m_text);
+    return measureLines(m_form.desktop().textMeasurer(), m_font, lines());
+}
+
+bool Control::fitsWithin(const FontSpec& font) const {
+    TextMeasurer& measurer = m_form.desktop().textMeasurer();
+    const TextExtent extent =
+        measureLines(measurer, font, layOutLines(measurer, font, m_text, wrapWidth()));
+    return extent.width <= m_width && extent.height <= m_height;
+}
+
+// Whole points are tried from the largest down by halving the range; a text that does not
+// fit even at one point gets one point.
+FontSpec Control::fittingFont() const {
+    FontSpec font = m_askedFont;
+    if (m_text.empty() || font.size <= 1 || fitsWithin(font)) {
+        return font;
+    }
+    int fitting = 1;
+    int low = 2;
+    int high = static_cast<int>(std::ceil(font.size)) - 1;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        font.size = middle;
+        if (fitsWithin(font)) {
+            fitting = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    font.size = fitting;
+    return font;
 }
 
 void Control::fitToText() {
+    m_font = m_fontFit == FontFit::ShrinkToFit ? fittingFont() : m_askedFont;
+    m_lines.reset();
     if (!m_autoSize) {
         return;
     }
-    const TextExtent extent = measureText();
-    m_width = extent.width;
-    m_height = extent.height;
+    if (!m_wordWrap) {
+        m_width = measureText().width;
+        m_lines.reset();
+    }
+    m_height = measureText().height;
 }
 
 void Control::setPicture(std::shared_ptr<const Picture> picture, std::string source) {
@@ -231,6 +297,7 @@ void Control::copyPropertiesFrom(const Control& source) {
     m_width = source.m_width;
     m_height = source.m_height;
     m_text = source.m_text;
+    m_askedFont = source.m_askedFont;
     m_font = source.m_font;
     m_foreColour = source.m_foreColour;
     m_backColour = source.m_backColour;
@@ -238,6 +305,8 @@ void Control::copyPropertiesFrom(const Control& source) {
     m_alignment = source.m_alignment;
     m_wordWrap = source.m_wordWrap;
     m_autoSize = source.m_autoSize;
+    m_fontFit = source.m_fontFit;
+    m_lines.reset();
     m_picture = source.m_picture;
     m_pictureSource = source.m_pictureSource;
     m_stretch = source.m_stretch;

@@ -33,6 +33,9 @@ const char* controlKindName(ControlKind kind);
 
 enum class TextAlignment { Left, Right, Centre };
 
+// Whether a label keeps the font size it was given or shrinks it until its text fits the label.
+enum class FontFit { Fixed, ShrinkToFit };
+
 struct MouseEvent {
     MouseButton button = MouseButton::Left;
     int shiftMask = 0;
@@ -68,6 +71,7 @@ public:
     // Caption of a label or button, text of a text box.
     const std::string& text() const { return m_text; }
     void setText(std::string text);
+    // The font the text is drawn in: the one given, or smaller when it is shrunk to fit.
     const FontSpec& font() const { return m_font; }
     void setFont(FontSpec font);
     void setFontName(std::string name);
@@ -84,10 +88,17 @@ public:
     void setAlignment(TextAlignment alignment);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wordWrap);
-    // A self-sizing label takes the size of its text whenever text or font change.
+    // A self-sizing label takes the size of its text whenever text or font change; with word
+    // wrap it keeps its width and takes the height of the wrapped text.
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
-    // The size of the text in the control's font.
+    // With ShrinkToFit the font, from the size given down in whole points, is the largest at
+    // which the (wrapped) text fits the control, refitted whenever text, font or size change.
+    FontFit fontFit() const { return m_fontFit; }
+    void setFontFit(FontFit fit);
+    // The lines drawn: the text broken at its line breaks and, with word wrap, at the width.
+    const std::vector<std::string>& lines() const;
+    // The size of those lines in the control's font.
     TextExtent measureText() const;
 
     // Picture of an image or picture box; `source` is the file it came from, as built.
@@ -135,7 +146,12 @@ public:
 
 private:
     void changed();
+    // Text, font, size or wrapping changed: the lines are laid out anew and the self-sizing
+    // and the shrinking font follow.
     void fitToText();
+    Twips wrapWidth() const;
+    bool fitsWithin(const FontSpec& font) const;
+    FontSpec fittingFont() const;
 
     Form& m_form;
     std::string m_name;
@@ -148,6 +164,7 @@ private:
     Twips m_width = 0;
     Twips m_height = 0;
     std::string m_text;
+    FontSpec m_askedFont;
     FontSpec m_font;
     Colour m_foreColour = 0;
     Colour m_backColour = rgb(255, 255, 255);
@@ -155,6 +172,8 @@ private:
     TextAlignment m_alignment = TextAlignment::Left;
     bool m_wordWrap = false;
     bool m_autoSize = false;
+    FontFit m_fontFit = FontFit::Fixed;
+    mutable std::optional<std::vector<std::string>> m_lines;
     std::shared_ptr<const Picture> m_picture;
     std::string m_pictureSource;
     bool m_stretch = false;

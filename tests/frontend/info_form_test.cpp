@@ -96,6 +96,39 @@ TEST_F(InfoFormTest, ScrollingMovesByAThousandTwipsAndAlwaysPops) {
     EXPECT_EQ(moveSounds, 22);
 }
 
+// 40 lines of 30 nine-letter words: on the panel's 10800 twips, ten words a line, so each
+// line of the file wraps into three.
+TEST_F(InfoFormTest, LongEntryWrapsAndScrollsToItsLastLine) {
+    std::string entry = "$info=puckman,\r\n$bio\r\n";
+    for (int line = 0; line < 40; ++line) {
+        for (int word = 0; word < 30; ++word) {
+            entry += word == 0 ? "abcdefghi" : " abcdefghi";
+        }
+        entry += "\r\n";
+    }
+    FrontEnd& frontEnd = startOnClone();
+    writeFile("mamedats/history.dat", entry + "$end\r\n");
+    frontEnd.browsing.infoPage = 2;
+    openPanel();
+    const ui::Control& label = frontEnd.info.control("infoc");
+    ASSERT_DOUBLE_EQ(label.width(), 10800);
+    // An empty line, the empty rest of the "$info" line, then the entry.
+    EXPECT_EQ(label.lines().size(), 2u + 40 * 3);
+    EXPECT_DOUBLE_EQ(label.height(), (2 + 40 * 3) * 200.0);
+
+    const auto moveDown = [&] {
+        const double before = label.top();
+        keyDown(kDown);
+        return label.top() != before;
+    };
+    int moves = 0;
+    while (moveDown()) {
+        ++moves;
+    }
+    EXPECT_EQ(moves, 25) << "1000 twips a move while the top is below -24400";
+    EXPECT_LE(label.top() + label.height(), 0) << "the last line went past the top";
+}
+
 TEST_F(InfoFormTest, MissingFilesAndPicturesLeaveTheirPagesEmpty) {
     FrontEnd& frontEnd = startOnClone();
     std::remove(path("mamedats/history.dat").c_str());

@@ -1,5 +1,6 @@
 // The search overlay: the character wheel, the cursor, and the search that wraps to the top
 // and hides the overlay when it finds a title only there.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,32 @@ TEST_F(SearchTest, WheelOrderAndTheCursor) {
     press(ui::vk::kMenu, 10, ui::kAltMask);
     EXPECT_EQ(character(frontEnd, 0), "_");
     EXPECT_EQ(frontEnd.searchForm.findControl("searchChar", 1), nullptr);
+}
+
+// Each character keeps the place it got when added; the form reaches past the rightmost one
+// by the margin left of the first, whatever the letters' widths.
+TEST_F(SearchTest, OverlayHoldsEveryCharacterWhateverTheLettersWidths) {
+    measurer.setCharacterWidth('w', 250);
+    measurer.setCharacterWidth('i', 40);
+    FrontEnd& frontEnd = startSearching({"A"}, 0);
+    const ui::Form& overlay = frontEnd.searchForm;
+    const auto expectAllInside = [&] {
+        const double margin = overlay.control("searchChar", 0).left();
+        double right = 0;
+        for (int index = 0; const ui::Control* c = overlay.findControl("searchChar", index);
+             ++index) {
+            right = std::max(right, c->left() + c->width());
+        }
+        EXPECT_DOUBLE_EQ(overlay.width(), right + margin);
+    };
+    expectAllInside();
+    type(frontEnd, "ww");
+    expectAllInside();
+    keyDown(ui::vk::kLeft);
+    type(frontEnd, "i");
+    EXPECT_EQ(character(frontEnd, 0), "i");
+    expectAllInside();
+    EXPECT_DOUBLE_EQ(overlay.width(), 100 + 250 + 250 + 100) << "_ gave the margin";
 }
 
 } // namespace

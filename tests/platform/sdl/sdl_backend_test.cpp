@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -112,6 +113,42 @@ TEST(SdlTextMeasurerTest, UnknownFontFallsBackToDejaVuSans) {
 
 TEST(SdlTextMeasurerTest, Latin1BecomesUtf8) {
     EXPECT_EQ(latin1ToUtf8("caf\xE9 \xA9"), "caf\xC3\xA9 \xC2\xA9");
+}
+
+TEST(SdlTextMeasurerTest, LineTooWideEndsInAnEllipsisWithinTheWidth) {
+    struct Case {
+        const char* line;
+        int width;
+        const char* expected; // empty: any start of the line that fits
+    };
+    const Case cases[] = {
+        {"Ms. Pac-Man Plus and Galaxian Championship Edition", 150, ""},
+        {"Pok\xC3\xA9mon \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 70, ""},
+        {"Wide words here", 2, "\xE2\x80\xA6"},
+    };
+    SdlTextMeasurer measurer;
+    TTF_Font* font = measurer.fontFor({"DejaVu Sans", 12, false});
+    ASSERT_NE(font, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string shortened = withEllipsis(font, c.line, c.width);
+        ASSERT_TRUE(shortened.ends_with("\xE2\x80\xA6"));
+        const std::string kept = shortened.substr(0, shortened.size() - 3);
+        const std::string_view line = c.line;
+        EXPECT_TRUE(line.starts_with(kept));
+        EXPECT_NE(static_cast<unsigned char>(line[kept.size()]) & 0xC0, 0x80)
+            << "cut between characters";
+        EXPECT_FALSE(kept.ends_with(" ")) << "no blank before the ellipsis";
+        if (*c.expected) {
+            EXPECT_EQ(shortened, c.expected);
+            continue;
+        }
+        int width = 0;
+        int height = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font, shortened.c_str(), &width, &height), 0);
+        EXPECT_LE(width, c.width);
+        EXPECT_GT(width, c.width / 2) << "as much of the line as fits";
+    }
 }
 
 // ---- Pictures ------------------------------------------------------------------------------

@@ -128,6 +128,52 @@ TEST_F(FormTest, SelfSizingLabelTakesItsTextSize) {
     EXPECT_DOUBLE_EQ(label.height(), 200);
 }
 
+TEST_F(FormTest, WrappedSelfSizingLabelKeepsItsWidthAndTakesTheWrappedHeight) {
+    Form main(desktop, "Main");
+    Control& label = main.addControl("infoc", ControlKind::Label);
+    label.setWidth(1000);
+    label.setWordWrap(true);
+    label.setAutoSize(true);
+    label.setText("alpha beta gamma delta epsilon\r\nzeta");
+    EXPECT_DOUBLE_EQ(label.width(), 1000);
+    EXPECT_EQ(label.lines(),
+              (std::vector<std::string>{"alpha beta", "gamma", "delta", "epsilon", "zeta"}));
+    EXPECT_DOUBLE_EQ(label.height(), 1000);
+
+    label.setWidth(2000);
+    EXPECT_EQ(label.lines().size(), 3u) << "alpha beta gamma / delta epsilon / zeta";
+    EXPECT_DOUBLE_EQ(label.height(), 600);
+}
+
+// Sizes in points, each line as tall as 25 twips a point, so whole points can be checked.
+TEST_F(FormTest, ShrinkToFitLabelTakesTheLargestWholePointSizeThatHoldsItsWrappedText) {
+    measurer.scaleWithFontSize();
+    Form main(desktop, "Main");
+    Control& label = main.addControl("lblStatus", ControlKind::Label);
+    label.move(0, 0, 4000, 1000);
+    label.setWordWrap(true);
+    label.setFontFit(FontFit::ShrinkToFit);
+    label.setFont({"Arial", 16, false});
+
+    label.setText("Loading");
+    EXPECT_DOUBLE_EQ(label.font().size, 16) << "what fits keeps the size given";
+
+    // At 14 points the three lines are 1050 twips tall; at 13, 975.
+    label.setText("Masterlist Not Found... Please Generate one First");
+    EXPECT_DOUBLE_EQ(label.font().size, 13);
+    EXPECT_EQ(label.lines(), (std::vector<std::string>{"Masterlist Not Found...",
+                                                       "Please Generate one", "First"}));
+    EXPECT_LE(label.measureText().height, label.height());
+    EXPECT_EQ(label.text(), "Masterlist Not Found... Please Generate one First");
+
+    label.setHeight(2000);
+    EXPECT_DOUBLE_EQ(label.font().size, 16) << "more room, the size given again";
+    label.setBold(true);
+    EXPECT_DOUBLE_EQ(label.font().size, 16) << "a style change starts from the size given";
+    label.setWidth(100);
+    EXPECT_DOUBLE_EQ(label.font().size, 1) << "nothing fits: the smallest size";
+}
+
 TEST_F(FormTest, ImageWithoutStretchTakesThePictureSize) {
     Form main(desktop, "Main");
     Control& image = main.addControl("screen", ControlKind::Image);
