@@ -1,7 +1,6 @@
 // Text measurement and picture decoding without fonts or files, for runtime tests: every
 // character is 100 × 200 twips unless a test gives it another width, lines stack, and every
-// picture is 10 × 10 pixels
-// unless it is made to fail.
+// picture is 10 × 10 pixels unless it is made to fail.
 #pragma once
 
 #include <algorithm>
