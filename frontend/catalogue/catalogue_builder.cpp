@@ -62,7 +62,7 @@ void CatalogueBuilder::search(std::string_view rule, const std::vector<FieldPatt
     if (!parsed) {
         return;
     }
-    for (std::size_t index = 0; index < m_masterList.scanEnd() && !full(); ++index) {
+    for (std::size_t index = 0; index < m_masterList.scanEnd(); ++index) {
         GameRecord& row = m_masterList.row(index);
         if (!entryMatches(row.field(parsed->field), parsed->pattern) ||
             (clones == Clones::Excluded && !row.isParent())) {
