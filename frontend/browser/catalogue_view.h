@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/browser/title_index.h"
 #include "frontend/catalogue/dirs_file.h"
 #include "platform/file_system.h"
 #include "platform/ui/desktop.h"
@@ -54,6 +55,8 @@ public:
     // The hidden list `List1` gets the titles of the directory's rows, or "No Games Available"
     // when it has none, and its first entry is highlighted.
     void populateList();
+    // The titles `populateList` put in the row list, for letter jumps and the search.
+    const TitleIndex& titles() const { return m_titles; }
     // Ends showing directory 0 with its first game highlighted; without masterlist.lst it only
     // says so on the status label.
     void refreshIt();
@@ -91,6 +94,7 @@ private:
     MainForm& m_main;
     PictureLoader& m_pictureLoader;
     const SkinLayout& m_skinLayout;
+    TitleIndex m_titles;
 };
 
 } // namespace arv::frontend

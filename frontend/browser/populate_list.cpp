@@ -11,8 +11,6 @@
 
 namespace arv::frontend {
 
-namespace {} // namespace
-
 void CatalogueView::showDirectoryLogo(const VirtualDirectory& directory) {
     ui::Control* logo = m_main.findControl("logo");
     if (!logo) {
@@ -42,6 +40,7 @@ void CatalogueView::populateList() {
     for (std::size_t row = 0; row < rows.size(); ++row) {
         rowList.addItem(std::string(rows.description(row)));
     }
+    m_titles.rebuild(rows);
     if (rowList.items().empty()) {
         rowList.addItem(kNoGamesEntry);
     }

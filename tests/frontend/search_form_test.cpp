@@ -2,6 +2,8 @@
 // and hides the overlay when it finds a title only there.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,20 @@ TEST_F(SearchTest, WheelOrderAndTheCursor) {
     press(ui::vk::kMenu, 10, ui::kAltMask);
     EXPECT_EQ(character(frontEnd, 0), "_");
     EXPECT_EQ(frontEnd.searchForm.findControl("searchChar", 1), nullptr);
+}
+
+TEST_F(SearchTest, FindsTitlesBeyondRowFourThousand) {
+    std::vector<std::string> titles;
+    for (int row = 0; row < 4500; ++row) {
+        titles.push_back("Game " + std::to_string(10000 + row));
+    }
+    titles[4321] = "Game Zzyzx";
+    FrontEnd& frontEnd = startSearching(std::move(titles), 4400);
+    ASSERT_EQ(row(frontEnd), 4400);
+    type(frontEnd, "zz");
+    select();
+    EXPECT_EQ(row(frontEnd), 4321) << "found above the highlight";
+    EXPECT_FALSE(frontEnd.searchForm.shown());
 }
 
 } // namespace
