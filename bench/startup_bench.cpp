@@ -23,7 +23,8 @@ constexpr const char* kFirstFrameScript = "wait 20\n";
 std::string cacheLine(int game) {
     const std::string name = "g" + std::to_string(100000 + game);
     return name + "|" + static_cast<char>('A' + game % 26) + " Game " + std::to_string(game) +
-           "|1985|Maker|" + name + "|MAME|Maze / Collect|0.100|0|good|raster horizontal|joy4way||\r\n";
+           "|1985|Maker|" + name +
+           "|MAME|Maze / Collect|0.100|0|good|raster horizontal|joy4way||\r\n";
 }
 
 class StartupAppDir final {

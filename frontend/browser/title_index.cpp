@@ -42,8 +42,9 @@ int TitleIndex::initialOf(int row) const {
 }
 
 std::size_t TitleIndex::runOf(int row) const {
-    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), row,
-                                        [](int value, const Run& run) { return value < run.first; });
+    const auto after =
+        std::upper_bound(m_runs.begin(), m_runs.end(), row,
+                         [](int value, const Run& run) { return value < run.first; });
     return static_cast<std::size_t>(after - m_runs.begin()) - 1;
 }
 
@@ -85,8 +86,8 @@ std::optional<int> TitleIndex::findContaining(std::string_view capitals, int fro
     if (from >= to) {
         return std::nullopt;
     }
-    const std::string_view titles = std::string_view(m_capitals).substr(
-        0, m_starts[static_cast<std::size_t>(to)]);
+    const std::string_view titles =
+        std::string_view(m_capitals).substr(0, m_starts[static_cast<std::size_t>(to)]);
     const std::size_t found = titles.find(capitals, m_starts[static_cast<std::size_t>(from)]);
     if (found == std::string_view::npos) {
         return std::nullopt;

@@ -16,10 +16,25 @@ namespace {
 // Mostly sorted without regard to case as the builder sorts them, where "[" and "_" come
 // before "a" but after "Z" in capitals, and "\xd8" before "\xe9" but after it in capitals;
 // an empty title has no initial, and a cache file written by hand may hold one anywhere.
-const std::vector<std::string> kTitles = {
-    "",         "1942",     "[Pre]",       "_Demo",       "Alpha",       "apex",
-    "Bravo",    "bronze",   "Comet",       "Zaxxon",      "zoo",         "\xc9t\xe9",
-    "\xd8re", "\xe9" "cole", "\xe9t\xe9", "\xf8ne",     "",            "Bis"};
+const std::vector<std::string> kTitles = {"",
+                                          "1942",
+                                          "[Pre]",
+                                          "_Demo",
+                                          "Alpha",
+                                          "apex",
+                                          "Bravo",
+                                          "bronze",
+                                          "Comet",
+                                          "Zaxxon",
+                                          "zoo",
+                                          "\xc9t\xe9",
+                                          "\xd8re",
+                                          "\xe9"
+                                          "cole",
+                                          "\xe9t\xe9",
+                                          "\xf8ne",
+                                          "",
+                                          "Bis"};
 
 DirectoryList listOf(const std::vector<std::string>& titles) {
     DirectoryList list;
@@ -77,9 +92,16 @@ TEST(TitleIndexTest, SearchFindsTheFirstTitleInTheRangeContainingTheCapitals) {
         std::optional<int> expected;
     };
     const Case cases[] = {
-        {"PAC", 0, 6, 2},         {"PAC", 3, 6, 3},      {"PAC", 4, 6, 5},
-        {"PAC", 0, 2, std::nullopt}, {"A B", 0, 6, 0},  {"AN", 3, 6, std::nullopt},
-        {"", 4, 6, 4},            {"PACER", -3, 9, 3},   {"HA B", 1, 1, std::nullopt}, {"ERPAC", 0, 6, std::nullopt},
+        {"PAC", 0, 6, 2},
+        {"PAC", 3, 6, 3},
+        {"PAC", 4, 6, 5},
+        {"PAC", 0, 2, std::nullopt},
+        {"A B", 0, 6, 0},
+        {"AN", 3, 6, std::nullopt},
+        {"", 4, 6, 4},
+        {"PACER", -3, 9, 3},
+        {"HA B", 1, 1, std::nullopt},
+        {"ERPAC", 0, 6, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.capitals + " in " + std::to_string(c.from) + ".." + std::to_string(c.to));

@@ -37,8 +37,7 @@ TEST_F(ListCacheTest, EveryRowIsWrittenAndReadBack) {
         const std::string text = readFile("lists/ 3.lst");
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), rows);
         EXPECT_TRUE(text.ends_with("g" + std::to_string(rows - 1) + "|Title " +
-                                   std::to_string(100000 + rows - 1) +
-                                   "||||MAME|||0|||||\r\n"));
+                                   std::to_string(100000 + rows - 1) + "||||MAME|||0|||||\r\n"));
 
         const DirectoryList read = readListCache(fs, root(), 3);
         ASSERT_EQ(read.size(), static_cast<std::size_t>(rows));
