@@ -31,6 +31,7 @@ private:
     void searchForEntriesNoClones(std::string_view rule, const std::vector<FieldPattern>& filters);
     void search(std::string_view rule, const std::vector<FieldPattern>& filters, Clones clones);
     bool romPresent(const GameRecord& row, std::optional<std::size_t>& folder);
+    void sortByTitle();
 
     MasterList& m_masterList;
     RomLocator& m_roms;
