@@ -55,8 +55,9 @@ public:
     // The hidden list `List1` gets the titles of the directory's rows, or "No Games Available"
     // when it has none, and its first entry is highlighted.
     void populateList();
-    // The titles `populateList` put in the row list, for letter jumps and the search.
-    const TitleIndex& titles() const { return m_titles; }
+    // The titles `populateList` put in the row list, for letter jumps and the search; indexed
+    // at the first use, so a change of directory does not pay for it.
+    const TitleIndex& titles();
     // Ends showing directory 0 with its first game highlighted; without masterlist.lst it only
     // says so on the status label.
     void refreshIt();
@@ -95,6 +96,8 @@ private:
     PictureLoader& m_pictureLoader;
     const SkinLayout& m_skinLayout;
     TitleIndex m_titles;
+    int m_titlesDirectory = 0;
+    bool m_titlesIndexed = false;
 };
 
 } // namespace arv::frontend

@@ -40,11 +40,20 @@ void CatalogueView::populateList() {
     for (std::size_t row = 0; row < rows.size(); ++row) {
         rowList.addItem(std::string(rows.description(row)));
     }
-    m_titles.rebuild(rows);
+    m_titlesDirectory = m_browsing.currentDirectory;
+    m_titlesIndexed = false;
     if (rowList.items().empty()) {
         rowList.addItem(kNoGamesEntry);
     }
     rowList.setListIndex(0);
+}
+
+const TitleIndex& CatalogueView::titles() {
+    if (!m_titlesIndexed) {
+        m_titles.rebuild(m_catalogue.list(m_titlesDirectory));
+        m_titlesIndexed = true;
+    }
+    return m_titles;
 }
 
 } // namespace arv::frontend
