@@ -1,10 +1,13 @@
 // The rescan's work on a full catalogue: 20001 master-list rows, 200 directories of mixed
 // rules and two ROM folders of 10000 files, once with folder listings and extensions read
-// once per rescan and once with a file test and a cfgs read for every existence test.
+// once per rescan and once with a file test and a cfgs read for every existence test. Then
+// one "All Games" directory that selects every game of a master list of 4000 and of 40000,
+// each with its ROM file, to compare the two sizes.
 #include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +106,48 @@ private:
     std::filesystem::path m_root;
 };
 
+// A master list of `games` MAME games, every one in the ROM folder, and one directory that
+// selects them all.
+class AllGamesFixture final {
+public:
+    explicit AllGamesFixture(int games)
+        : m_root(std::filesystem::temp_directory_path() /
+                 ("arv-all-games-bench-" + std::to_string(games))) {
+        std::filesystem::remove_all(m_root);
+        std::string master;
+        for (int index = 0; index < games; ++index) {
+            const std::string name = setName(index);
+            master += name + "|" + kWords[index % 6] + " Game " +
+                      std::to_string(index * 7919 % 40009) + "|1985|Maker|" + name + "|MAME|" +
+                      kCategories[index % 6] + "|0.100||good|raster horizontal|joy4way||\r\n";
+            writeFile(m_root / "roms" / (name + ".zip"), "");
+        }
+        writeFile(m_root / kMasterListFileName, master);
+        writeFile(m_root / kCustomListFileName, "");
+        writeFile(m_root / kDirsFileName,
+                  "[Dirs]\r\nroms=" + (m_root / "roms").string() +
+                      "\r\nPrimary Artwork Dir=art\r\nAdditional AW Dirs=\r\n[STARTVD]\r\n"
+                      "[PATH]\r\nlogo=d.png\r\nname=All Games\r\nclones=1\r\n"
+                      "entries:5=MAME\r\nfilters:\r\n[/STARTVD]\r\n");
+        writeFile(m_root / "cfgs" / "MAME.cfg", "extension=.zip\r\npath=\r\nexe=mame\r\n");
+    }
+    ~AllGamesFixture() { std::filesystem::remove_all(m_root); }
+
+    std::string appDir() const { return m_root.string(); }
+
+private:
+    std::filesystem::path m_root;
+};
+
+const AllGamesFixture& allGamesFixture(int games) {
+    static std::map<int, std::unique_ptr<AllGamesFixture>> fixtures;
+    auto& made = fixtures[games];
+    if (!made) {
+        made = std::make_unique<AllGamesFixture>(games);
+    }
+    return *made;
+}
+
 const CatalogueFixture& fixture() {
     static const CatalogueFixture instance;
     return instance;
@@ -183,6 +228,17 @@ void rescanTestPerCandidate(benchmark::State& state) {
     runRescan(state, Tests::PerTest);
 }
 BENCHMARK(rescanTestPerCandidate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void rescanAllGames(benchmark::State& state) {
+    const std::string appDir = allGamesFixture(static_cast<int>(state.range(0))).appDir();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        rows = rescan(appDir, Tests::ListedOnce);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(rescanAllGames)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace arv::frontend

@@ -1,7 +1,10 @@
-// One navigation step of the browser (RefreshList + cabRefresh) on a skin with all five
-// artwork boxes and a 5 × 3 thumbnail grid of photo-like 320 × 240 PNG files, with real
-// decoding. Cold: the decoded-picture cache is emptied before each step; warm: the pictures
-// of the rows around have been shown before. Reports the median and 99th percentile.
+// One navigation step of the browser on a skin with all five artwork boxes and a 5 × 3
+// thumbnail grid of photo-like 320 × 240 PNG files, with real decoding, in directories of
+// 4000 and 40000 games (the games take turns at 40 sets of pictures). A row step is RefreshList
+// + cabRefresh; cold: the decoded-picture cache is emptied before each step; warm: the
+// pictures of the rows around have been shown before. The page, letter, directory and random
+// steps redraw the same way; the search step is one whole search that finds nothing, the
+// longest there is. Reports the median and 99th percentile.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/browser/title_index.h"
 #include "frontend/front_end.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/list_page.h"
@@ -32,7 +36,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace arv;
 
+// Sets of pictures; the rows of a directory take turns at them.
 constexpr int kGames = 40;
+constexpr int kDirectories = 2;
 constexpr const char* kKindFolders[] = {"snap", "titles", "marquees", "flyers", "cabinets"};
 
 // Five boxes, a 5 × 3 grid of 600 × 450 cells with 30 twips between them, on the design
@@ -92,7 +98,7 @@ private:
 // The front end's browser on the headless display with real text and pictures.
 class Browser final {
 public:
-    explicit Browser(const NavigationAppDir& appDir)
+    Browser(const NavigationAppDir& appDir, int rows)
         : m_desktop(m_clock, m_measurer, m_cache), m_loop(m_desktop, m_clock),
           m_screen(m_display, m_desktop),
           m_processRunner(m_fs, m_launcher, ""), m_services{m_fs,    m_processRunner, m_desktop,
@@ -110,28 +116,67 @@ public:
         frontEnd.main.setWidth(1024 * ui::kTwipsPerPixel);
         frontEnd.listPage.SetListSize();
         frontEnd.catalogue.primaryArtworkDir = appDir.path("art/");
-        ui::Control& rows = frontEnd.main.rowList();
-        for (int game = 0; game < kGames; ++game) {
-            GameRecord record;
-            record.romName = record.cloneOf = gameName(game);
-            record.description = "Game " + record.romName;
-            record.emulator = "MAME";
-            frontEnd.catalogue.listFor(0).append(record);
-            rows.addItem(record.description);
+        for (int directory = 0; directory < kDirectories; ++directory) {
+            fill(frontEnd.catalogue.listFor(directory), rows);
         }
-        rows.setListIndex(0);
+        frontEnd.browsing.lastDirectory = kDirectories - 1;
+        frontEnd.browserHooks.runEmu = [] {};
+        frontEnd.catalogueView.populateList();
     }
 
     // Moves one row down, wrapping at the end, and redraws.
     void step() {
-        ui::Control& rows = m_frontEnd.main.rowList();
-        rows.setListIndex((rows.listIndex() + 1) % kGames);
-        m_frontEnd.listPage.RefreshList();
-        m_frontEnd.artwork.cabRefresh();
+        frontend::Navigation& navigation = m_frontEnd.navigation;
+        navigation.setHighlightedRow((navigation.highlightedRow() + 1) % navigation.rowCount());
+        redraw();
+    }
+    // A page or letter on, back to the first row from the last.
+    void pageStep() {
+        wrapAtTheEnd();
+        m_frontEnd.navigation.gNextPage();
+        redraw();
+    }
+    void letterStep() {
+        wrapAtTheEnd();
+        m_frontEnd.navigation.NextLetter();
+        redraw();
+    }
+    void directoryStep() { m_frontEnd.navigation.gNextPath(); }
+    void randomStep() { m_frontEnd.navigation.RandomIt(); }
+    // Down to the end and on from the top, as the search overlay searches.
+    bool searchStep() {
+        const frontend::Navigation& navigation = m_frontEnd.navigation;
+        const frontend::TitleIndex& titles = navigation.titles();
+        const int row = navigation.highlightedRow();
+        return titles.findContaining("QQQ", row + 1, titles.size()).has_value() ||
+               titles.findContaining("QQQ", 0, row).has_value();
     }
     ui::PictureCache& cache() { return m_cache; }
 
 private:
+    // Titles in order, a run of rows for each initial A to Z.
+    static void fill(frontend::DirectoryList& list, int rows) {
+        for (int row = 0; row < rows; ++row) {
+            GameRecord record;
+            record.romName = record.cloneOf = gameName(row % kGames);
+            record.description = std::string(1, static_cast<char>('A' + row * 26 / rows)) +
+                                 " Game " + std::to_string(100000 + row);
+            record.emulator = "MAME";
+            list.append(record);
+        }
+    }
+    void wrapAtTheEnd() {
+        frontend::Navigation& navigation = m_frontEnd.navigation;
+        if (navigation.highlightedRow() == navigation.rowCount() - 1) {
+            navigation.setHighlightedRow(0);
+            navigation.letterAnchorRow = 0;
+        }
+    }
+    void redraw() {
+        m_frontEnd.listPage.RefreshList();
+        m_frontEnd.artwork.cabRefresh();
+    }
+
     PosixFileSystem m_fs;
     PosixProcessLauncher m_launcher;
     ui::VirtualClock m_clock;
@@ -160,23 +205,49 @@ double percentile(std::vector<double> samples, double fraction) {
     return samples[index];
 }
 
-void navigationStep(benchmark::State& state, bool warm) {
+enum class Step { RowCold, RowWarm, Page, Letter, Search, Directory, Random };
+
+void runStep(Browser& browser, Step step) {
+    switch (step) {
+    case Step::RowCold:
+        browser.cache().clear();
+        browser.step();
+        break;
+    case Step::RowWarm:
+        browser.step();
+        break;
+    case Step::Page:
+        browser.pageStep();
+        break;
+    case Step::Letter:
+        browser.letterStep();
+        break;
+    case Step::Search:
+        benchmark::DoNotOptimize(browser.searchStep());
+        break;
+    case Step::Directory:
+        browser.directoryStep();
+        break;
+    case Step::Random:
+        browser.randomStep();
+        break;
+    }
+}
+
+void navigationStep(benchmark::State& state, Step step) {
     static const NavigationAppDir appDir;
     if (!appDir.ready()) {
         state.SkipWithError("could not make the test pictures with ffmpeg");
         return;
     }
-    Browser browser(appDir);
+    Browser browser(appDir, static_cast<int>(state.range(0)));
     for (int game = 0; game < kGames; ++game) {
         browser.step();
     }
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        if (!warm) {
-            browser.cache().clear();
-        }
         const auto start = std::chrono::steady_clock::now();
-        browser.step();
+        runStep(browser, step);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         milliseconds.push_back(elapsed.count() * 1000);
@@ -186,13 +257,38 @@ void navigationStep(benchmark::State& state, bool warm) {
 }
 
 void BM_NavigationStepCold(benchmark::State& state) {
-    navigationStep(state, false);
+    navigationStep(state, Step::RowCold);
 }
 void BM_NavigationStepWarm(benchmark::State& state) {
-    navigationStep(state, true);
+    navigationStep(state, Step::RowWarm);
+}
+void BM_PageStep(benchmark::State& state) {
+    navigationStep(state, Step::Page);
+}
+void BM_LetterStep(benchmark::State& state) {
+    navigationStep(state, Step::Letter);
+}
+void BM_SearchNothingFound(benchmark::State& state) {
+    navigationStep(state, Step::Search);
+}
+void BM_DirectoryStep(benchmark::State& state) {
+    navigationStep(state, Step::Directory);
+}
+void BM_RandomGame(benchmark::State& state) {
+    navigationStep(state, Step::Random);
 }
 
-BENCHMARK(BM_NavigationStepCold)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NavigationStepWarm)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The rows of each directory: the old limit, and about what MAME lists today.
+void directorySizes(benchmark::internal::Benchmark* run) {
+    run->Arg(4000)->Arg(40000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_NavigationStepCold)->Apply(directorySizes);
+BENCHMARK(BM_NavigationStepWarm)->Apply(directorySizes);
+BENCHMARK(BM_PageStep)->Apply(directorySizes);
+BENCHMARK(BM_LetterStep)->Apply(directorySizes);
+BENCHMARK(BM_SearchNothingFound)->Apply(directorySizes);
+BENCHMARK(BM_DirectoryStep)->Apply(directorySizes);
+BENCHMARK(BM_RandomGame)->Apply(directorySizes);
 
 } // namespace

@@ -112,8 +112,6 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                 .main = main,
                 .skinScheme = skinScheme}),
       searchForm({.artwork = artwork,
-                  .browsing = browsing,
-                  .catalogue = catalogue,
                   .desktop = services.desktop,
                   .keys = keys,
                   .listPage = listPage,

@@ -22,17 +22,26 @@ std::string cleanRecordLine(std::string_view line) {
     return clean;
 }
 
-GameRecord parseRecordLine(std::string_view line) {
-    const std::string clean = cleanRecordLine(line);
+std::array<std::string_view, GameRecord::kFieldCount> splitRecordFields(std::string_view clean) {
+    std::array<std::string_view, GameRecord::kFieldCount> fields;
     std::string_view rest = clean;
-    GameRecord record;
     for (std::size_t index = 0; index < GameRecord::kFieldCount; ++index) {
         const auto bar = rest.find('|');
-        record.field(index) = rest.substr(0, bar);
+        fields[index] = rest.substr(0, bar);
         if (bar == std::string_view::npos) {
             break;
         }
         rest.remove_prefix(bar + 1);
+    }
+    return fields;
+}
+
+GameRecord parseRecordLine(std::string_view line) {
+    const std::string clean = cleanRecordLine(line);
+    const auto fields = splitRecordFields(clean);
+    GameRecord record;
+    for (std::size_t index = 0; index < GameRecord::kFieldCount; ++index) {
+        record.field(index) = fields[index];
     }
     return record;
 }

@@ -2,6 +2,7 @@
 // written.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,11 @@ namespace arv {
 // Removes every LF, CR, TAB and double quote, the characters no list field may hold.
 std::string cleanRecordLine(std::string_view line);
 
-// Cleans the line and splits it at "|": piece k fills field k, fields beyond the last piece
-// stay empty, and pieces beyond the 14th are dropped.
+// Splits a cleaned line at "|": piece k is field k, fields beyond the last piece are empty,
+// and pieces beyond the 14th are dropped. The views point into `clean`.
+std::array<std::string_view, GameRecord::kFieldCount> splitRecordFields(std::string_view clean);
+
+// Cleans the line and splits it as splitRecordFields does.
 GameRecord parseRecordLine(std::string_view line);
 
 // The 14 fields joined by "|", ended by CR LF.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/browser/title_index.h"
 #include "frontend/catalogue/dirs_file.h"
 #include "platform/file_system.h"
 #include "platform/ui/desktop.h"
@@ -54,6 +55,9 @@ public:
     // The hidden list `List1` gets the titles of the directory's rows, or "No Games Available"
     // when it has none, and its first entry is highlighted.
     void populateList();
+    // The titles `populateList` put in the row list, for letter jumps and the search; indexed
+    // at the first use, so a change of directory does not pay for it.
+    const TitleIndex& titles();
     // Ends showing directory 0 with its first game highlighted. Without masterlist.lst, or
     // when none of the ROM folders of dirs.ini exists, it only says so on the status label,
     // and the lists, their cache files and the shown directory stay as they were.
@@ -92,6 +96,9 @@ private:
     MainForm& m_main;
     PictureLoader& m_pictureLoader;
     const SkinLayout& m_skinLayout;
+    TitleIndex m_titles;
+    int m_titlesDirectory = 0;
+    bool m_titlesIndexed = false;
 };
 
 } // namespace arv::frontend

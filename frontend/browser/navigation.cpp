@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <random>
-#include <string>
 
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/catalogue_view.h"
-#include "frontend/browser/upper_case.h"
+#include "frontend/browser/title_index.h"
 #include "frontend/media/music.h"
 #include "frontend/media/sound_effects.h"
 #include "frontend/presentation/artwork.h"
@@ -64,12 +63,8 @@ ui::Control& Navigation::rowList() const {
     return m_main.rowList();
 }
 
-std::string Navigation::initialOf(int row) const {
-    const auto& items = rowList().items();
-    if (row < 0 || row >= static_cast<int>(items.size())) {
-        return {};
-    }
-    return upperCase(std::string_view(items[static_cast<std::size_t>(row)]).substr(0, 1));
+const TitleIndex& Navigation::titles() const {
+    return m_catalogueView.titles();
 }
 
 void Navigation::landOn(int row) {
@@ -125,24 +120,14 @@ void Navigation::NextLetter() {
     if (rowCount() == 0) {
         return;
     }
-    const std::string anchor = initialOf(letterAnchorRow);
-    int row = highlightedRow();
-    while (row < rowCount() - 1 && !(initialOf(row) > anchor)) {
-        ++row;
-    }
-    landOn(row);
+    landOn(titles().nextLetter(highlightedRow(), letterAnchorRow));
 }
 
 void Navigation::PreviousLetter() {
     if (rowCount() == 0) {
         return;
     }
-    const std::string anchor = initialOf(letterAnchorRow);
-    int row = highlightedRow();
-    while (row > 0 && !(initialOf(row) < anchor)) {
-        --row;
-    }
-    landOn(row);
+    landOn(titles().previousLetter(highlightedRow(), letterAnchorRow));
 }
 
 void Navigation::gNextPath() {

@@ -2,8 +2,6 @@
 // or previous directory, and to a random game.
 #pragma once
 
-#include <string>
-
 #include "platform/ui/event_loop.h"
 
 namespace arv::frontend {
@@ -14,6 +12,7 @@ class ListPage;
 class MainForm;
 class Music;
 class SoundEffects;
+class TitleIndex;
 struct BrowserHooks;
 struct BrowsingState;
 
@@ -40,6 +39,8 @@ public:
     int highlightedRow() const;
     void setHighlightedRow(int row);
     int rowCount() const;
+    // The titles of the row list, for letter jumps and the search.
+    const TitleIndex& titles() const;
     // Rows a page jump moves: twice the highlighted slot.
     int pageStep() const;
     // Page and letter jumps land on the first or last row at the ends and never wrap; they do
@@ -70,9 +71,6 @@ private:
     void showDirectory(int directory);
     void redraw();
     void landOn(int row);
-    // The first character of a row in upper case; "" for an empty title or a row that is not
-    // there, which sorts before every letter.
-    std::string initialOf(int row) const;
     ui::Control& rowList() const;
 
     Artwork& m_artwork;

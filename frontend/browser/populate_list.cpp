@@ -11,8 +11,6 @@
 
 namespace arv::frontend {
 
-namespace {} // namespace
-
 void CatalogueView::showDirectoryLogo(const VirtualDirectory& directory) {
     ui::Control* logo = m_main.findControl("logo");
     if (!logo) {
@@ -42,10 +40,20 @@ void CatalogueView::populateList() {
     for (std::size_t row = 0; row < rows.size(); ++row) {
         rowList.addItem(std::string(rows.description(row)));
     }
+    m_titlesDirectory = m_browsing.currentDirectory;
+    m_titlesIndexed = false;
     if (rowList.items().empty()) {
         rowList.addItem(kNoGamesEntry);
     }
     rowList.setListIndex(0);
+}
+
+const TitleIndex& CatalogueView::titles() {
+    if (!m_titlesIndexed) {
+        m_titles.rebuild(m_catalogue.list(m_titlesDirectory));
+        m_titlesIndexed = true;
+    }
+    return m_titles;
 }
 
 } // namespace arv::frontend

@@ -8,14 +8,13 @@
 
 #include "common/text_compare.h"
 #include "frontend/browser/navigation.h"
+#include "frontend/browser/title_index.h"
 #include "frontend/browser/upper_case.h"
-#include "frontend/catalogue/catalogue.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/preview_hooks.h"
 #include "frontend/presentation/skin_layout.h"
-#include "frontend/state/browsing_state.h"
 #include "frontend/state/key_bindings.h"
 
 namespace arv::frontend {
@@ -38,10 +37,9 @@ int wheelSize() {
 } // namespace
 
 SearchForm::SearchForm(const Collaborators& with)
-    : ui::Form(with.desktop, "frmSearch"), m_artwork(with.artwork), m_browsing(with.browsing),
-      m_catalogue(with.catalogue), m_keys(with.keys), m_listPage(with.listPage), m_main(with.main),
-      m_navigation(with.navigation), m_previewHooks(with.previewHooks),
-      m_skinScheme(with.skinScheme) {
+    : ui::Form(with.desktop, "frmSearch"), m_artwork(with.artwork), m_keys(with.keys),
+      m_listPage(with.listPage), m_main(with.main), m_navigation(with.navigation),
+      m_previewHooks(with.previewHooks), m_skinScheme(with.skinScheme) {
     ui::Control& frame = addControl("Shape1", ui::ControlKind::Shape);
     frame.setBorderWidth(kFrameWidth);
     ui::Control& first = addControl(kCharacterArray, ui::ControlKind::Label, 0);
@@ -174,31 +172,20 @@ std::string SearchForm::searchText() const {
 // A match below the highlight leaves the overlay up for the next one; a match found only
 // by starting over from the top hides it.
 void SearchForm::FindNext(const std::string& text) {
-    const DirectoryList& rows = m_catalogue.list(m_browsing.currentDirectory);
-    const int count = static_cast<int>(rows.size());
+    const TitleIndex& titles = m_navigation.titles();
+    const int count = titles.size();
     const int row = m_navigation.highlightedRow();
-    const auto matches = [&](int candidate) {
-        return upperCase(rows.description(static_cast<std::size_t>(candidate))).find(text) !=
-               std::string::npos;
-    };
     const auto highlight = [&](int found) {
         m_navigation.setHighlightedRow(found);
         m_listPage.RefreshList();
         m_artwork.cabRefresh();
     };
     const int start = row == count - 1 ? 0 : row + 1;
-    for (int candidate = std::max(start, 0); candidate < count; ++candidate) {
-        if (matches(candidate)) {
-            highlight(candidate);
-            return;
-        }
-    }
-    for (int candidate = 0; candidate < std::min(row, count); ++candidate) {
-        if (matches(candidate)) {
-            hide();
-            highlight(candidate);
-            return;
-        }
+    if (const auto below = titles.findContaining(text, start, count)) {
+        highlight(*below);
+    } else if (const auto above = titles.findContaining(text, 0, row)) {
+        hide();
+        highlight(*above);
     }
 }
 

@@ -11,13 +11,11 @@
 namespace arv::frontend {
 
 class Artwork;
-class Catalogue;
 class FrontEnd;
 class ListPage;
 class MainForm;
 class Navigation;
 struct BrowserHooks;
-struct BrowsingState;
 struct KeyBindings;
 struct PreviewHooks;
 struct SkinScheme;
@@ -26,8 +24,6 @@ class SearchForm final : public ui::Form {
 public:
     struct Collaborators {
         Artwork& artwork;
-        BrowsingState& browsing;
-        Catalogue& catalogue;
         ui::Desktop& desktop;
         KeyBindings& keys;
         ListPage& listPage;
@@ -57,8 +53,6 @@ private:
     int characterCount() const;
 
     Artwork& m_artwork;
-    BrowsingState& m_browsing;
-    Catalogue& m_catalogue;
     KeyBindings& m_keys;
     ListPage& m_listPage;
     MainForm& m_main;

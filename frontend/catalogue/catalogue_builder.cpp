@@ -36,14 +36,41 @@ DirectoryList CatalogueBuilder::SetupLists(std::string_view entries, long long u
     }
     std::erase_if(m_selected,
                   [this](std::size_t row) { return m_masterList.row(row).description.empty(); });
-    std::stable_sort(m_selected.begin(), m_selected.end(), [this](std::size_t a, std::size_t b) {
-        return lessIgnoreCase(m_masterList.row(a).description, m_masterList.row(b).description);
-    });
+    sortByTitle();
     DirectoryList list;
     for (const std::size_t row : m_selected) {
         list.append(m_masterList.row(row));
     }
     return list;
+}
+
+// The same order as lessIgnoreCase on the descriptions, on their lower-case copies side by
+// side in one text: a sort of 40000 rows then stays in the cache instead of visiting a master
+// list row for each comparison.
+void CatalogueBuilder::sortByTitle() {
+    std::string lowered;
+    std::vector<std::size_t> ends;
+    ends.reserve(m_selected.size());
+    for (const std::size_t row : m_selected) {
+        lowered += toLowerAscii(m_masterList.row(row).description);
+        ends.push_back(lowered.size());
+    }
+    struct Key {
+        std::string_view title;
+        std::size_t row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(m_selected.size());
+    for (std::size_t index = 0; index < m_selected.size(); ++index) {
+        const std::size_t begin = index == 0 ? 0 : ends[index - 1];
+        keys.push_back(
+            {std::string_view(lowered).substr(begin, ends[index] - begin), m_selected[index]});
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Key& a, const Key& b) { return a.title < b.title; });
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        m_selected[index] = keys[index].row;
+    }
 }
 
 void CatalogueBuilder::searchForEntries(std::string_view rule,
@@ -62,7 +89,7 @@ void CatalogueBuilder::search(std::string_view rule, const std::vector<FieldPatt
     if (!parsed) {
         return;
     }
-    for (std::size_t index = 0; index < m_masterList.size() && !full(); ++index) {
+    for (std::size_t index = 0; index < m_masterList.size(); ++index) {
         GameRecord& row = m_masterList.row(index);
         if (!entryMatches(row.field(parsed->field), parsed->pattern) ||
             (clones == Clones::Excluded && !row.isParent())) {

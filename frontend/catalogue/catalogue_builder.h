@@ -17,9 +17,6 @@ class RomLocator;
 
 class CatalogueBuilder final {
 public:
-    // Rows a directory holds while it is built; the list keeps the first kMaxRows by title.
-    static constexpr std::size_t kSelectionCapacity = DirectoryList::kMaxRows + 1;
-
     CatalogueBuilder(MasterList& masterList, RomLocator& roms)
         : m_masterList(masterList), m_roms(roms) {}
 
@@ -34,7 +31,7 @@ private:
     void searchForEntriesNoClones(std::string_view rule, const std::vector<FieldPattern>& filters);
     void search(std::string_view rule, const std::vector<FieldPattern>& filters, Clones clones);
     bool romPresent(const GameRecord& row, std::optional<std::size_t>& folder);
-    bool full() const { return m_selected.size() == kSelectionCapacity; }
+    void sortByTitle();
 
     MasterList& m_masterList;
     RomLocator& m_roms;

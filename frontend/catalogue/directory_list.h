@@ -1,5 +1,5 @@
-// `DirectoryList`: the sorted game rows of one virtual directory, kept compactly because 200
-// directories of up to 4000 rows live in memory for the whole run.
+// `DirectoryList`: the sorted game rows of one virtual directory, as many as it selects, kept
+// compactly because up to 200 of them live in memory for the whole run.
 #pragma once
 
 #include <array>
@@ -15,30 +15,29 @@ namespace arv::frontend {
 
 class DirectoryList final {
 public:
-    // Rows shown and cached per directory.
-    static constexpr std::size_t kMaxRows = 4000;
+    using Fields = std::array<std::string_view, GameRecord::kFieldCount>;
 
-    std::size_t size() const { return m_rows.size(); }
-    bool empty() const { return m_rows.empty(); }
-    bool full() const { return m_rows.size() == kMaxRows; }
+    std::size_t size() const { return m_ends.size() / GameRecord::kFieldCount; }
+    bool empty() const { return m_ends.empty(); }
+    // Characters of all fields of all rows together.
+    std::size_t textSize() const { return m_text.size(); }
 
     std::string_view field(std::size_t row, std::size_t field) const;
     std::string_view romName(std::size_t row) const { return field(row, 0); }
     std::string_view description(std::size_t row) const { return field(row, 1); }
     GameRecord record(std::size_t row) const;
 
-    // Adds a row at the end; ignored once the list is full.
+    // Adds a row at the end.
     void append(const GameRecord& record);
-    void clear() { m_rows.clear(); }
+    void append(const Fields& fields);
+    // Room for this many rows and characters, so a list read or built whole grows once.
+    void reserve(std::size_t rows, std::size_t characters);
+    void clear();
 
 private:
-    // The fields back to back in one string, with where each one ends.
-    struct Row {
-        std::string text;
-        std::array<std::uint32_t, GameRecord::kFieldCount> ends{};
-    };
-
-    std::vector<Row> m_rows;
+    // Every field of every row back to back in one text, and where each field ends in it.
+    std::string m_text;
+    std::vector<std::uint32_t> m_ends;
 };
 
 } // namespace arv::frontend

@@ -22,6 +22,7 @@ std::string listCachePath(const std::string& appDir, int directory) {
 bool writeListCache(FileSystem& fs, const std::string& appDir, int directory,
                     const DirectoryList& list) {
     std::string contents;
+    contents.reserve(list.textSize() + list.size() * (GameRecord::kFieldCount + 1));
     for (std::size_t row = 0; row < list.size(); ++row) {
         for (std::size_t field = 0; field < GameRecord::kFieldCount; ++field) {
             if (field > 0) {
@@ -42,12 +43,15 @@ DirectoryList readListCache(FileSystem& fs, const std::string& appDir, int direc
     if (!text) {
         return list;
     }
-    for (const std::string_view line : splitTextLines(*text)) {
-        const GameRecord record = parseRecordLine(line);
-        if (record.romName.empty() || list.full()) {
+    const std::vector<std::string_view> lines = splitTextLines(*text);
+    list.reserve(lines.size(), text->size());
+    for (const std::string_view line : lines) {
+        const std::string clean = cleanRecordLine(line);
+        const DirectoryList::Fields fields = splitRecordFields(clean);
+        if (fields[0].empty()) {
             break;
         }
-        list.append(record);
+        list.append(fields);
     }
     return list;
 }

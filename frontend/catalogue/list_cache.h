@@ -18,8 +18,8 @@ std::string listCachePath(const std::string& appDir, int directory);
 bool writeListCache(FileSystem& fs, const std::string& appDir, int directory,
                     const DirectoryList& list);
 
-// The rows of a cache file, up to the first line without a set name and at most
-// DirectoryList::kMaxRows; lines with fewer than 14 fields leave the rest empty.
+// The rows of a cache file, up to the first line without a set name; lines with fewer than
+// 14 fields leave the rest empty.
 DirectoryList readListCache(FileSystem& fs, const std::string& appDir, int directory);
 
 } // namespace arv::frontend

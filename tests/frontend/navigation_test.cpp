@@ -1,6 +1,8 @@
 // Moving the highlight with held keys: rows, pages, letters with their anchor, directories
-// and the random game, on the virtual clock at the default scroll rate.
+// and the random game, on the virtual clock at the default scroll rate, in short directories
+// and in one longer than 4000 rows.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,44 @@ TEST_F(BrowserTest, RandomGameNeverComesFromTheLastDirectoryAndLaunches) {
         EXPECT_LT(row(frontEnd), 49);
     }
     EXPECT_EQ(launches, 5);
+}
+
+// 4500 titles, 180 per initial from A to Y.
+std::vector<std::string> longDirectory() {
+    std::vector<std::string> titles;
+    for (int row = 0; row < 4500; ++row) {
+        titles.push_back(std::string(1, static_cast<char>('A' + row / 180)) + " Game " +
+                         std::to_string(10000 + row));
+    }
+    return titles;
+}
+
+TEST_F(BrowserTest, EveryRowOfALongDirectoryIsShownAndReached) {
+    FrontEnd& frontEnd = startBrowsing({longDirectory(), longDirectory()}, savedAt(4400));
+    ASSERT_EQ(frontEnd.navigation.rowCount(), 4500);
+    ASSERT_EQ(row(frontEnd), 4400) << "the saved row is restored";
+    press(kRight, kOnePageTick);
+    EXPECT_EQ(row(frontEnd), 4410);
+    keyDown(kShiftKey);
+    press(kLeft, kOnePageTick);
+    EXPECT_EQ(row(frontEnd), 4319) << "the last X";
+    press(kRight, kOnePageTick);
+    EXPECT_EQ(row(frontEnd), 4320) << "the first Y";
+    press(kRight, kOnePageTick);
+    EXPECT_EQ(row(frontEnd), 4499);
+    EXPECT_EQ(frontEnd.main.listLabel(5).text(), "Y Game 14499");
+    keyUp(kShiftKey);
+
+    int beyondFourThousand = 0;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        keyDown('C');
+        press(ui::vk::kControl, 10, ui::kCtrlMask);
+        keyUp('C');
+        runFor(7);
+        EXPECT_LT(row(frontEnd), 4499);
+        beyondFourThousand += row(frontEnd) >= 4000 ? 1 : 0;
+    }
+    EXPECT_GT(beyondFourThousand, 0) << "the random game comes from the whole directory";
 }
 
 } // namespace

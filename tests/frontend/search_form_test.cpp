@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,20 @@ TEST_F(SearchTest, OverlayHoldsEveryCharacterWhateverTheLettersWidths) {
     EXPECT_EQ(character(frontEnd, 0), "i");
     expectAllInside();
     EXPECT_DOUBLE_EQ(overlay.width(), 100 + 250 + 250 + 100) << "_ gave the margin";
+}
+
+TEST_F(SearchTest, FindsTitlesBeyondRowFourThousand) {
+    std::vector<std::string> titles;
+    for (int row = 0; row < 4500; ++row) {
+        titles.push_back("Game " + std::to_string(10000 + row));
+    }
+    titles[4321] = "Game Zzyzx";
+    FrontEnd& frontEnd = startSearching(std::move(titles), 4400);
+    ASSERT_EQ(row(frontEnd), 4400);
+    type(frontEnd, "zz");
+    select();
+    EXPECT_EQ(row(frontEnd), 4321) << "found above the highlight";
+    EXPECT_FALSE(frontEnd.searchForm.shown());
 }
 
 } // namespace

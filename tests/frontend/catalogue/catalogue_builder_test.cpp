@@ -1,5 +1,5 @@
 // Building a directory from the master list on real ROM folders and cfgs files: selection
-// forms, the clone rule, filters, the ROM test, sorting and the row limit.
+// forms, the clone rule, filters, the ROM test, sorting, and lists of any length.
 #include <string>
 #include <vector>
 
@@ -226,20 +226,23 @@ TEST_F(CatalogueBuilderTest, ExtensionComesFromTheEmulatorsCfgOrTheTemplate) {
     EXPECT_EQ(GetExtension(fs, root(), "../../evil"), ".zip");
 }
 
-TEST_F(CatalogueBuilderTest, AtMostFourThousandRowsAreKeptFirstByTitle) {
+TEST_F(CatalogueBuilderTest, EveryRowSelectedIsKeptByTitleBeyondFourThousand) {
+    constexpr int kSelected = 4500;
     std::vector<Game> games;
-    for (int index = 0; index < 4001; ++index) {
+    for (int index = 0; index < kSelected; ++index) {
         const std::string name = "g" + std::to_string(index);
         writeFile("many/" + name + ".zip", "");
-        // Selected in reverse title order, so the row left out is the first selected.
+        // Selected in reverse title order, so the first selected row sorts last.
         games.push_back({name, "Title " + std::to_string(20000 - index), ""});
     }
     romPaths = {path("many/")};
     masterList.load(listText(games), "");
     const DirectoryList list = build("5=MAME", 0);
-    ASSERT_EQ(list.size(), 4000u);
-    EXPECT_EQ(list.description(0), "Title 16000");
-    EXPECT_EQ(list.description(3999), "Title 19999");
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(kSelected));
+    EXPECT_EQ(list.description(0), "Title 15501");
+    EXPECT_EQ(list.description(3999), "Title 19500");
+    EXPECT_EQ(list.description(kSelected - 1), "Title 20000");
+    EXPECT_EQ(list.romName(kSelected - 1), "g0");
 }
 
 } // namespace
