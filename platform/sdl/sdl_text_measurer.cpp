@@ -8,6 +8,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/ui/text_layout.h"
+
 namespace arv::sdl {
 
 namespace {
@@ -119,22 +121,6 @@ std::string latin1ToUtf8(std::string_view text) {
     return utf8;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (;;) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        if (end == std::string_view::npos) {
-            return lines;
-        }
-        text.remove_prefix(end + 1);
-    }
-}
-
 int pixelSizeForPoints(double points) {
     return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
 }
@@ -199,7 +185,7 @@ ui::TextExtent SdlTextMeasurer::measureText(const ui::FontSpec& wanted, std::str
     if (!font) {
         return {};
     }
-    const std::vector<std::string_view> lines = splitLines(text);
+    const std::vector<std::string_view> lines = ui::splitLines(text);
     int widest = 0;
     for (const std::string_view line : lines) {
         int width = 0;

@@ -19,9 +19,6 @@ namespace arv::sdl {
 // Programs keep text in 8-bit Latin-1; SDL2_ttf wants UTF-8.
 std::string latin1ToUtf8(std::string_view text);
 
-// Splits at "\r\n" or "\n"; an empty text is one empty line.
-std::vector<std::string_view> splitLines(std::string_view text);
-
 // The longest start of the UTF-8 `line` that, followed by "…", is at most `width` pixels wide in
 // `font`, with that ellipsis; blanks before it are dropped.
 std::string withEllipsis(TTF_Font* font, std::string_view line, int width);

@@ -29,25 +29,33 @@ void wrapLine(TextMeasurer& measurer, const FontSpec& font, std::string_view lin
 
 } // namespace
 
-std::vector<std::string> layOutLines(TextMeasurer& measurer, const FontSpec& font,
-                                     std::string_view text, Twips wrapWidth) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
     for (;;) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        if (wrapWidth > 0) {
-            wrapLine(measurer, font, line, wrapWidth, lines);
-        } else {
-            lines.emplace_back(line);
-        }
+        lines.push_back(line);
         if (end == std::string_view::npos) {
             return lines;
         }
         text.remove_prefix(end + 1);
     }
+}
+
+std::vector<std::string> layOutLines(TextMeasurer& measurer, const FontSpec& font,
+                                     std::string_view text, Twips wrapWidth) {
+    std::vector<std::string> lines;
+    for (const std::string_view line : splitLines(text)) {
+        if (wrapWidth > 0) {
+            wrapLine(measurer, font, line, wrapWidth, lines);
+        } else {
+            lines.emplace_back(line);
+        }
+    }
+    return lines;
 }
 
 TextExtent measureLines(TextMeasurer& measurer, const FontSpec& font,

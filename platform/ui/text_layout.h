@@ -11,8 +11,11 @@
 
 namespace arv::ui {
 
-// The lines of `text` ("\r\n" or "\n" end a line); with `wrapWidth` above 0 each line is also
-// broken at blanks so that it fits that width, a word wider than it keeping a line of its own.
+// The lines of `text`: "\r\n" or "\n" end a line, and an empty text is one empty line.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+// Those lines; with `wrapWidth` above 0 each is also broken at blanks so that it fits that width, a
+// word wider than it keeping a line of its own.
 std::vector<std::string> layOutLines(TextMeasurer& measurer, const FontSpec& font,
                                      std::string_view text, Twips wrapWidth);
 
