@@ -194,12 +194,15 @@ std::size_t rescan(const std::string& appDir, Tests tests) {
     CatalogueBuilder builder(masterList, *roms);
     std::size_t rows = 0;
     int index = 0;
+    createListsFolder(fs, appDir);
+    const std::unique_ptr<FileBatch> caches = fs.beginBatch();
     for (const DirectoryDefinition& definition : dirs->directories) {
         const DirectoryList list = builder.SetupLists(
             definition.entries, definition.directory.useClones, definition.filters);
-        writeListCache(fs, appDir, index++, list);
+        writeListCache(*caches, appDir, index++, list);
         rows += list.size();
     }
+    caches->commit();
     return rows;
 }
 

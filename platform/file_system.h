@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,19 @@ struct FileStamp {
     std::uint64_t size = 0;
     std::int64_t modifiedNanoseconds = 0;
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// Files replaced together. Each is written to a temporary file beside its target as it is
+// added; commit() makes them all durable with one sync, then renames each over its target, so
+// a power cut leaves every file old or new, never half. What is not committed is removed.
+class FileBatch {
+public:
+    virtual ~FileBatch() = default;
+    // The folder must exist.
+    virtual bool add(std::string_view path, std::string_view contents,
+                     std::string* error = nullptr) = 0;
+    // Answers false when a file could not be put in place; the others still are.
+    virtual bool commit(std::string* error = nullptr) = 0;
 };
 
 class FileSystem {
@@ -37,6 +51,8 @@ public:
     // one, never half. The folder must exist.
     virtual bool writeFileAtomic(std::string_view path, std::string_view contents,
                                  std::string* error = nullptr) = 0;
+    // Many files replaced for the price of one sync, where writeFileAtomic syncs each.
+    virtual std::unique_ptr<FileBatch> beginBatch() = 0;
     virtual bool copyFile(std::string_view from, std::string_view to,
                           std::string* error = nullptr) = 0;
     virtual bool removeFile(std::string_view path) = 0;

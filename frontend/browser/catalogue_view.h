@@ -79,7 +79,8 @@ private:
     // Lets pending events run, as the rescan does at two points; false when one ended the
     // program.
     bool letEventsRun();
-    void buildDirectory(CatalogueBuilder& builder, const DirectoryDefinition& definition);
+    void buildDirectory(CatalogueBuilder& builder, FileBatch& caches,
+                        const DirectoryDefinition& definition);
     // The front end cannot browse without the file, so a missing or damaged one ends it.
     std::optional<DirsFile> readDirsFile();
 

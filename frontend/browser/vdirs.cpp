@@ -1,8 +1,10 @@
 // The two readers of dirs.ini: the rescan's, which builds and caches every directory, and
 // start-up's, which takes only what the browser shows.
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "common/ignore_failure.h"
 #include "common/paths.h"
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/catalogue_texts.h"
@@ -11,6 +13,7 @@
 #include "frontend/catalogue/catalogue_builder.h"
 #include "frontend/catalogue/current_directory_cache.h"
 #include "frontend/catalogue/dirs_file.h"
+#include "frontend/catalogue/list_cache.h"
 #include "frontend/catalogue/number_text.h"
 #include "frontend/catalogue/rom_locator.h"
 #include "frontend/presentation/main_form.h"
@@ -43,13 +46,13 @@ std::optional<DirsFile> CatalogueView::readDirsFile() {
     return file;
 }
 
-void CatalogueView::buildDirectory(CatalogueBuilder& builder,
+void CatalogueView::buildDirectory(CatalogueBuilder& builder, FileBatch& caches,
                                    const DirectoryDefinition& definition) {
     const int index = m_browsing.currentDirectory;
     showStatus(kCheckingStatus + signedNumberText(index));
     m_catalogue.listFor(index) =
         builder.SetupLists(definition.entries, definition.directory.useClones, definition.filters);
-    WriteLists(m_fs, m_appDir, m_catalogue, m_browsing.currentDirectory);
+    WriteLists(caches, m_appDir, m_catalogue, m_browsing.currentDirectory);
 }
 
 void CatalogueView::OpenVdirs(DirsFile& file) {
@@ -57,12 +60,15 @@ void CatalogueView::OpenVdirs(DirsFile& file) {
     takeFolders(catalogue, file);
     RescanRomLocator roms(m_fs, m_appDir, catalogue.romPaths);
     CatalogueBuilder builder(catalogue.masterList, roms);
+    ignoreFailure([&] { return createListsFolder(m_fs, m_appDir); });
+    const std::unique_ptr<FileBatch> caches = m_fs.beginBatch();
     m_browsing.currentDirectory = 0;
     for (const DirectoryDefinition& definition : file.directories) {
         catalogue.directories.push_back(definition.directory);
-        buildDirectory(builder, definition);
+        buildDirectory(builder, *caches, definition);
         ++m_browsing.currentDirectory;
     }
+    ignoreFailure([&] { return caches->commit(); });
     catalogue.currentExtension = roms.currentExtension();
     m_browsing.lastDirectory = m_browsing.currentDirectory - 1;
     m_main.statusLabel().setVisible(false);

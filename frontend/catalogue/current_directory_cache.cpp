@@ -7,9 +7,10 @@
 
 namespace arv::frontend {
 
-void WriteLists(FileSystem& fs, const std::string& appDir, const Catalogue& catalogue,
+void WriteLists(FileBatch& caches, const std::string& appDir, const Catalogue& catalogue,
                 int directory) {
-    ignoreFailure([&] { return writeListCache(fs, appDir, directory, catalogue.list(directory)); });
+    ignoreFailure(
+        [&] { return writeListCache(caches, appDir, directory, catalogue.list(directory)); });
 }
 
 void loadIntoArray(FileSystem& fs, const std::string& appDir, Catalogue& catalogue, int directory) {

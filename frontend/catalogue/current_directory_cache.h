@@ -9,8 +9,9 @@ namespace arv::frontend {
 
 class Catalogue;
 
-// A cache that cannot be written leaves the old file; the directory is still shown.
-void WriteLists(FileSystem& fs, const std::string& appDir, const Catalogue& catalogue,
+// Adds the directory's cache file to the rescan's `caches`. A cache that cannot be written
+// leaves the old file; the directory is still shown.
+void WriteLists(FileBatch& caches, const std::string& appDir, const Catalogue& catalogue,
                 int directory);
 // Replaces the directory's list with its cache file's rows.
 void loadIntoArray(FileSystem& fs, const std::string& appDir, Catalogue& catalogue, int directory);

@@ -19,7 +19,11 @@ std::string listCachePath(const std::string& appDir, int directory) {
     return joinPath(joinPath(appDir, kListsFolder), signedNumberText(directory) + ".lst");
 }
 
-bool writeListCache(FileSystem& fs, const std::string& appDir, int directory,
+bool createListsFolder(FileSystem& fs, const std::string& appDir) {
+    return fs.createDirectory(joinPath(appDir, kListsFolder));
+}
+
+bool writeListCache(FileBatch& caches, const std::string& appDir, int directory,
                     const DirectoryList& list) {
     std::string contents;
     contents.reserve(list.textSize() + list.size() * (GameRecord::kFieldCount + 1));
@@ -32,9 +36,7 @@ bool writeListCache(FileSystem& fs, const std::string& appDir, int directory,
         }
         contents += "\r\n";
     }
-    const std::string folder = joinPath(appDir, kListsFolder);
-    return fs.createDirectory(folder) &&
-           fs.writeFileAtomic(listCachePath(appDir, directory), contents);
+    return caches.add(listCachePath(appDir, directory), contents);
 }
 
 DirectoryList readListCache(FileSystem& fs, const std::string& appDir, int directory) {

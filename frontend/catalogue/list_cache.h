@@ -13,9 +13,12 @@ namespace arv::frontend {
 // go, so directory 0's file is " 0.lst".
 std::string listCachePath(const std::string& appDir, int directory);
 
-// Replaces the cache file with the list's rows, one "|" line each; the lists folder is made
-// when missing. False when the file could not be written.
-bool writeListCache(FileSystem& fs, const std::string& appDir, int directory,
+// Makes the lists folder when missing; false when it cannot be made.
+bool createListsFolder(FileSystem& fs, const std::string& appDir);
+
+// Adds the cache file with the list's rows, one "|" line each, to `caches`, which replaces
+// every file of a rescan at once. The lists folder must exist.
+bool writeListCache(FileBatch& caches, const std::string& appDir, int directory,
                     const DirectoryList& list);
 
 // The rows of a cache file, up to the first line without a set name; lines with fewer than

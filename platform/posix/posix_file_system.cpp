@@ -231,6 +231,56 @@ bool replaceThroughTemp(const std::string& target, const FillFunction& fill,
     return fail(error, std::move(failure));
 }
 
+// Replacing a file keeps its permissions; a new one gets the usual ones from the umask.
+std::optional<mode_t> permissionsToKeep(const std::string& target) {
+    if (const auto existing = statOf(target); existing && S_ISREG(existing->st_mode)) {
+        return existing->st_mode & kPermissionBits;
+    }
+    return std::nullopt;
+}
+
+// Writes `contents` to a new temporary file beside `target`, unsynced; its path, or nullopt.
+std::optional<std::string> writeUnsyncedTemp(const std::string& target, std::string_view contents,
+                                             std::string* error) {
+    if (fileNameOf(target).empty()) {
+        fail(error, "no file name in \"" + target + "\"");
+        return std::nullopt;
+    }
+    std::string temp;
+    UniqueFd fd = createTempBeside(target, temp);
+    if (!fd) {
+        fail(error, systemFailure("cannot create a temporary file for", target));
+        return std::nullopt;
+    }
+    const std::optional<mode_t> permissions = permissionsToKeep(target);
+    if (writeAll(fd.get(), contents) && (!permissions || fchmod(fd.get(), *permissions) == 0) &&
+        fd.close() == 0) {
+        return temp;
+    }
+    fail(error, systemFailure("cannot write", temp));
+    fd.close();
+    ::unlink(temp.c_str());
+    return std::nullopt;
+}
+
+// One sync of each file system holding a folder of `files`.
+bool syncFileSystemsOf(const std::vector<std::string>& files, std::string* error) {
+    std::vector<std::string> folders;
+    for (const std::string& file : files) {
+        const std::string folder = parentFolderOf(file);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(folder);
+        }
+    }
+    for (const std::string& folder : folders) {
+        UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!fd || ::syncfs(fd.get()) != 0) {
+            return fail(error, systemFailure("cannot sync the files in", folder));
+        }
+    }
+    return true;
+}
+
 bool nameOrder(const std::string& a, const std::string& b) {
     if (lessIgnoreCase(a, b)) {
         return true;
@@ -324,11 +374,7 @@ std::optional<std::string> PosixFileSystem::readFile(std::string_view path) {
 bool PosixFileSystem::writeFileAtomic(std::string_view path, std::string_view contents,
                                       std::string* error) {
     const std::string target = resolve(path);
-    // Replacing a file keeps its permissions; a new one gets the usual ones from the umask.
-    std::optional<mode_t> permissions;
-    if (const auto existing = statOf(target); existing && S_ISREG(existing->st_mode)) {
-        permissions = existing->st_mode & kPermissionBits;
-    }
+    const std::optional<mode_t> permissions = permissionsToKeep(target);
     const auto fill = [&](int fd, std::string& failure) {
         if (!writeAll(fd, contents)) {
             failure = systemFailure("cannot write", target);
@@ -339,6 +385,60 @@ bool PosixFileSystem::writeFileAtomic(std::string_view path, std::string_view co
     const bool written = replaceThroughTemp(target, fill, permissions, error);
     forgetFolderOf(target);
     return written;
+}
+
+class PosixFileBatch final : public FileBatch {
+public:
+    explicit PosixFileBatch(PosixFileSystem& fs) : m_fs(fs) {}
+    ~PosixFileBatch() override { removeTemps(); }
+    PosixFileBatch(const PosixFileBatch&) = delete;
+    PosixFileBatch& operator=(const PosixFileBatch&) = delete;
+
+    bool add(std::string_view path, std::string_view contents, std::string* error) override {
+        std::string target = m_fs.resolve(path);
+        auto temp = writeUnsyncedTemp(target, contents, error);
+        if (!temp) {
+            return false;
+        }
+        m_temps.push_back(std::move(*temp));
+        m_targets.push_back(std::move(target));
+        return true;
+    }
+
+    bool commit(std::string* error) override {
+        if (!syncFileSystemsOf(m_temps, error)) {
+            removeTemps();
+            return false;
+        }
+        bool allReplaced = true;
+        for (std::size_t index = 0; index < m_temps.size(); ++index) {
+            if (::rename(m_temps[index].c_str(), m_targets[index].c_str()) != 0) {
+                allReplaced = fail(error, systemFailure("cannot replace", m_targets[index]));
+                ::unlink(m_temps[index].c_str());
+            }
+            m_fs.forgetFolderOf(m_targets[index]);
+        }
+        m_temps.clear();
+        m_targets.clear();
+        return allReplaced;
+    }
+
+private:
+    void removeTemps() {
+        for (const std::string& temp : m_temps) {
+            ::unlink(temp.c_str());
+        }
+        m_temps.clear();
+        m_targets.clear();
+    }
+
+    PosixFileSystem& m_fs;
+    std::vector<std::string> m_temps;
+    std::vector<std::string> m_targets;
+};
+
+std::unique_ptr<FileBatch> PosixFileSystem::beginBatch() {
+    return std::make_unique<PosixFileBatch>(*this);
 }
 
 bool PosixFileSystem::copyFile(std::string_view from, std::string_view to, std::string* error) {

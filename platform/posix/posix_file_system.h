@@ -23,6 +23,7 @@ public:
     std::optional<std::string> readFile(std::string_view path) override;
     bool writeFileAtomic(std::string_view path, std::string_view contents,
                          std::string* error = nullptr) override;
+    std::unique_ptr<FileBatch> beginBatch() override;
     bool copyFile(std::string_view from, std::string_view to,
                   std::string* error = nullptr) override;
     bool removeFile(std::string_view path) override;
@@ -35,6 +36,8 @@ public:
     void invalidateCache() override;
 
 private:
+    friend class PosixFileBatch;
+
     enum class EntryKind { File, Directory, Other };
 
     struct FolderEntry {

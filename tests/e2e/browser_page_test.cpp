@@ -106,7 +106,8 @@ TEST_F(BrowserPageTest, DamagedScreenshotShowsThePlaceholderAndIsNamedOnce) {
         "wait 200\n" + there + back + there + back + "dump " + path("dump.json") + "\n";
     const ProgramResult result = runProgram(programPath("Arvello"), script, Backend::Headless);
     ASSERT_EQ(result.exitStatus, 0) << result.output;
-    const Json& screen = control(form(readDump("dump.json"), "Main"), "screen");
+    const Json dump = readDump("dump.json");
+    const Json& screen = control(form(dump, "Main"), "screen");
     EXPECT_TRUE(screen["visible"].flag);
     EXPECT_TRUE(screen["picture"].text.ends_with("screen32.jpg")) << screen["picture"].text;
     const std::string named = "picture " + path("art/snap/dkong.png") + " not shown";

@@ -132,7 +132,8 @@ TEST_F(RomFolderLaunchTest, GameInAFolderWithABlankReachesTheEmulatorWhole) {
     EXPECT_EQ(readFile("child.txt"), path("emu") + "\n" + path("SNES Roms/zelda3.sfc") +
                                          "\n--write\n" + path("child.txt") + "\n");
     EXPECT_EQ(readFile("arv_log.txt"), logLine(ARV_TEST_CHILD) + "\r\n");
-    const Json& main = form(readDump("after.json"), "Main");
+    const Json after = readDump("after.json");
+    const Json& main = form(after, "Main");
     EXPECT_FALSE(control(main, "lblStatus")["visible"].flag);
     EXPECT_FALSE(timer(main, "timLaunchError")["enabled"].flag);
 }
@@ -149,7 +150,8 @@ TEST_F(RomFolderLaunchTest, EmulatorNotInstalledIsNamedForFourSeconds) {
     EXPECT_TRUE(control(main, "lblStatus")["visible"].flag);
     EXPECT_TRUE(timer(main, "timLaunchError")["enabled"].flag);
     EXPECT_FALSE(after["state"]["launchBusy"].flag);
-    const Json& later = form(readDump("later.json"), "Main");
+    const Json laterDump = readDump("later.json");
+    const Json& later = form(laterDump, "Main");
     EXPECT_FALSE(control(later, "lblStatus")["visible"].flag);
     EXPECT_EQ(control(later, "lblStatus")["text"].text, "");
     EXPECT_FALSE(timer(later, "timLaunchError")["enabled"].flag);

@@ -33,7 +33,10 @@ TEST_F(ListCacheTest, EveryRowIsWrittenAndReadBack) {
         for (int index = 0; index < rows; ++index) {
             list.append(gameNumber(index));
         }
-        ASSERT_TRUE(writeListCache(fs, root(), 3, list));
+        ASSERT_TRUE(createListsFolder(fs, root()));
+        const auto caches = fs.beginBatch();
+        ASSERT_TRUE(writeListCache(*caches, root(), 3, list));
+        ASSERT_TRUE(caches->commit());
         const std::string text = readFile("lists/ 3.lst");
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), rows);
         EXPECT_TRUE(text.ends_with("g" + std::to_string(rows - 1) + "|Title " +

@@ -122,6 +122,48 @@ TEST_F(PosixFileSystemTest, FailedWriteReportsWhyAndLeavesNothingBehind) {
     }
 }
 
+TEST_F(PosixFileSystemTest, BatchReplacesItsFilesOnlyWhenCommitted) {
+    writeFile("AppDir/lists/ 0.lst", "old 0");
+    stdfs::permissions(path("AppDir/lists/ 0.lst"), static_cast<stdfs::perms>(0640));
+    const auto before = allEntries();
+    {
+        const auto dropped = m_files.beginBatch();
+        ASSERT_TRUE(dropped->add(root() + "AppDir/lists/ 0.lst", "dropped"));
+    }
+    EXPECT_EQ(allEntries(), before) << "an uncommitted batch leaves no file behind";
+    EXPECT_EQ(readFile("AppDir/lists/ 0.lst"), "old 0");
+
+    const auto batch = m_files.beginBatch();
+    ASSERT_TRUE(batch->add(root() + "APPDIR/LISTS/ 0.lst", "new 0"));
+    ASSERT_TRUE(batch->add(root() + "AppDir/lists/ 1.lst", "new 1"));
+    EXPECT_EQ(readFile("AppDir/lists/ 0.lst"), "old 0") << "nothing replaced before the commit";
+    EXPECT_FALSE(m_files.fileExists(root() + "AppDir/lists/ 1.lst"));
+    std::string error;
+    ASSERT_TRUE(batch->commit(&error)) << error;
+    EXPECT_EQ(readFile("AppDir/lists/ 0.lst"), "new 0");
+    EXPECT_EQ(m_files.readFile(root() + "AppDir/lists/ 1.lst"), "new 1");
+    EXPECT_EQ(permissionsOf(path("AppDir/lists/ 0.lst")), static_cast<stdfs::perms>(0640));
+    EXPECT_EQ(
+        std::distance(stdfs::directory_iterator(path("AppDir/lists")), stdfs::directory_iterator()),
+        2);
+}
+
+TEST_F(PosixFileSystemTest, BatchTellsWhatItCouldNotReplace) {
+    const auto batch = m_files.beginBatch();
+    std::string error;
+    EXPECT_FALSE(batch->add(root() + "Missing/ 0.lst", "x", &error));
+    EXPECT_FALSE(error.empty());
+    ASSERT_TRUE(batch->add(root() + "AppDir/themes", "a folder in the way"));
+    ASSERT_TRUE(batch->add(root() + "AppDir/lists/ 1.lst", "new 1"));
+    error.clear();
+    EXPECT_FALSE(batch->commit(&error));
+    EXPECT_NE(error.find("AppDir/themes"), std::string::npos) << error;
+    EXPECT_EQ(readFile("AppDir/lists/ 1.lst"), "new 1") << "the other files are still replaced";
+    EXPECT_EQ(
+        std::distance(stdfs::directory_iterator(path("AppDir/lists")), stdfs::directory_iterator()),
+        1);
+}
+
 TEST_F(PosixFileSystemTest, ListFilesMatchesPatternsAndSortsWithoutCase) {
     for (const char* name : {"b.PNG", "B.png", "a.png", "A.jpg", "c.gif", "C.Jpg"}) {
         writeFile(std::string("Pics/") + name, "");
