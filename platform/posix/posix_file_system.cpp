@@ -190,46 +190,18 @@ UniqueFd createTempBeside(const std::string& target, std::string& tempPath) {
     return UniqueFd(-1);
 }
 
-// Gives the filled temporary file its permissions, flushes it and renames it over the
-// target; returns why that failed, or "" on success.
-std::string commitTemp(UniqueFd& fd, const std::string& temp, const std::string& target,
-                       std::optional<mode_t> permissions) {
-    if (permissions && fchmod(fd.get(), *permissions) != 0) {
-        return systemFailure("cannot set the permissions of", temp);
-    }
-    if (fsync(fd.get()) != 0 || fd.close() != 0) {
-        return systemFailure("cannot write", temp);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        return systemFailure("cannot replace", target);
-    }
-    return {};
-}
+// A temporary file beside its target, filled and given its permissions, still open.
+struct FilledTemp {
+    UniqueFd fd;
+    std::string path;
 
-// Writes a new file beside `target` and renames it over the target, so a reader or a crash
-// sees the old file or the new one. The temporary file never outlives a failure.
-bool replaceThroughTemp(const std::string& target, const FillFunction& fill,
-                        std::optional<mode_t> permissions, std::string* error) {
-    if (fileNameOf(target).empty()) {
-        return fail(error, "no file name in \"" + target + "\"");
+    // Closes and removes it; `failure` says why, for the caller's answer.
+    bool discard(std::string* error, std::string failure) {
+        fd.close();
+        ::unlink(path.c_str());
+        return fail(error, std::move(failure));
     }
-    std::string temp;
-    UniqueFd fd = createTempBeside(target, temp);
-    if (!fd) {
-        return fail(error, systemFailure("cannot create a temporary file for", target));
-    }
-    std::string failure;
-    const bool filled = fill(fd.get(), failure);
-    if (filled) {
-        failure = commitTemp(fd, temp, target, permissions);
-    }
-    if (filled && failure.empty()) {
-        return true;
-    }
-    fd.close();
-    ::unlink(temp.c_str());
-    return fail(error, std::move(failure));
-}
+};
 
 // Replacing a file keeps its permissions; a new one gets the usual ones from the umask.
 std::optional<mode_t> permissionsToKeep(const std::string& target) {
@@ -239,28 +211,72 @@ std::optional<mode_t> permissionsToKeep(const std::string& target) {
     return std::nullopt;
 }
 
-// Writes `contents` to a new temporary file beside `target`, unsynced; its path, or nullopt.
-std::optional<std::string> writeUnsyncedTemp(const std::string& target, std::string_view contents,
-                                             std::string* error) {
+// The temporary file never outlives a failure.
+std::optional<FilledTemp> fillTempBeside(const std::string& target, const FillFunction& fill,
+                                         std::optional<mode_t> permissions, std::string* error) {
     if (fileNameOf(target).empty()) {
         fail(error, "no file name in \"" + target + "\"");
         return std::nullopt;
     }
-    std::string temp;
-    UniqueFd fd = createTempBeside(target, temp);
-    if (!fd) {
+    std::string path;
+    FilledTemp temp{createTempBeside(target, path), path};
+    if (!temp.fd) {
         fail(error, systemFailure("cannot create a temporary file for", target));
         return std::nullopt;
     }
-    const std::optional<mode_t> permissions = permissionsToKeep(target);
-    if (writeAll(fd.get(), contents) && (!permissions || fchmod(fd.get(), *permissions) == 0) &&
-        fd.close() == 0) {
-        return temp;
+    std::string failure;
+    if (!fill(temp.fd.get(), failure)) {
+        temp.discard(error, std::move(failure));
+        return std::nullopt;
     }
-    fail(error, systemFailure("cannot write", temp));
-    fd.close();
-    ::unlink(temp.c_str());
-    return std::nullopt;
+    if (permissions && fchmod(temp.fd.get(), *permissions) != 0) {
+        temp.discard(error, systemFailure("cannot set the permissions of", temp.path));
+        return std::nullopt;
+    }
+    return temp;
+}
+
+// Writes a new file beside `target`, flushes it and renames it over the target, so a reader or
+// a crash sees the old file or the new one.
+bool replaceThroughTemp(const std::string& target, const FillFunction& fill,
+                        std::optional<mode_t> permissions, std::string* error) {
+    auto temp = fillTempBeside(target, fill, permissions, error);
+    if (!temp) {
+        return false;
+    }
+    if (fsync(temp->fd.get()) != 0 || temp->fd.close() != 0) {
+        return temp->discard(error, systemFailure("cannot write", temp->path));
+    }
+    if (::rename(temp->path.c_str(), target.c_str()) != 0) {
+        return temp->discard(error, systemFailure("cannot replace", target));
+    }
+    return true;
+}
+
+// Fills a temporary file for `target` with `contents`.
+FillFunction writingContents(const std::string& target, std::string_view contents) {
+    return [&target, contents](int fd, std::string& failure) {
+        if (!writeAll(fd, contents)) {
+            failure = systemFailure("cannot write", target);
+            return false;
+        }
+        return true;
+    };
+}
+
+// Writes `contents` to a new temporary file beside `target`, unsynced; its path, or nullopt.
+std::optional<std::string> writeUnsyncedTemp(const std::string& target, std::string_view contents,
+                                             std::string* error) {
+    auto temp =
+        fillTempBeside(target, writingContents(target, contents), permissionsToKeep(target), error);
+    if (!temp) {
+        return std::nullopt;
+    }
+    if (temp->fd.close() != 0) {
+        temp->discard(error, systemFailure("cannot write", temp->path));
+        return std::nullopt;
+    }
+    return std::move(temp->path);
 }
 
 // One sync of each file system holding a folder of `files`.
@@ -374,15 +390,8 @@ std::optional<std::string> PosixFileSystem::readFile(std::string_view path) {
 bool PosixFileSystem::writeFileAtomic(std::string_view path, std::string_view contents,
                                       std::string* error) {
     const std::string target = resolve(path);
-    const std::optional<mode_t> permissions = permissionsToKeep(target);
-    const auto fill = [&](int fd, std::string& failure) {
-        if (!writeAll(fd, contents)) {
-            failure = systemFailure("cannot write", target);
-            return false;
-        }
-        return true;
-    };
-    const bool written = replaceThroughTemp(target, fill, permissions, error);
+    const bool written = replaceThroughTemp(target, writingContents(target, contents),
+                                            permissionsToKeep(target), error);
     forgetFolderOf(target);
     return written;
 }
