@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/keys.h"
+#include "platform/ui/text_layout.h"
 
 namespace arv::ui {
 
@@ -25,71 +26,6 @@ constexpr Colour kFrameColour = rgb(96, 96, 96);
 constexpr Colour kButtonColour = rgb(208, 208, 208);
 constexpr Colour kTextColour = rgb(0, 0, 0);
 constexpr int kFrameWidth = 2;
-
-std::vector<std::string_view> paragraphsOf(std::string_view text) {
-    std::vector<std::string_view> paragraphs;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        std::string_view paragraph = text.substr(start, end - start);
-        if (!paragraph.empty() && paragraph.back() == '\r') {
-            paragraph.remove_suffix(1);
-        }
-        paragraphs.push_back(paragraph);
-        if (end == std::string_view::npos) {
-            return paragraphs;
-        }
-        start = end + 1;
-    }
-}
-
-// Breaks a paragraph at spaces into lines no wider than `width`; a word wider than that
-// keeps a line of its own.
-void wrapParagraph(TextMeasurer& measurer, std::string_view paragraph, Twips width,
-                   std::vector<std::string>& lines) {
-    std::string line;
-    std::size_t start = 0;
-    while (start <= paragraph.size()) {
-        const std::size_t end = std::min(paragraph.find(' ', start), paragraph.size());
-        const std::string_view word = paragraph.substr(start, end - start);
-        std::string candidate = line.empty() ? std::string(word) : line + ' ' + std::string(word);
-        if (line.empty() || measurer.measureText(kFont, candidate).width <= width) {
-            line = std::move(candidate);
-        } else {
-            lines.push_back(std::move(line));
-            line = word;
-        }
-        start = end + 1;
-    }
-    lines.push_back(std::move(line));
-}
-
-std::vector<std::string> wrapText(TextMeasurer& measurer, std::string_view text, Twips width) {
-    std::vector<std::string> lines;
-    for (const std::string_view paragraph : paragraphsOf(text)) {
-        wrapParagraph(measurer, paragraph, width, lines);
-    }
-    return lines;
-}
-
-// Measured line by line, as the renderer draws them.
-TextExtent extentOf(TextMeasurer& measurer, const std::vector<std::string>& lines) {
-    TextExtent extent;
-    for (const std::string& line : lines) {
-        const TextExtent size = measurer.measureText(kFont, line);
-        extent.width = std::max(extent.width, size.width);
-        extent.height += size.height;
-    }
-    return extent;
-}
-
-std::string joinedLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += (i == 0 ? "" : "\n") + lines[i];
-    }
-    return text;
-}
 
 bool answersTheBox(int keyCode) {
     return keyCode == vk::kReturn || keyCode == vk::kSpace || keyCode == vk::kEscape;
@@ -128,9 +64,9 @@ void MessageBoxForm::layOut(std::string_view text) {
     label.setFont(kFont);
     label.setForeColour(kTextColour);
     const std::vector<std::string> lines =
-        wrapText(measurer, text, screenWidth * kMaxTextShareOfScreen);
-    label.setText(joinedLines(lines));
-    const TextExtent textSize = extentOf(measurer, lines);
+        layOutLines(measurer, kFont, text, screenWidth * kMaxTextShareOfScreen);
+    label.setText(joinLines(lines));
+    const TextExtent textSize = measureLines(measurer, kFont, lines);
     const Twips width = std::max(textSize.width, kButtonWidth) + 2 * kMargin;
     const Twips height = textSize.height + kButtonHeight + 3 * kMargin;
     label.move(kMargin, kMargin, width - 2 * kMargin, textSize.height);

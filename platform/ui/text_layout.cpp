@@ -58,8 +58,7 @@ std::vector<std::string> layOutLines(TextMeasurer& measurer, const FontSpec& fon
     return lines;
 }
 
-TextExtent measureLines(TextMeasurer& measurer, const FontSpec& font,
-                        const std::vector<std::string>& lines) {
+std::string joinLines(const std::vector<std::string>& lines) {
     std::string joined;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (index > 0) {
@@ -67,7 +66,12 @@ TextExtent measureLines(TextMeasurer& measurer, const FontSpec& font,
         }
         joined += lines[index];
     }
-    return measurer.measureText(font, joined);
+    return joined;
+}
+
+TextExtent measureLines(TextMeasurer& measurer, const FontSpec& font,
+                        const std::vector<std::string>& lines) {
+    return measurer.measureText(font, joinLines(lines));
 }
 
 } // namespace arv::ui

@@ -19,6 +19,9 @@ std::vector<std::string_view> splitLines(std::string_view text);
 std::vector<std::string> layOutLines(TextMeasurer& measurer, const FontSpec& font,
                                      std::string_view text, Twips wrapWidth);
 
+// The lines as one text, "\n" between them.
+std::string joinLines(const std::vector<std::string>& lines);
+
 // The size of those lines drawn one under the other.
 TextExtent measureLines(TextMeasurer& measurer, const FontSpec& font,
                         const std::vector<std::string>& lines);
