@@ -65,7 +65,7 @@ std::optional<std::string> Launcher::romFolder(const std::string& romPathIndex) 
     if (index < 0 || static_cast<std::size_t>(index) >= romPaths.size()) {
         return std::nullopt;
     }
-    return m_fs.resolve(resolvedAgainst(m_appDir, romPaths[static_cast<std::size_t>(index)]));
+    return m_fs.resolve(romPaths[static_cast<std::size_t>(index)]);
 }
 
 void Launcher::prepare() {

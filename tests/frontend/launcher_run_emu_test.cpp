@@ -92,10 +92,11 @@ TEST_F(RunEmuTest, ShellCharactersReachTheEmulatorAsOneWord) {
     EXPECT_EQ(display.calls(), (std::vector<std::string>{"yieldScreen", "reclaimScreen"}));
 }
 
-TEST_F(RunEmuTest, RomFolderWithABlankIsOneArgumentTakenFromTheAppDir) {
+// The catalogue holds ROM folders as dirs.ini's reading made them: absolute.
+TEST_F(RunEmuTest, RomFolderWithABlankIsOneArgument) {
     writeConfig("Snes", "full=1\r\nkeys=0");
     frontend::FrontEnd& frontEnd = withGame(create(), "zelda3", "Snes");
-    frontEnd.catalogue.romPaths = {"SNES Roms"};
+    frontEnd.catalogue.romPaths = {path("SNES Roms")};
     frontEnd.bookKeeping.soundMuted = true;
     makeFolder("elsewhere");
     ASSERT_TRUE(fs.setCurrentDirectory(path("elsewhere")));
