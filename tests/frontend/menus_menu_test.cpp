@@ -24,6 +24,19 @@ using test::MenuTest;
 
 const char* const kLabels[] = {"lblFs", "lblGL", "lblRL", "lblRK", "lblSS", "lblSk", "lblEx"};
 
+// A browser narrower than the screen keeps the menu at its own left, not the screen's middle.
+TEST_F(MenuTest, MenuStandsAtATenthOfTheBrowserOnAWiderScreen) {
+    FrontEnd& frontEnd = startMenus();
+    desktop.setScreenSize(2048, 768);
+    tap(kTab);
+    const MenuForm& menu = frontEnd.menus.menu;
+    ASSERT_TRUE(menu.active());
+    const MainForm& main = frontEnd.main;
+    ASSERT_LT(main.width(), 2048 * ui::kTwipsPerPixel);
+    EXPECT_DOUBLE_EQ(menu.left(), 0.1 * main.width());
+    EXPECT_DOUBLE_EQ(menu.top(), 0.1 * main.height());
+}
+
 TEST_F(MenuTest, ConfigKeyOpensTheSevenItemsLaidOutFromTheBrowsersSize) {
     FrontEnd& frontEnd = startMenus();
     tap(kTab);
