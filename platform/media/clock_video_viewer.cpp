@@ -11,10 +11,7 @@ ClockVideoViewer::ClockVideoViewer(ui::Control& control, ui::EventLoop& loop, Pa
       m_parts(std::move(parts)) {}
 
 ClockVideoViewer::~ClockVideoViewer() {
-    cancelAlarms();
-    if (m_picturesOpen) {
-        m_parts.pictures->close(LastPicture::Remove);
-    }
+    unload(LastPicture::Remove);
 }
 
 void ClockVideoViewer::setSource(const std::string& path) {
@@ -100,10 +97,12 @@ void ClockVideoViewer::reachEnd() {
 
 void ClockVideoViewer::unload(LastPicture lastPicture) {
     cancelAlarms();
-    if (m_picturesOpen) {
+    const bool pictureOnScreen = m_picturesOpen || m_pictureKept;
+    if (pictureOnScreen && (m_picturesOpen || lastPicture == LastPicture::Remove)) {
         m_parts.pictures->close(lastPicture);
-        m_picturesOpen = false;
     }
+    m_pictureKept = pictureOnScreen && lastPicture == LastPicture::Keep;
+    m_picturesOpen = false;
     m_state = PlayState::Stopped;
     m_running = false;
     m_playedBefore = 0;

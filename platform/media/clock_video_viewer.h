@@ -68,6 +68,8 @@ private:
     PlayState m_state = PlayState::Stopped;
     std::optional<ui::Milliseconds> m_duration;
     bool m_picturesOpen = false;
+    // The last picture of a play that reached its end is still shown.
+    bool m_pictureKept = false;
     // Whether the video's time runs now, since when, and how much ran before.
     bool m_running = false;
     ui::Milliseconds m_runStart = 0;
