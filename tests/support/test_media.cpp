@@ -50,11 +50,15 @@ namespace {
 ::testing::AssertionResult makePreviewVideo(const std::string& path, PreviewFormat format,
                                             double seconds, int width, int height) {
     const std::string length = std::to_string(seconds);
-    std::vector<std::string> arguments{
-        "-f", "lavfi", "-i",
-        "testsrc=d=" + length + ":s=" + std::to_string(width) + "x" + std::to_string(height) +
-            ":r=25",
-        "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=" + length};
+    std::vector<std::string> arguments{"-f",
+                                       "lavfi",
+                                       "-i",
+                                       "testsrc=d=" + length + ":s=" + std::to_string(width) + "x" +
+                                           std::to_string(height) + ":r=25",
+                                       "-f",
+                                       "lavfi",
+                                       "-i",
+                                       "sine=frequency=440:sample_rate=8000:duration=" + length};
     switch (format) {
     case PreviewFormat::RealVideo1:
     case PreviewFormat::RealVideo2:

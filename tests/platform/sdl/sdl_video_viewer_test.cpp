@@ -114,14 +114,14 @@ protected:
 };
 
 TEST_F(SdlVideoViewerTest, ClipPlaysInsideItsRectangleOnly) {
-    ASSERT_TRUE(test::makePreviewVideo(path("pong.rm"), test::PreviewFormat::RealVideo2, 2.0, 320,
-                                       240));
-    SdlViewerFactory factory(m_loop, m_probe, [](const std::string& p) { return p; },
-                             VideoSound::Off);
-    const auto video = factory.createVideoViewer(addViewerControl("screenvideo2",
-                                                                  ui::ControlKind::Video));
-    const auto cabinet = factory.createCabinetViewer(addViewerControl("Sw1",
-                                                                      ui::ControlKind::Viewer3d));
+    ASSERT_TRUE(
+        test::makePreviewVideo(path("pong.rm"), test::PreviewFormat::RealVideo2, 2.0, 320, 240));
+    SdlViewerFactory factory(
+        m_loop, m_probe, [](const std::string& p) { return p; }, VideoSound::Off);
+    const auto video =
+        factory.createVideoViewer(addViewerControl("screenvideo2", ui::ControlKind::Video));
+    const auto cabinet =
+        factory.createCabinetViewer(addViewerControl("Sw1", ui::ControlKind::Viewer3d));
     m_form->show();
     video->setSource(path("pong.rm"));
     video->play();

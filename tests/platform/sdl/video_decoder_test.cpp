@@ -82,8 +82,8 @@ TEST_F(VideoDecoderTest, DecodesRealMediaAndMp4PreviewsFrameByFrame) {
 }
 
 TEST_F(VideoDecoderTest, ScalesPicturesDownToTheBox) {
-    ASSERT_TRUE(test::makePreviewVideo(path("big.rm"), test::PreviewFormat::RealVideo2, 0.2,
-                                       320, 240));
+    ASSERT_TRUE(
+        test::makePreviewVideo(path("big.rm"), test::PreviewFormat::RealVideo2, 0.2, 320, 240));
     const Decoded decoded = decodeAll(path("big.rm"), {160, 300});
     EXPECT_EQ(decoded.width, 160);
     EXPECT_EQ(decoded.height, 240);
@@ -102,8 +102,8 @@ TEST_F(VideoDecoderTest, AFileThatCannotBeDecodedFinishesWithTheReason) {
 
 // The queue is full after a few pictures; a paused or full worker must still end promptly.
 TEST_F(VideoDecoderTest, EndsItsWorkerWhetherFullPausedOrRunning) {
-    ASSERT_TRUE(test::makePreviewVideo(path("long.rm"), test::PreviewFormat::RealVideo1, 4.0, 64,
-                                       48));
+    ASSERT_TRUE(
+        test::makePreviewVideo(path("long.rm"), test::PreviewFormat::RealVideo1, 4.0, 64, 48));
     for (const bool paused : {false, true}) {
         VideoDecoder decoder(path("long.rm"), {});
         ASSERT_TRUE(decoder.nextPosition(FrameWait::UntilDecoded));
@@ -112,8 +112,8 @@ TEST_F(VideoDecoderTest, EndsItsWorkerWhetherFullPausedOrRunning) {
 }
 
 TEST_F(VideoDecoderTest, PausedWorkerDecodesNothingMore) {
-    ASSERT_TRUE(test::makePreviewVideo(path("long.rm"), test::PreviewFormat::RealVideo1, 4.0, 64,
-                                       48));
+    ASSERT_TRUE(
+        test::makePreviewVideo(path("long.rm"), test::PreviewFormat::RealVideo1, 4.0, 64, 48));
     VideoDecoder decoder(path("long.rm"), {});
     ASSERT_TRUE(decoder.nextPosition(FrameWait::UntilDecoded));
     decoder.setPaused(true);
@@ -129,18 +129,19 @@ TEST_F(VideoDecoderTest, PausedWorkerDecodesNothingMore) {
 
 // A viewer on a virtual clock shows exactly the picture due at each moment.
 TEST_F(VideoDecoderTest, ViewerOnAVirtualClockShowsThePictureDueAtEachMoment) {
-    ASSERT_TRUE(test::makePreviewVideo(path("pong.rm"), test::PreviewFormat::RealVideo2, 1.0, 64,
-                                       48));
+    ASSERT_TRUE(
+        test::makePreviewVideo(path("pong.rm"), test::PreviewFormat::RealVideo2, 1.0, 64, 48));
     const Decoded reference = decodeAll(path("pong.rm"));
     test::FakeDesktop fake;
     ui::Form form{fake.desktop, "Main"};
     ui::Control& control = form.addControl("screenvideo2", ui::ControlKind::Video);
     control.move(0, 0, 64 * ui::kTwipsPerPixel, 48 * ui::kTwipsPerPixel);
-    media::ClockVideoViewer viewer{
-        control, fake.loop, [](const std::string& p) { return p; },
-        {.probe = nullptr,
-         .pictures = std::make_unique<SdlVideoPictures>(control, FrameTiming::Exact,
-                                                        VideoSound::Off)}};
+    media::ClockVideoViewer viewer{control,
+                                   fake.loop,
+                                   [](const std::string& p) { return p; },
+                                   {.probe = nullptr,
+                                    .pictures = std::make_unique<SdlVideoPictures>(
+                                        control, FrameTiming::Exact, VideoSound::Off)}};
     viewer.setSource(path("pong.rm"));
     fake.loop.runUntil(1000);
     viewer.play();
