@@ -12,6 +12,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_window_effects.h"
 #include "platform/media/clock_media_player.h"
+#include "platform/media/clock_viewer_factory.h"
 #include "platform/own_executable.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
@@ -19,6 +20,7 @@
 #include "platform/sdl/sdl_media_player.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "platform/sdl/sdl_viewer_factory.h"
 #include "platform/sdl/sdl_window_effects.h"
 #include "platform/sdl/xtest_key_chords.h"
 #include "platform/systemd/systemd_power.h"
@@ -107,6 +109,7 @@ public:
     ui::Display& display() override { return *m_display; }
     ui::Joystick& joystick() override { return *m_joystick; }
     media::MediaPlayer& createMediaPlayer() override;
+    media::ViewerFactory& viewers() override { return *m_viewers; }
     PowerService& power() override { return *m_power; }
     KeyChordSender& keyChords() override { return *m_keyChords; }
     ui::WindowEffects& windowEffects() override { return *m_windowEffects; }
@@ -115,6 +118,7 @@ public:
 private:
     bool openWindow(const std::string& title, WithoutDisplay withoutDisplay, std::string* error);
     void useHeadless();
+    void makeViewers();
     bool loadScript(const std::string& path, std::string* error);
     ui::ScriptHooks scriptHooks();
 
@@ -132,6 +136,7 @@ private:
     // The audio device outlives the players that play on it.
     std::unique_ptr<sdl::SdlAudio> m_audio;
     std::list<std::unique_ptr<media::MediaPlayer>> m_players;
+    std::unique_ptr<media::ViewerFactory> m_viewers;
     bool m_audioTried = false;
     systemd::SystemdPower m_systemdPower;
     ScriptPower m_scriptPower;
@@ -169,6 +174,7 @@ bool HostImpl::start(const ProgramOptions& options, const std::string& title,
         *exitStatus = ui::kScriptErrorStatus;
         return false;
     }
+    makeViewers();
     return true;
 }
 
@@ -240,6 +246,19 @@ ui::ScriptHooks HostImpl::scriptHooks() {
     }
     hooks.joystick = [this](const ui::JoystickState& state) { m_scriptJoystick.set(state); };
     return hooks;
+}
+
+// Under a script a video's sound would not follow the virtual clock.
+void HostImpl::makeViewers() {
+    auto toHostPath = [this](const std::string& path) { return m_fileSystem.resolve(path); };
+    if (m_sdl) {
+        m_viewers = std::make_unique<sdl::SdlViewerFactory>(m_loop, m_durationProbe, toHostPath,
+                                                            m_script ? sdl::VideoSound::Off
+                                                                     : sdl::VideoSound::On);
+    } else {
+        m_viewers =
+            std::make_unique<media::ClockViewerFactory>(m_loop, m_durationProbe, toHostPath);
+    }
 }
 
 media::MediaPlayer& HostImpl::createMediaPlayer() {

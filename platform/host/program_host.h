@@ -11,6 +11,7 @@
 #include "platform/file_system.h"
 #include "platform/key_chords.h"
 #include "platform/media/media_player.h"
+#include "platform/media/viewer_factory.h"
 #include "platform/power.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/display.h"
@@ -61,6 +62,10 @@ public:
     // A new player; it lives as long as the host. SDL_mixer plays on the real backend
     // without a script; otherwise players follow the clock and make no sound.
     virtual media::MediaPlayer& createMediaPlayer() = 0;
+    // Makes the video and 3D viewers. The real backend decodes videos with FFmpeg (with
+    // sound, unless under a script); the headless one plays them on the clock, unseen. The 3D
+    // viewers follow the clock on both.
+    virtual media::ViewerFactory& viewers() = 0;
     // Powering off. Under a script the request is only reported, never carried out.
     virtual PowerService& power() = 0;
     // Key chords for an outside listener; sent through the window system only on the real

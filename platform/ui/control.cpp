@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/ui/control_component.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/text_layout.h"
@@ -57,6 +58,9 @@ template <typename T> static bool assign(T& field, T value) {
 void Control::setVisible(bool visible) {
     if (assign(m_visible, visible)) {
         changed();
+        if (m_component) {
+            m_component->visibilityChanged();
+        }
     }
 }
 

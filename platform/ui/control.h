@@ -14,6 +14,7 @@
 
 namespace arv::ui {
 
+class ControlComponent;
 class Form;
 
 enum class ControlKind {
@@ -135,8 +136,13 @@ public:
     void sendToBack();
     void setZ(int z);
 
-    // Everything but name, index, z and handlers: how a control array grows.
+    // Everything but name, index, z, handlers and component: how a control array grows.
     void copyPropertiesFrom(const Control& source);
+
+    // The outside component drawn in this control (a viewer), or null; it hears visibility
+    // changes and writes its own members in the scene dump. Components attach themselves.
+    ControlComponent* component() const { return m_component; }
+    void attachComponent(ControlComponent* component) { m_component = component; }
 
     std::function<void(const MouseEvent&)> onMouseDown;
     std::function<void(const MouseEvent&)> onMouseUp;
@@ -184,6 +190,7 @@ private:
     int m_listIndex = -1;
     std::string m_tag;
     int m_z = 0;
+    ControlComponent* m_component = nullptr;
 };
 
 } // namespace arv::ui

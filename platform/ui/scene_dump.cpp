@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ui/control_component.h"
+
 namespace arv::ui {
 
 namespace {
@@ -52,6 +54,9 @@ void writeControl(JsonWriter& writer, const Control& control) {
         writer.key("items");
         writeStrings(writer, control.items());
         writer.key("listIndex").number(control.listIndex());
+    }
+    if (const ControlComponent* component = control.component()) {
+        component->writeDumpFields(writer);
     }
     writer.endObject();
 }
