@@ -18,6 +18,7 @@ class ListPage;
 class MainForm;
 struct BookKeeping;
 struct BrowsingState;
+struct PreviewHooks;
 struct Settings;
 
 // What the previews need of the last refresh: where its screenshot and marquee were looked
@@ -48,6 +49,7 @@ public:
         MainForm& main;
         PictureLoader& pictureLoader;
         PreviewHandOver& previewHandOver;
+        PreviewHooks& previewHooks;
         Settings& settings;
         SkinLayout& skinLayout;
     };
@@ -111,6 +113,7 @@ private:
     MainForm& m_main;
     PictureLoader& m_pictureLoader;
     PreviewHandOver& m_previewHandOver;
+    PreviewHooks& m_previewHooks;
     Settings& m_settings;
     SkinLayout& m_skinLayout;
 };

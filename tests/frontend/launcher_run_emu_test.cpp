@@ -144,7 +144,7 @@ TEST_F(RunEmuTest, RelativeFoldersAreTakenFromTheAppDirWhateverTheCurrentFolder)
         RecordingLauncher recorder;
         ProcessRunner runner(fs, recorder, path("bin"));
         const frontend::FrontEndServices recorded{fs,   runner, desktop, loop,  screen,   joystick,
-                                                  mpBg, mpFX,   mpIntro, power, keyChords};
+                                                  mpBg, mpFX,   mpIntro, power, keyChords, viewers};
         frontend::FrontEnd frontEnd(recorded, root());
         frontEnd.settings.ThemesDir = root() + "themes";
         frontEnd.bookKeeping.soundMuted = true;
@@ -269,7 +269,7 @@ TEST_F(RunEmuTest, LaunchStyleGivesTheChildWindowStyle) {
         RecordingLauncher recorder;
         ProcessRunner runner(fs, recorder, "");
         const frontend::FrontEndServices recorded{fs,   runner, desktop, loop,  screen,   joystick,
-                                                  mpBg, mpFX,   mpIntro, power, keyChords};
+                                                  mpBg, mpFX,   mpIntro, power, keyChords, viewers};
         frontend::FrontEnd frontEnd(recorded, root());
         frontEnd.settings.ThemesDir = root() + "themes";
         frontEnd.settings.launchStyle = c.launchStyle;
