@@ -12,7 +12,7 @@ namespace arv::demo {
 
 namespace {
 
-constexpr const char* kSeconds = "6";
+constexpr const char* kSeconds = "4";
 
 // A square that bounces off the picture's edges at two speeds, over the screenshot scaled to
 // the size the previews were made in.
