@@ -109,7 +109,7 @@ public:
     ui::Display& display() override { return *m_display; }
     ui::Joystick& joystick() override { return *m_joystick; }
     media::MediaPlayer& createMediaPlayer() override;
-    media::ViewerFactory& viewers() override { return *m_viewers; }
+    media::ViewerFactory& viewers() override;
     PowerService& power() override { return *m_power; }
     KeyChordSender& keyChords() override { return *m_keyChords; }
     ui::WindowEffects& windowEffects() override { return *m_windowEffects; }
@@ -118,7 +118,6 @@ public:
 private:
     bool openWindow(const std::string& title, WithoutDisplay withoutDisplay, std::string* error);
     void useHeadless();
-    void makeViewers();
     bool loadScript(const std::string& path, std::string* error);
     ui::ScriptHooks scriptHooks();
 
@@ -174,7 +173,6 @@ bool HostImpl::start(const ProgramOptions& options, const std::string& title,
         *exitStatus = ui::kScriptErrorStatus;
         return false;
     }
-    makeViewers();
     return true;
 }
 
@@ -248,8 +246,12 @@ ui::ScriptHooks HostImpl::scriptHooks() {
     return hooks;
 }
 
-// Under a script a video's sound would not follow the virtual clock.
-void HostImpl::makeViewers() {
+// Made when first asked for, so programs without viewers never open the sound for them. Under
+// a script a video's sound would not follow the virtual clock.
+media::ViewerFactory& HostImpl::viewers() {
+    if (m_viewers) {
+        return *m_viewers;
+    }
     auto toHostPath = [this](const std::string& path) { return m_fileSystem.resolve(path); };
     if (m_sdl) {
         m_viewers = std::make_unique<sdl::SdlViewerFactory>(m_loop, m_durationProbe, toHostPath,
@@ -259,6 +261,7 @@ void HostImpl::makeViewers() {
         m_viewers =
             std::make_unique<media::ClockViewerFactory>(m_loop, m_durationProbe, toHostPath);
     }
+    return *m_viewers;
 }
 
 media::MediaPlayer& HostImpl::createMediaPlayer() {

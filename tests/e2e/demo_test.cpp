@@ -74,6 +74,13 @@ TEST_F(DemoTest, TheFrontEndShowsTheDemoCatalogueWithItsArtwork) {
     EXPECT_EQ(control(main, "screen")["picture"].text, path(artwork + "snap/" + first));
     EXPECT_EQ(control(main, "marquee")["picture"].text, path(artwork + "marquees/" + first));
     EXPECT_EQ(control(main, "flyer")["picture"].text, path(artwork + "flyers/" + first));
+
+    // Each game has a RealMedia preview and the first program an MP4 one.
+    for (const char* game : {"pong", "pongd", "breakout", "rebound"}) {
+        SCOPED_TRACE(game);
+        EXPECT_EQ(readFile(std::string("artwork/vids/") + game + ".rm").substr(0, 4), ".RMF");
+    }
+    EXPECT_EQ(readFile("programs/artwork/vids/pictureshow.mp4").substr(4, 4), "ftyp");
 }
 
 TEST_F(DemoTest, CategoryAndDecadeDirectoriesHoldTheirMachines) {
