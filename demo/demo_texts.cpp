@@ -57,8 +57,10 @@ std::string skinIni() {
       << kEol
       // The logo is the one rectangle written with its height before its width.
       << kLogoBox.top << "," << kLogoBox.left << "," << kLogoBox.height << "," << kLogoBox.width
-      << kEol << "-1" << kEol << box(kTitleBox) << "-1" << kEol << "0,0,0,0" << kEol << "0" << kEol
-      << "0" << kEol << "0" << kEol << "0" << kEol;
+      << kEol << "-1" << kEol << box(kTitleBox) << "-1" << kEol << "0,0,0,0" << kEol << "0"
+      << kEol
+      // The video previews play in the screenshot box.
+      << "0" << kEol << "-1" << kEol << "0" << kEol;
     return t.str();
 }
 

@@ -96,8 +96,7 @@ Artwork::Artwork(const Collaborators& with)
     : m_bookKeeping(with.bookKeeping), m_browsing(with.browsing), m_catalogue(with.catalogue),
       m_desktop(with.desktop), m_fs(with.fs), m_listPage(with.listPage), m_main(with.main),
       m_pictureLoader(with.pictureLoader), m_previewHandOver(with.previewHandOver),
-      m_previewHooks(with.previewHooks),
-      m_settings(with.settings), m_skinLayout(with.skinLayout) {}
+      m_previewHooks(with.previewHooks), m_settings(with.settings), m_skinLayout(with.skinLayout) {}
 
 std::optional<Game> Artwork::gameAt(int row) const {
     const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);

@@ -28,8 +28,8 @@ std::optional<std::size_t> fieldNumber(std::string_view text) {
 
 bool patternMatches(const std::string& value, const std::string& pattern) {
     if (!pattern.empty() && pattern.back() == '*') {
-        const std::string inner = pattern.size() < 2 ? std::string()
-                                                     : pattern.substr(1, pattern.size() - 2);
+        const std::string inner =
+            pattern.size() < 2 ? std::string() : pattern.substr(1, pattern.size() - 2);
         return value.find(inner) != std::string::npos;
     }
     if (!pattern.empty() && pattern.front() == '*') {
@@ -76,8 +76,9 @@ RuleOutcome tryRule(std::string_view line, const GameRecord& game, const ModelEx
     if (!exists(model)) {
         return {};
     }
-    const std::optional<bool> holds =
-        colon == std::string_view::npos ? std::nullopt : conditionsHold(line.substr(colon + 1), game);
+    const std::optional<bool> holds = colon == std::string_view::npos
+                                          ? std::nullopt
+                                          : conditionsHold(line.substr(colon + 1), game);
     if (!holds) {
         return {.ends = true, .model = std::nullopt};
     }

@@ -34,8 +34,8 @@ std::string findPreviewVideo(FileSystem& fs, const std::string& videoFolder,
     return {};
 }
 
-std::string findOwnCabinet(FileSystem& fs, const std::string& modelFolder,
-                           std::string_view romName, std::string_view cloneOf) {
+std::string findOwnCabinet(FileSystem& fs, const std::string& modelFolder, std::string_view romName,
+                           std::string_view cloneOf) {
     for (std::string_view base : {romName, cloneOf}) {
         const std::string name = std::string(base) + ".w3d";
         if (exists(fs, modelFolder, name)) {

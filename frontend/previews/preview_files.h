@@ -16,8 +16,8 @@ std::string findPreviewVideo(FileSystem& fs, const std::string& videoFolder,
 
 // The cabinet model of a game in `modelFolder`: "romName.w3d", else "cloneOf.w3d"; "" for
 // none.
-std::string findOwnCabinet(FileSystem& fs, const std::string& modelFolder,
-                           std::string_view romName, std::string_view cloneOf);
+std::string findOwnCabinet(FileSystem& fs, const std::string& modelFolder, std::string_view romName,
+                           std::string_view cloneOf);
 
 // A picture handed to the 3D viewer: its file name and folder, both "" when the name is
 // empty or the file does not exist.

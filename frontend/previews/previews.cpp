@@ -165,7 +165,8 @@ void Previews::prepareCabinet(const Row& row) {
 }
 
 std::string Previews::findModel(const Row& row) {
-    const GameRecord game = m_catalogue.list(row.directory).record(static_cast<std::size_t>(row.index));
+    const GameRecord game =
+        m_catalogue.list(row.directory).record(static_cast<std::size_t>(row.index));
     const std::string folder = modelFolder(m_appDir);
     std::string model = findOwnCabinet(m_fs, folder, game.romName, game.cloneOf);
     if (!model.empty()) {
@@ -217,8 +218,7 @@ void Previews::captureBackdrop(int left, int top, int width, int height) {
         const std::string path = m_fs.resolve(mediaFolder(m_appDir) + kBackdropFile);
         ignoreFailure([&] {
             return m_windowEffects->captureRegion(
-                m_main, source, {.left = left, .top = top, .width = width, .height = height},
-                path);
+                m_main, source, {.left = left, .top = top, .width = width, .height = height}, path);
         });
     }
     m_backgroundCaptured = true;

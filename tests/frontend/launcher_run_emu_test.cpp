@@ -143,7 +143,7 @@ TEST_F(RunEmuTest, RelativeFoldersAreTakenFromTheAppDirWhateverTheCurrentFolder)
         writeFile("cfgs/Emu.cfg", c.config);
         RecordingLauncher recorder;
         ProcessRunner runner(fs, recorder, path("bin"));
-        const frontend::FrontEndServices recorded{fs,   runner, desktop, loop,  screen,   joystick,
+        const frontend::FrontEndServices recorded{fs,   runner, desktop, loop,  screen,    joystick,
                                                   mpBg, mpFX,   mpIntro, power, keyChords, viewers};
         frontend::FrontEnd frontEnd(recorded, root());
         frontEnd.settings.ThemesDir = root() + "themes";
@@ -268,7 +268,7 @@ TEST_F(RunEmuTest, LaunchStyleGivesTheChildWindowStyle) {
         SCOPED_TRACE(c.launchStyle);
         RecordingLauncher recorder;
         ProcessRunner runner(fs, recorder, "");
-        const frontend::FrontEndServices recorded{fs,   runner, desktop, loop,  screen,   joystick,
+        const frontend::FrontEndServices recorded{fs,   runner, desktop, loop,  screen,    joystick,
                                                   mpBg, mpFX,   mpIntro, power, keyChords, viewers};
         frontend::FrontEnd frontEnd(recorded, root());
         frontEnd.settings.ThemesDir = root() + "themes";

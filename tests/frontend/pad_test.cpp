@@ -54,7 +54,7 @@ protected:
 
 TEST_F(PadTest, PadPluggedInAfterStartMovesTheHighlight) {
     writeBrowsingFiles({numberedTitles(40)}, "");
-    const FrontEndServices padServices{fs,   processRunner, desktop, loop,  screen,   m_pad,
+    const FrontEndServices padServices{fs,   processRunner, desktop, loop,  screen,    m_pad,
                                        mpBg, mpFX,          mpIntro, power, keyChords, viewers};
     FrontEnd frontEnd(padServices, root());
     frontEnd.settings.ThemesDir = root() + "themes";

@@ -91,10 +91,12 @@ TEST_F(PreviewsTest, TheVideoOfTheGameOrItsParentPlaysOverTheScreenshotAfterASec
     const Case cases[] = {
         {"own RealMedia file", {"art/vids/pacmanf.rm", "art/vids/puckman.rm"}, "pacmanf.rm"},
         {"the parent's", {"art/vids/puckman.rm"}, "puckman.rm"},
-        {"RealMedia before other containers", {"art/vids/pacmanf.mp4", "art/vids/puckman.rm"},
+        {"RealMedia before other containers",
+         {"art/vids/pacmanf.mp4", "art/vids/puckman.rm"},
          "puckman.rm"},
-        {"the game's other containers in order", {"art/vids/pacmanf.avi", "art/vids/pacmanf.mkv",
-                                                  "art/vids/puckman.mp4"}, "pacmanf.mkv"},
+        {"the game's other containers in order",
+         {"art/vids/pacmanf.avi", "art/vids/pacmanf.mkv", "art/vids/puckman.mp4"},
+         "pacmanf.mkv"},
         {"then the parent's", {"art/vids/puckman.webm"}, "puckman.webm"},
         {"none", {}, ""},
     };
@@ -131,12 +133,19 @@ TEST_F(PreviewsTest, TheCabinetIsShownWithTheFieldsOfTheShowCommandAfterTheHandS
     FrontEnd& frontEnd = browse({game("pacmanf", "puckman")});
     frontEnd.settings.useCabVideos = true;
     rest(frontEnd, 1300);
-    const std::vector<std::string> expected = {
-        "show",           "puckman.w3d",       models(),
-        "pacmanf.png",    path("art/marquees/"), "pacmanf.png",
-        path("art/snap/"), "puckman.rm",        path("art/vids/"),
-        "cabbg.bmp",      path("dswmedia/"),   "512",
-        "384"};
+    const std::vector<std::string> expected = {"show",
+                                               "puckman.w3d",
+                                               models(),
+                                               "pacmanf.png",
+                                               path("art/marquees/"),
+                                               "pacmanf.png",
+                                               path("art/snap/"),
+                                               "puckman.rm",
+                                               path("art/vids/"),
+                                               "cabbg.bmp",
+                                               path("dswmedia/"),
+                                               "512",
+                                               "384"};
     EXPECT_EQ(showFields(frontEnd), expected);
     EXPECT_TRUE(frontEnd.Sw1->visible());
     EXPECT_TRUE(frontEnd.Sw1->running());
@@ -266,9 +275,21 @@ TEST_F(PreviewsTest, AnOverlayOpenedBeforeThePreviewStartsKeepsTheKeyboardFocus)
         std::function<ui::Form&(FrontEnd&)> open;
     };
     const Case cases[] = {
-        {"information panel", [](FrontEnd& f) -> ui::Form& { f.info.open(); return f.info; }},
-        {"settings menu", [](FrontEnd& f) -> ui::Form& { f.menus.menu.open(); return f.menus.menu; }},
-        {"search", [](FrontEnd& f) -> ui::Form& { f.searchForm.open(); return f.searchForm; }},
+        {"information panel",
+         [](FrontEnd& f) -> ui::Form& {
+             f.info.open();
+             return f.info;
+         }},
+        {"settings menu",
+         [](FrontEnd& f) -> ui::Form& {
+             f.menus.menu.open();
+             return f.menus.menu;
+         }},
+        {"search",
+         [](FrontEnd& f) -> ui::Form& {
+             f.searchForm.open();
+             return f.searchForm;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,11 +25,20 @@ struct CabCase {
 
 TEST(FindCabTest, PatternsCompareWithoutCaseAndBadConditionsAreUnreadable) {
     const CabCase cases[] = {
-        {"5=mame", true},           {"5=MAM", false},           {"6=*maze", true},
-        {"6=*collect", false},      {"6=*ZE / C*", true},      {"6=x / c*", true},
-        {"6=*ze / c*", true},       {"6=*", true},              {"0=pacman", true},
-        {"13=", true},              {"14=x", std::nullopt},     {"-1=x", std::nullopt},
-        {"five=MAME", std::nullopt}, {"5MAME", std::nullopt},
+        {"5=mame", true},
+        {"5=MAM", false},
+        {"6=*maze", true},
+        {"6=*collect", false},
+        {"6=*ZE / C*", true},
+        {"6=x / c*", true},
+        {"6=*ze / c*", true},
+        {"6=*", true},
+        {"0=pacman", true},
+        {"13=", true},
+        {"14=x", std::nullopt},
+        {"-1=x", std::nullopt},
+        {"five=MAME", std::nullopt},
+        {"5MAME", std::nullopt},
     };
     for (const CabCase& c : cases) {
         EXPECT_EQ(FindCab(c.condition, game()), c.holds) << c.condition;
@@ -46,10 +55,13 @@ TEST(FindAltCabsTest, FirstRuleWithAModelAndThreeHoldingConditionsWinsElseTheDef
     const std::set<std::string, std::less<>> models = {"upright.w3d", "cocktail.w3d"};
     const ModelExists exists = [&](std::string_view model) { return models.contains(model); };
     const AltCase cases[] = {
-        {"first matching rule", "upright.w3d:5=MAME;6=maze*;0=*pac\r\n"
-                                "cocktail.w3d:5=MAME;5=MAME;5=MAME\r\n", "upright.w3d"},
-        {"comments and blank lines skipped", "# cocktail.w3d:5=MAME;5=MAME;5=MAME\r\n  \r\n"
-                                             "cocktail.w3d:5=MAME;5=MAME;5=MAME\r\n",
+        {"first matching rule",
+         "upright.w3d:5=MAME;6=maze*;0=*pac\r\n"
+         "cocktail.w3d:5=MAME;5=MAME;5=MAME\r\n",
+         "upright.w3d"},
+        {"comments and blank lines skipped",
+         "# cocktail.w3d:5=MAME;5=MAME;5=MAME\r\n  \r\n"
+         "cocktail.w3d:5=MAME;5=MAME;5=MAME\r\n",
          "cocktail.w3d"},
         {"missing model passed over, then default",
          "missing.w3d:5=MAME;5=MAME;5=MAME\ndefault=cocktail.w3d\n", "cocktail.w3d"},
