@@ -218,8 +218,12 @@ int measure(std::string_view figure, const std::string& xml) {
     const double seconds = secondsSince(start);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("  %-12s %6.2f s inside, peak memory %6.1f MB, %ld %s\n",
+    const auto cpuSeconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    std::printf("  %-12s %6.2f s inside (CPU %.2f s), peak memory %6.1f MB, %ld %s\n",
                 std::string(figure).c_str(), seconds,
+                cpuSeconds(usage.ru_utime) + cpuSeconds(usage.ru_stime),
                 static_cast<double>(usage.ru_maxrss) / 1024.0, found,
                 figure.ends_with("count") ? "machines" : "games");
     return found < 0 ? 1 : 0;

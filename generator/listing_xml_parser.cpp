@@ -103,9 +103,32 @@ std::string_view pseudoAttribute(std::string_view text, std::string_view name) {
     return close == kNone ? std::string_view() : text.substr(at + 1, close - at - 1);
 }
 
+// Eight bytes at a time: the listing is hundreds of megabytes, and errors tell their line.
 std::uint64_t countLines(std::string_view text) {
-    return static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kNewlines = kOnes * '\n';
+    std::uint64_t lines = 0;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t zeroWhereNewline = word ^ kNewlines;
+        // The high bit of each byte that is zero, and of no other.
+        const std::uint64_t zeros =
+            ~(((zeroWhereNewline & kLows) + kLows) | zeroWhereNewline | kLows);
+        // Those bits moved to the bytes' lowest places and summed into the top byte.
+        lines += ((zeros >> 7) * kOnes) >> 56;
+    }
+    for (; at < text.size(); ++at) {
+        lines += text[at] == '\n' ? 1 : 0;
+    }
+    return lines;
 }
+
+// How much of the next piece is joined to a token cut by the end of the last one, at first;
+// tokens of MAME's listing are far shorter, and a longer one takes more.
+constexpr std::size_t kBridge = 4096;
 
 class ListingXmlParser final : public XmlPushParser {
 public:
@@ -115,6 +138,7 @@ public:
     std::string error() const override { return m_error + " at line " + std::to_string(m_line); }
 
 private:
+    std::size_t consume(std::string_view in, bool last);
     std::size_t parse(std::string_view in, bool last);
     void finishDocument(std::string_view in, std::size_t used);
     Step text(std::string_view in, std::size_t& at, bool last);
@@ -143,9 +167,10 @@ private:
     // The names of the open elements, outermost first, one after another.
     std::string m_openNames;
     std::vector<std::size_t> m_nameStarts;
-    // The tag being read: its attributes as name/value views, and which values need decoding.
+    // The tag being read: its attributes as name/value views, and whether any value needs
+    // decoding.
     std::vector<std::string_view> m_pairs;
-    std::vector<bool> m_needsDecoding;
+    bool m_valuesNeedDecoding = false;
     std::string m_values; // decoded attribute values
     std::string m_text;   // decoded text
     std::string m_decodeError;
@@ -155,30 +180,40 @@ private:
     std::size_t m_errorAt = 0; // in the input being read
 };
 
+// The input is read where it lies; only a token cut by the end of a piece is copied, joined
+// with the start of the next piece, and reading goes back into the piece after it.
 bool ListingXmlParser::feed(std::string_view data, bool last) {
+    while (!m_failed && !m_pending.empty()) {
+        const std::size_t cut = m_pending.size();
+        const std::size_t taken = std::min(data.size(), std::max(kBridge, cut));
+        m_pending.append(data.substr(0, taken));
+        const std::size_t used = consume(m_pending, last && taken == data.size());
+        if (used >= cut) {
+            data.remove_prefix(used - cut);
+            m_pending.clear();
+            break;
+        }
+        m_pending.erase(0, used);
+        data.remove_prefix(taken);
+        if (data.empty()) {
+            return !m_failed;
+        }
+    }
     if (m_failed) {
         return false;
     }
-    std::string_view in = data;
-    if (!m_pending.empty()) {
-        m_pending.append(data);
-        in = m_pending;
-    }
+    const std::size_t used = consume(data, last);
+    m_pending.assign(data.substr(used));
+    return !m_failed;
+}
+
+std::size_t ListingXmlParser::consume(std::string_view in, bool last) {
     const std::size_t used = parse(in, last);
     if (!m_failed && last) {
         finishDocument(in, used);
     }
-    if (m_failed) {
-        m_line += countLines(in.substr(0, m_errorAt));
-        return false;
-    }
-    m_line += countLines(in.substr(0, used));
-    if (in.data() == m_pending.data()) {
-        m_pending.erase(0, used);
-    } else {
-        m_pending.assign(in.substr(used));
-    }
-    return true;
+    m_line += countLines(in.substr(0, m_failed ? m_errorAt : used));
+    return used;
 }
 
 std::size_t ListingXmlParser::parse(std::string_view in, bool last) {
@@ -386,7 +421,7 @@ Step ListingXmlParser::startTag(std::string_view in, std::size_t& at) {
         return fail("not well-formed", at);
     }
     m_pairs.clear();
-    m_needsDecoding.clear();
+    m_valuesNeedDecoding = false;
     bool empty = false;
     while (true) {
         const std::size_t gap = pos;
@@ -459,7 +494,7 @@ Step ListingXmlParser::attribute(std::string_view in, std::size_t& at) {
     const std::string_view value = in.substr(pos + 1, close - pos - 1);
     bool special = false;
     for (const char c : value) {
-        special = special || kValueSpecial[static_cast<unsigned char>(c)];
+        special |= kValueSpecial[static_cast<unsigned char>(c)];
     }
     if (special && value.find('<') != kNone) {
         return fail("not well-formed", pos);
@@ -471,7 +506,7 @@ Step ListingXmlParser::attribute(std::string_view in, std::size_t& at) {
     }
     m_pairs.push_back(name);
     m_pairs.push_back(value);
-    m_needsDecoding.push_back(special);
+    m_valuesNeedDecoding |= special;
     at = close + 1;
     return Step::Done;
 }
@@ -510,22 +545,20 @@ bool ListingXmlParser::deliverText(std::string_view raw, XmlTextKind kind) {
 // Decoded values never outgrow their raw text, so with room for all of them reserved first
 // the views into m_values stay valid while it fills.
 bool ListingXmlParser::decodeValues() {
-    std::size_t room = 0;
-    for (std::size_t index = 0; index < m_needsDecoding.size(); ++index) {
-        if (m_needsDecoding[index]) {
-            room += m_pairs[2 * index + 1].size();
-        }
-    }
-    if (room == 0) {
+    if (!m_valuesNeedDecoding) {
         return true;
+    }
+    std::size_t room = 0;
+    for (std::size_t index = 1; index < m_pairs.size(); index += 2) {
+        room += m_pairs[index].size();
     }
     m_values.clear();
     m_values.reserve(room);
-    for (std::size_t index = 0; index < m_needsDecoding.size(); ++index) {
-        if (!m_needsDecoding[index]) {
+    for (std::size_t index = 1; index < m_pairs.size(); index += 2) {
+        std::string_view& value = m_pairs[index];
+        if (!needsXmlDecoding(value, XmlTextKind::AttributeValue)) {
             continue;
         }
-        std::string_view& value = m_pairs[2 * index + 1];
         const std::size_t start = m_values.size();
         if (!decodeXmlText(value, XmlTextKind::AttributeValue, m_values, m_decodeError)) {
             return false;
