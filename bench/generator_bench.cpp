@@ -27,8 +27,8 @@
 
 #include "generator/detail_listing.h"
 #include "generator/expat/expat_xml_parser.h"
-#include "generator/listing_xml_parser.h"
 #include "generator/listinfo_parser.h"
+#include "generator/listing_xml_parser.h"
 #include "generator/mame_xml_listing.h"
 #include "generator/mame_xml_reader.h"
 #include "generator/master_list_writer.h"
@@ -199,8 +199,8 @@ long parseAndWrite(std::string_view figure, const std::string& xml) {
         parsed = listing.finish();
     }
     const auto games = static_cast<long>(run.pending.size());
-    const bool written = parsed && run.categories.saveAll() &&
-                         WriteMasterList(fs, folder, run.pending);
+    const bool written =
+        parsed && run.categories.saveAll() && WriteMasterList(fs, folder, run.pending);
     return written ? games : -1;
 }
 
@@ -235,7 +235,8 @@ int serve(const std::string& xml, std::string_view option) {
     if (option != "-listxml") {
         return 6;
     }
-    readChunks(xml, [](std::string_view data) { std::fwrite(data.data(), 1, data.size(), stdout); });
+    readChunks(xml,
+               [](std::string_view data) { std::fwrite(data.data(), 1, data.size(), stdout); });
     return 0;
 }
 
@@ -292,8 +293,7 @@ int runAll() {
     const int rounds = roundsText != nullptr ? std::max(1, std::atoi(roundsText)) : 3;
     stdfs::remove_all(benchFolder());
     stdfs::create_directories(generatorFolder());
-    std::printf("listing %s: %.0f MB\n", xml,
-                static_cast<double>(stdfs::file_size(xml)) / 1e6);
+    std::printf("listing %s: %.0f MB\n", xml, static_cast<double>(stdfs::file_size(xml)) / 1e6);
     prepareClrMamePro(xml);
     prepareTabulon(xml);
     std::map<std::string, std::vector<double>> seconds;

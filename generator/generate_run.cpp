@@ -71,8 +71,8 @@ MameOutcome GetMameData(const GeneratorServices& services, RunContext& run, std:
         return &*xml;
     };
     const MameListing listing =
-        runMameListings(services.fs, services.runner, services.generatorFolder,
-                        services.searchPath, [&](std::string_view data) { startXml()->feed(data); });
+        runMameListings(services.fs, services.runner, services.generatorFolder, services.searchPath,
+                        [&](std::string_view data) { startXml()->feed(data); });
     if (listing.outcome != MameOutcome::Listed) {
         setError(problem, listing.problem);
         return listing.outcome;

@@ -252,8 +252,9 @@ Step ListingXmlParser::text(std::string_view in, std::size_t& at, bool last) {
         return Step::NeedMore;
     }
     const std::size_t end =
-        lessThan == nullptr ? in.size() : static_cast<std::size_t>(
-                                              static_cast<const char*>(lessThan) - in.data());
+        lessThan == nullptr
+            ? in.size()
+            : static_cast<std::size_t>(static_cast<const char*>(lessThan) - in.data());
     const std::string_view raw = in.substr(at, end - at);
     if (m_nameStarts.empty()) {
         if (!std::all_of(raw.begin(), raw.end(), isSpace)) {

@@ -58,9 +58,9 @@ double MameXmlListing::progress(const ListedGame& game) const {
     if (!m_size) {
         return shareByName(game.romName);
     }
-    return *m_size == 0 ? 1.0
-                        : std::min(1.0, static_cast<double>(m_consumed) /
-                                            static_cast<double>(*m_size));
+    return *m_size == 0
+               ? 1.0
+               : std::min(1.0, static_cast<double>(m_consumed) / static_cast<double>(*m_size));
 }
 
 bool parseMameXml(RunContext& run, std::istream& in, std::uint64_t size,

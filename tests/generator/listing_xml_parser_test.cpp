@@ -109,8 +109,7 @@ TEST(ListingXmlParserTest, EveryKindOfXmlGivesTheEventsExpatGives) {
                                     "<?first?><a><?pi some data?>x</a><?last?>"},
         {"byte order mark", "\xef\xbb\xbf<?xml version=\"1.0\"?><a/>"},
         {"blanks in an end tag", "<a><b></b \n></a\t>"},
-        {"document type without internal subset",
-         "<!DOCTYPE a SYSTEM \"a.dtd\"><a>text</a>"},
+        {"document type without internal subset", "<!DOCTYPE a SYSTEM \"a.dtd\"><a>text</a>"},
         {"internal subset with comments, quotes and parameter entities",
          "<!DOCTYPE a [\n<!-- a comment with ] and > -->\n<?pi ]>?>\n"
          "<!ENTITY % p \"(b|c)\">\n<!ATTLIST a x CDATA \"]>\">\n"

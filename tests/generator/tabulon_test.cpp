@@ -121,7 +121,7 @@ TEST_F(TabulonTest, GamesAreShownAFewTimesASecond) {
         const char* shown;
     };
     const Step steps[] = {
-        {0, "first", "first"},   {100, "second", "first"}, {240, "third", "first"},
+        {0, "first", "first"},     {100, "second", "first"}, {240, "third", "first"},
         {260, "fourth", "fourth"}, {480, "fifth", "fourth"}, {520, "sixth", "sixth"},
     };
     ListtestForm listtest(loop, fs, generatorFolder());
