@@ -131,7 +131,7 @@ private:
     std::unique_ptr<FrontEnd> m_shown;
 };
 
-// What the scene shows of each control of a form.
+// What the scene shows of each control of a form; a hidden control shows no picture.
 using ControlLook = std::tuple<std::string, int, bool, double, double, double, double, std::string>;
 
 std::vector<ControlLook> looksOf(const ui::Form& form) {
@@ -139,7 +139,7 @@ std::vector<ControlLook> looksOf(const ui::Form& form) {
     for (const auto& control : form.controls()) {
         looks.emplace_back(control->name(), control->index().value_or(-1), control->visible(),
                            control->left(), control->top(), control->width(), control->height(),
-                           control->pictureSource());
+                           control->visible() ? control->pictureSource() : "");
     }
     return looks;
 }
@@ -298,7 +298,12 @@ TEST_F(BackgroundArtworkTest, ArrivedPicturesShowAsOnTheSpot) {
     settle();
     FrontEnd& onTheSpot = showGrid(create(), names, 1);
     scroll(onTheSpot);
-    EXPECT_EQ(looksOf(inBackground.main), looksOf(onTheSpot.main));
+    const std::vector<ControlLook> expected = looksOf(onTheSpot.main);
+    const std::vector<ControlLook> shown = looksOf(inBackground.main);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t control = 0; control < shown.size(); ++control) {
+        EXPECT_EQ(shown[control], expected[control]);
+    }
 }
 
 TEST(ArtworkKindsTest, ClicksAndThumbnailFolders) {
