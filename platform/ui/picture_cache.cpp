@@ -2,6 +2,8 @@
 // browser shows the same artwork again and again while the player scrolls.
 #include "platform/ui/picture_cache.h"
 
+#include <algorithm>
+
 namespace arv::ui {
 
 namespace {
@@ -94,13 +96,17 @@ void PictureCache::store(Entry entry) {
 }
 
 bool PictureCache::prepareFor(const std::string& hostPath, PixelSize box, Urgency urgency) {
-    if (!m_worker) {
+    if (m_backgroundThreads == 0) {
         return true;
     }
     const std::string key = keyFor(hostPath, box);
     const std::optional<FileStamp> stamp = m_fs.stamp(hostPath);
     if (!stamp || fresh(key, stamp)) {
         return true;
+    }
+    // Programs that never prepare a picture start no threads.
+    if (!m_worker) {
+        m_worker = std::make_unique<PictureWorker>(m_decoder, m_backgroundThreads);
     }
     m_worker->submit({key, hostPath, box, *stamp}, urgency);
     return false;
@@ -111,7 +117,7 @@ void PictureCache::setReadyListener(std::function<void()> listener) {
 }
 
 void PictureCache::decodeInBackground(int threads) {
-    m_worker = std::make_unique<PictureWorker>(m_decoder, threads);
+    m_backgroundThreads = std::max(1, threads);
 }
 
 bool PictureCache::deliverFinished() {

@@ -80,6 +80,7 @@ private:
     Order m_order; // most recently used first
     std::unordered_map<std::string, Order::iterator> m_byKey;
     std::function<void()> m_readyListener;
+    int m_backgroundThreads = 0;
     // Last: its threads stop before anything they use goes.
     std::unique_ptr<PictureWorker> m_worker;
 };
