@@ -54,7 +54,7 @@ std::string GetExtension(FileSystem& fs, const std::string& appDir, std::string_
     return kDefaultRomExtension;
 }
 
-const std::string& EmulatorExtensions::forTest(const std::string& emulator) {
+EmulatorExtensions::Readings& EmulatorExtensions::readingsOf(const std::string& emulator) {
     auto found = m_readings.find(emulator);
     if (found == m_readings.end()) {
         Readings readings;
@@ -62,7 +62,10 @@ const std::string& EmulatorExtensions::forTest(const std::string& emulator) {
         readings.later = GetExtension(m_fs, m_appDir, emulator);
         found = m_readings.emplace(emulator, std::move(readings)).first;
     }
-    Readings& readings = found->second;
+    return found->second;
+}
+
+const std::string& EmulatorExtensions::forTest(Readings& readings) {
     m_current = readings.firstUsed ? &readings.later : &readings.first;
     readings.firstUsed = true;
     return *m_current;
