@@ -164,10 +164,11 @@ public:
     PerTestRomLocator(FileSystem& fs, std::string appDir, const std::vector<std::string>& romPaths)
         : m_fs(fs), m_appDir(std::move(appDir)), m_romPaths(romPaths) {}
 
-    std::optional<std::size_t> findRom(std::size_t, const GameRecord& record) override {
+    std::optional<std::size_t> findRom(std::size_t, std::string_view romName,
+                                       std::string_view emulator) override {
         for (std::size_t folder = 0; folder < m_romPaths.size(); ++folder) {
-            m_extension = GetExtension(m_fs, m_appDir, record.emulator);
-            if (m_fs.fileExists(m_romPaths[folder] + record.romName + m_extension)) {
+            m_extension = GetExtension(m_fs, m_appDir, emulator);
+            if (m_fs.fileExists(m_romPaths[folder] + std::string(romName) + m_extension)) {
                 return folder;
             }
         }

@@ -31,7 +31,7 @@ std::vector<std::uint32_t> rankTitles(const MasterList& masterList) {
     std::vector<std::size_t> ends;
     ends.reserve(masterList.size());
     for (std::size_t row = 0; row < masterList.size(); ++row) {
-        lowered += toLowerAscii(masterList.row(row).description);
+        lowered += toLowerAscii(masterList.field(row, MasterList::kDescription));
         ends.push_back(lowered.size());
     }
     const auto title = [&](std::uint32_t row) {
@@ -58,7 +58,12 @@ std::vector<std::uint32_t> rankTitles(const MasterList& masterList) {
 CatalogueBuilder::CatalogueBuilder(MasterList& masterList, RomLocator& roms,
                                    std::shared_ptr<RowStore> rows)
     : m_masterList(masterList), m_roms(roms), m_rows(std::move(rows)),
-      m_titleRanks(rankTitles(masterList)), m_stored(masterList.size(), kNotStored) {}
+      m_titleRanks(rankTitles(masterList)), m_stored(masterList.size(), kNotStored) {
+    m_rankCount =
+        m_titleRanks.empty()
+            ? 0
+            : *std::max_element(m_titleRanks.begin(), m_titleRanks.end()) + std::size_t{1};
+}
 
 DirectoryList CatalogueBuilder::SetupLists(std::string_view entries, long long useClones,
                                            std::string_view filters) {
@@ -71,8 +76,9 @@ DirectoryList CatalogueBuilder::SetupLists(std::string_view entries, long long u
             searchForEntriesNoClones(rule, filterRules);
         }
     }
-    std::erase_if(m_selected,
-                  [this](std::size_t row) { return m_masterList.row(row).description.empty(); });
+    std::erase_if(m_selected, [this](std::size_t row) {
+        return m_masterList.field(row, MasterList::kDescription).empty();
+    });
     sortByTitle();
     DirectoryList list(m_rows);
     for (const std::size_t row : m_selected) {
@@ -81,17 +87,19 @@ DirectoryList CatalogueBuilder::SetupLists(std::string_view entries, long long u
     return list;
 }
 
-// Titles equal without regard to case keep the order they were selected in: each key is the
-// rank followed by the place in that order, so no two keys are equal.
+// A counting sort by rank: titles equal without regard to case keep the order they were
+// selected in, and the cost grows with the rows, not with their logarithm.
 void CatalogueBuilder::sortByTitle() {
-    m_sortKeys.clear();
-    for (std::size_t at = 0; at < m_selected.size(); ++at) {
-        m_sortKeys.push_back(std::uint64_t{m_titleRanks[m_selected[at]]} << 32 | at);
+    m_rankStarts.assign(m_rankCount + 1, 0);
+    for (const std::size_t row : m_selected) {
+        ++m_rankStarts[m_titleRanks[row] + 1];
     }
-    std::sort(m_sortKeys.begin(), m_sortKeys.end());
-    m_sorted.clear();
-    for (const std::uint64_t key : m_sortKeys) {
-        m_sorted.push_back(m_selected[key & 0xffffffffU]);
+    for (std::size_t rank = 0; rank < m_rankCount; ++rank) {
+        m_rankStarts[rank + 1] += m_rankStarts[rank];
+    }
+    m_sorted.resize(m_selected.size());
+    for (const std::size_t row : m_selected) {
+        m_sorted[m_rankStarts[m_titleRanks[row]]++] = row;
     }
     m_selected.swap(m_sorted);
 }
@@ -101,10 +109,9 @@ void CatalogueBuilder::sortByTitle() {
 RowStore::Id CatalogueBuilder::storedRow(std::size_t index) {
     RowStore::Id& stored = m_stored[index];
     if (stored == kNotStored) {
-        const GameRecord& row = m_masterList.row(index);
         RowStore::Fields fields;
         for (std::size_t field = 0; field < GameRecord::kFieldCount; ++field) {
-            fields[field] = row.field(field);
+            fields[field] = m_masterList.field(index, field);
         }
         stored = m_rows->add(fields);
     }
@@ -128,18 +135,17 @@ void CatalogueBuilder::search(std::string_view rule, const std::vector<FieldPatt
         return;
     }
     for (std::size_t index = 0; index < m_masterList.size(); ++index) {
-        GameRecord& row = m_masterList.row(index);
-        if (!entryMatches(row.field(parsed->field), parsed->pattern) ||
-            (clones == Clones::Excluded && !row.isParent())) {
+        if (!entryMatches(m_masterList.field(index, parsed->field), parsed->pattern) ||
+            (clones == Clones::Excluded && !m_masterList.isParent(index))) {
             continue;
         }
         std::optional<std::size_t> folder;
-        if (!romPresent(index, folder) || !FilterEntry(row, filters)) {
+        if (!romPresent(index, folder) || !FilterEntry(m_masterList, index, filters)) {
             continue;
         }
         // A record remembers the ROM folder it was first found in, unless custom.lst gave one.
-        if (folder && row.romPathIndex.empty()) {
-            row.romPathIndex = std::to_string(*folder);
+        if (folder && m_masterList.field(index, MasterList::kRomPathIndex).empty()) {
+            m_masterList.setRomPathIndex(index, *folder);
         }
         m_selected.push_back(index);
     }
@@ -147,11 +153,11 @@ void CatalogueBuilder::search(std::string_view rule, const std::vector<FieldPatt
 
 // Custom records need no ROM file; any other is present when a ROM folder holds it.
 bool CatalogueBuilder::romPresent(std::size_t index, std::optional<std::size_t>& folder) {
-    const GameRecord& row = m_masterList.row(index);
-    if (row.emulator == kCustomEmulator) {
+    const std::string_view emulator = m_masterList.field(index, MasterList::kEmulator);
+    if (emulator == kCustomEmulator) {
         return true;
     }
-    folder = m_roms.findRom(index, row);
+    folder = m_roms.findRom(index, m_masterList.field(index, MasterList::kRomName), emulator);
     return folder.has_value();
 }
 

@@ -46,11 +46,12 @@ private:
     // Each master list row's place among the titles compared without regard to case; equal
     // titles share one.
     std::vector<std::uint32_t> m_titleRanks;
+    std::size_t m_rankCount = 0;
     // Each master list row's row in the store, once a list holds it.
     std::vector<RowStore::Id> m_stored;
     // Master list rows in the order they were selected; a row selected twice appears twice.
     std::vector<std::size_t> m_selected;
-    std::vector<std::uint64_t> m_sortKeys;
+    std::vector<std::size_t> m_rankStarts;
     std::vector<std::size_t> m_sorted;
 };
 

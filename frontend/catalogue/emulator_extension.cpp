@@ -54,13 +54,14 @@ std::string GetExtension(FileSystem& fs, const std::string& appDir, std::string_
     return kDefaultRomExtension;
 }
 
-EmulatorExtensions::Readings& EmulatorExtensions::readingsOf(const std::string& emulator) {
-    auto found = m_readings.find(emulator);
+EmulatorExtensions::Readings& EmulatorExtensions::readingsOf(std::string_view emulator) {
+    std::string name(emulator);
+    auto found = m_readings.find(name);
     if (found == m_readings.end()) {
         Readings readings;
         readings.first = GetExtension(m_fs, m_appDir, emulator);
         readings.later = GetExtension(m_fs, m_appDir, emulator);
-        found = m_readings.emplace(emulator, std::move(readings)).first;
+        found = m_readings.emplace(std::move(name), std::move(readings)).first;
     }
     return found->second;
 }

@@ -36,7 +36,7 @@ public:
     };
 
     // The readings of this emulator's cfgs file, read at the first call for it.
-    Readings& readingsOf(const std::string& emulator);
+    Readings& readingsOf(std::string_view emulator);
     // The extension for one more existence test of this emulator's ROM.
     const std::string& forTest(Readings& readings);
     // The extension of the last test, the value a later reader of "the current extension"

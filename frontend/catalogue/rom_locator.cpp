@@ -20,7 +20,8 @@ RescanRomLocator::RescanRomLocator(FileSystem& fs, const std::string& appDir,
 
 // Without folders nothing is tested, so no cfgs file is read or made. A kept answer still
 // counts as a test, so the current extension is what the test would have left.
-std::optional<std::size_t> RescanRomLocator::findRom(std::size_t row, const GameRecord& record) {
+std::optional<std::size_t> RescanRomLocator::findRom(std::size_t row, std::string_view romName,
+                                                     std::string_view emulator) {
     if (m_folders.empty()) {
         return std::nullopt;
     }
@@ -31,17 +32,17 @@ std::optional<std::size_t> RescanRomLocator::findRom(std::size_t row, const Game
         m_extensions.forTest(*kept.emulator);
         return kept.folder;
     }
-    EmulatorExtensions::Readings& emulator = m_extensions.readingsOf(record.emulator);
-    const bool settled = emulator.firstUsed;
-    const std::optional<std::size_t> folder = test(record.romName, emulator);
+    EmulatorExtensions::Readings& readings = m_extensions.readingsOf(emulator);
+    const bool settled = readings.firstUsed;
+    const std::optional<std::size_t> folder = test(romName, readings);
     if (settled) {
-        m_answers[row] = {&emulator, folder};
+        m_answers[row] = {&readings, folder};
     }
     return folder;
 }
 
 // A set name holding a separator names no file in the folder itself, so it is never found.
-std::optional<std::size_t> RescanRomLocator::test(const std::string& romName,
+std::optional<std::size_t> RescanRomLocator::test(std::string_view romName,
                                                   EmulatorExtensions::Readings& emulator) {
     for (std::size_t folder = 0; folder < m_folders.size(); ++folder) {
         const std::string& extension = m_extensions.forTest(emulator);

@@ -5,22 +5,23 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "frontend/catalogue/emulator_extension.h"
 #include "platform/file_system.h"
-#include "shared/game_record.h"
 
 namespace arv::frontend {
 
 class RomLocator {
 public:
     virtual ~RomLocator() = default;
-    // The index into the ROM folders of the first one holding the record's ROM file. `row` is
-    // the record's place in the master list, the same each time a rescan asks about it again
-    // for another directory.
-    virtual std::optional<std::size_t> findRom(std::size_t row, const GameRecord& record) = 0;
+    // The index into the ROM folders of the first one holding the ROM file of a game, given by
+    // set name and emulator. `row` is the game's place in the master list, the same each time
+    // a rescan asks about it again for another directory.
+    virtual std::optional<std::size_t> findRom(std::size_t row, std::string_view romName,
+                                               std::string_view emulator) = 0;
     // The extension of the last test made.
     virtual const std::string& currentExtension() const = 0;
 };
@@ -34,7 +35,8 @@ public:
     RescanRomLocator(FileSystem& fs, const std::string& appDir,
                      const std::vector<std::string>& romPaths);
 
-    std::optional<std::size_t> findRom(std::size_t row, const GameRecord& record) override;
+    std::optional<std::size_t> findRom(std::size_t row, std::string_view romName,
+                                       std::string_view emulator) override;
     const std::string& currentExtension() const override { return m_extensions.current(); }
 
 private:
@@ -44,7 +46,7 @@ private:
         std::optional<std::size_t> folder;
     };
 
-    std::optional<std::size_t> test(const std::string& romName,
+    std::optional<std::size_t> test(std::string_view romName,
                                     EmulatorExtensions::Readings& emulator);
 
     std::vector<std::unordered_set<std::string>> m_folders;
