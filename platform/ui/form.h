@@ -86,6 +86,11 @@ public:
     int nextControlZ() { return ++m_topControlZ; }
     int bottomControlZ() { return --m_bottomControlZ; }
 
+    // The control with the focus, which takes the keys after the form's own key handler: a
+    // text box types them, a button takes Enter and Space. Null for none.
+    Control* activeControl() const { return m_activeControl; }
+    void setActiveControl(Control* control);
+
     Timer& addTimer(std::string name, Milliseconds interval, bool enabled);
     // Null when the form has no such timer.
     Timer* findTimer(std::string_view name) const;
@@ -129,6 +134,7 @@ private:
     int m_opacity = 255;
     MousePointer m_mousePointer = MousePointer::Default;
     std::vector<std::unique_ptr<Control>> m_controls;
+    Control* m_activeControl = nullptr;
     std::vector<std::unique_ptr<Timer>> m_timers;
     int m_topControlZ = 0;
     int m_bottomControlZ = 0;

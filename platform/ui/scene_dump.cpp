@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ui/form.h"
+
 namespace arv::ui {
 
 namespace {
@@ -52,6 +54,10 @@ void writeControl(JsonWriter& writer, const Control& control) {
         writer.key("items");
         writeStrings(writer, control.items());
         writer.key("listIndex").number(control.listIndex());
+    }
+    if (control.kind() == ControlKind::TextBox) {
+        writer.key("caret").number(control.caret());
+        writer.key("focused").boolean(control.form().activeControl() == &control);
     }
     writer.endObject();
 }
