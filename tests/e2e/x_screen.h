@@ -3,6 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "tests/e2e/test_pictures.h"
 
 struct _XDisplay;
 
@@ -23,9 +26,23 @@ public:
     int viewableWindows();
     // Presses and releases Enter.
     void pressEnter();
+    // Presses and releases the space bar.
+    void pressSpace();
+    // Moves the pointer to (x, y) of the screen.
+    void pointAt(int x, int y);
+    // Moves the pointer to (x, y) of the screen and clicks the left button there.
+    void clickAt(int x, int y);
+
+    // A white top-level window at (0, 0), mapped, that lives as long as this object; its id.
+    unsigned long createWindow(int width, int height);
+    // The colour of pixel (x, y) of a window (the root window for 0).
+    Rgb pixelOf(unsigned long window, int x, int y);
+    // Whether a mapped, viewable top-level window carries this title.
+    bool viewableWindowNamed(const std::string& title);
 
 private:
     explicit XScreen(_XDisplay* display) : m_display(display) {}
+    void pressKey(unsigned long keySym);
 
     _XDisplay* m_display;
 };
