@@ -26,6 +26,7 @@ SettingsForm::SettingsForm(ui::Desktop& desktop)
       m_txtRotSpeed(addTextBox("txtRotSpeed", 1800)),
       m_cmdOk(addControl("cmdOk", ui::ControlKind::Button)) {
     setBackColour(kDialogColour);
+    setControlsTakeKeys(true);
     // Borderless, the dialog draws its caption itself.
     addLabel("lblCaption", "Settings", kMargin).setBold(true);
     addLabel("lblPath", "Path to Arvello.ini  Leave Blank for current Dir", 720);

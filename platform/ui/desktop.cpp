@@ -127,7 +127,7 @@ void Desktop::keyDown(int keyCode, int shiftMask) {
         target->onKeyDown(keyCode, shiftMask);
     }
     // The handler may have moved the keys elsewhere (a box opened, the form hidden).
-    if (keyTarget() == target && target->enabled()) {
+    if (keyTarget() == target && target->enabled() && target->controlsTakeKeys()) {
         deliverKeyToControls(*target, keyCode, shiftMask);
     }
 }

@@ -136,6 +136,7 @@ TEST_F(ScriptDriverTest, TypeFillsTheFocusedTextBox) {
     Control& box = main.addControl("txtPath", ControlKind::TextBox);
     box.move(0, 0, 3000, 300);
     main.setActiveControl(&box);
+    main.setControlsTakeKeys(true);
     EXPECT_EQ(run("type D:\\Art Dir\n"), 0);
     EXPECT_EQ(box.text(), "D:\\Art Dir");
     EXPECT_EQ(box.caret(), 10);

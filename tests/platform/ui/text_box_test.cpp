@@ -30,6 +30,7 @@ protected:
         cmdCancel.move(1200, 1200, 1000, 400);
         cmdOk.onClick = [this] { clicks.push_back("ok"); };
         cmdCancel.onClick = [this] { clicks.push_back("cancel"); };
+        dialog.setControlsTakeKeys(true);
         dialog.show();
     }
 
@@ -142,6 +143,19 @@ TEST_F(TextBoxTest, TheFormSeesTheKeyFirstAndMayTakeTheKeysAway) {
     press((vk::kA + 1));
     EXPECT_EQ(seen, (std::vector<int>{vk::kA, (vk::kA + 1)}));
     EXPECT_EQ(txtPath.text(), "a");
+}
+
+// Forms that handle every key themselves see no typing, Tab or default button of the runtime.
+TEST_F(TextBoxTest, OnlyDialogFormsPassKeysToTheirControls) {
+    dialog.setControlsTakeKeys(false);
+    dialog.setActiveControl(&txtPath);
+    cmdOk.setDefault(true);
+    press(vk::kA);
+    press(vk::kTab);
+    press(vk::kReturn);
+    EXPECT_EQ(txtPath.text(), "");
+    EXPECT_EQ(dialog.activeControl(), &txtPath);
+    EXPECT_TRUE(clicks.empty());
 }
 
 } // namespace
