@@ -168,6 +168,16 @@ TEST_F(ScreensaverWindowTest, PreviewDrawsInTheWindowAndAClickEndsIt) {
     EXPECT_EQ(result.exitStatus, 0) << result.output;
 }
 
+// Xlib would end the program on the first request about a window that is not there; the
+// program says so and ends instead.
+TEST_F(ScreensaverWindowTest, PreviewInAWindowThatIsNotThereEnds) {
+    const ProgramResult result = runAlongside(programPath("default"), {"/p", "4194303"},
+                                              std::nullopt, [](const std::function<bool()>&) {});
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    EXPECT_NE(result.output.find("no window 4194303 to draw in"), std::string::npos)
+        << result.output;
+}
+
 TEST_F(ScreensaverWindowTest, AsAScreenSaverHackItDrawsInTheNamedWindowAndAKeyEndsIt) {
     std::ostringstream hex;
     hex << "0x" << std::hex << window;
@@ -200,15 +210,18 @@ TEST_F(DemoTest, FrontEndStartsTheScreensaverAfterTheIdleDelayAndComesBackWithIt
     writeFile("arvello.ini", settings);
     bool saverShown = false;
     Rgb grabbed;
-    const ProgramResult result = runAlongside(
-        path("Arvello"), {}, "wait 2500\ndump " + path("after.json") + "\n",
-        [&](const std::function<bool()>& running) {
-            saverShown = within(30s, [&] { return screen->viewableWindowNamed("default"); });
-            within(10s, [&] { return !black(grabbed = screen->pixelOf(0, 640, 512)); });
-            screen->pointAt(640, 512);
-            screen->pressSpace();
-            within(30s, [&] { return !running(); });
-        });
+    const ProgramResult result =
+        runAlongside(path("Arvello"), {}, "wait 2500\ndump " + path("after.json") + "\n",
+                     [&](const std::function<bool()>& running) {
+                         saverShown =
+                             within(30s, [&] { return screen->viewableWindowNamed("default"); });
+                         const int x = screen->width() / 2;
+                         const int y = screen->height() / 2;
+                         within(10s, [&] { return !black(grabbed = screen->pixelOf(0, x, y)); });
+                         screen->pointAt(x, y);
+                         screen->pressSpace();
+                         within(30s, [&] { return !running(); });
+                     });
     ASSERT_EQ(result.exitStatus, 0) << result.output;
     EXPECT_TRUE(saverShown) << "the screensaver's window came up";
     EXPECT_FALSE(black(grabbed)) << "a demo picture in the middle of the screen";

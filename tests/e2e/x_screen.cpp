@@ -57,6 +57,14 @@ XScreen::~XScreen() {
     XCloseDisplay(m_display);
 }
 
+int XScreen::width() {
+    return DisplayWidth(m_display, DefaultScreen(m_display));
+}
+
+int XScreen::height() {
+    return DisplayHeight(m_display, DefaultScreen(m_display));
+}
+
 // Read through the colour map, so the test holds on a pseudo-colour screen too.
 int XScreen::lightGreyAcrossTheMiddle() {
     const int screen = DefaultScreen(m_display);

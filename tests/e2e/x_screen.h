@@ -19,6 +19,9 @@ public:
     XScreen(const XScreen&) = delete;
     XScreen& operator=(const XScreen&) = delete;
 
+    // The screen's size in pixels.
+    int width();
+    int height();
     // How many pixels of the screen's middle row, sampled every 4 pixels, are light grey:
     // neither black nor white, as the empty screen's pattern is.
     int lightGreyAcrossTheMiddle();
