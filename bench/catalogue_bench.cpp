@@ -1,10 +1,14 @@
 // The rescan's work on a full catalogue: 20001 master-list rows, 200 directories of mixed
-// rules and two ROM folders of 10000 files, once with folder listings and extensions read
-// once per rescan and once with a file test and a cfgs read for every existence test. Then
+// rules and two ROM folders of 10000 files, with folder listings and extensions read once per
+// rescan; with ARV_BENCH_PER_CANDIDATE set in the environment, also with a file test and a
+// cfgs read for every existence test (rescanTestPerCandidate, some 24 s an iteration). Then
 // one "All Games" directory that selects every game of a master list of 4000 and of 40000,
 // each with its ROM file, to compare the two sizes.
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +31,7 @@
 namespace arv::frontend {
 namespace {
 
+constexpr const char* kPerCandidateVariable = "ARV_BENCH_PER_CANDIDATE";
 constexpr int kMasterRows = 20001;
 constexpr int kFilesPerFolder = 10000;
 constexpr int kDirectories = 200;
@@ -159,10 +164,11 @@ public:
     PerTestRomLocator(FileSystem& fs, std::string appDir, const std::vector<std::string>& romPaths)
         : m_fs(fs), m_appDir(std::move(appDir)), m_romPaths(romPaths) {}
 
-    std::optional<std::size_t> findRom(const GameRecord& record) override {
+    std::optional<std::size_t> findRom(std::size_t, std::string_view romName,
+                                       std::string_view emulator) override {
         for (std::size_t folder = 0; folder < m_romPaths.size(); ++folder) {
-            m_extension = GetExtension(m_fs, m_appDir, record.emulator);
-            if (m_fs.fileExists(m_romPaths[folder] + record.romName + m_extension)) {
+            m_extension = GetExtension(m_fs, m_appDir, emulator);
+            if (m_fs.fileExists(m_romPaths[folder] + std::string(romName) + m_extension)) {
                 return folder;
             }
         }
@@ -179,8 +185,14 @@ private:
 
 enum class Tests { ListedOnce, PerTest };
 
+struct RescanFigures {
+    std::size_t rows = 0;
+    // The one sync and the renames of the cache files.
+    double commitSeconds = 0;
+};
+
 // Master list load, dirs.ini, every directory built and its cache written.
-std::size_t rescan(const std::string& appDir, Tests tests) {
+RescanFigures rescan(const std::string& appDir, Tests tests) {
     PosixFileSystem fs;
     MasterList masterList;
     masterList.load(fs, appDir);
@@ -192,7 +204,7 @@ std::size_t rescan(const std::string& appDir, Tests tests) {
         roms = std::make_unique<PerTestRomLocator>(fs, appDir, dirs->romPaths);
     }
     CatalogueBuilder builder(masterList, *roms);
-    std::size_t rows = 0;
+    RescanFigures figures;
     int index = 0;
     createListsFolder(fs, appDir);
     const std::unique_ptr<FileBatch> caches = fs.beginBatch();
@@ -200,10 +212,13 @@ std::size_t rescan(const std::string& appDir, Tests tests) {
         const DirectoryList list = builder.SetupLists(
             definition.entries, definition.directory.useClones, definition.filters);
         writeListCache(*caches, appDir, index++, list);
-        rows += list.size();
+        figures.rows += list.size();
     }
+    const auto commitStart = std::chrono::steady_clock::now();
     caches->commit();
-    return rows;
+    figures.commitSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - commitStart).count();
+    return figures;
 }
 
 double peakMegabytes() {
@@ -214,11 +229,16 @@ double peakMegabytes() {
 
 void runRescan(benchmark::State& state, Tests tests) {
     const std::string appDir = fixture().appDir();
-    std::size_t rows = 0;
+    RescanFigures figures;
+    double commitSeconds = 0;
     for (auto _ : state) {
-        rows = rescan(appDir, tests);
+        figures = rescan(appDir, tests);
+        commitSeconds += figures.commitSeconds;
     }
-    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["rows"] = static_cast<double>(figures.rows);
+    state.counters["commitMs"] =
+        1000 * commitSeconds /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["peakMB"] = peakMegabytes();
 }
 
@@ -230,13 +250,22 @@ BENCHMARK(rescanListedOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 void rescanTestPerCandidate(benchmark::State& state) {
     runRescan(state, Tests::PerTest);
 }
-BENCHMARK(rescanTestPerCandidate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Some 24 s an iteration, so only on request.
+const bool kPerCandidateRegistered = [] {
+    if (std::getenv(kPerCandidateVariable) != nullptr) {
+        benchmark::RegisterBenchmark("rescanTestPerCandidate", rescanTestPerCandidate)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+    }
+    return true;
+}();
 
 void rescanAllGames(benchmark::State& state) {
     const std::string appDir = allGamesFixture(static_cast<int>(state.range(0))).appDir();
     std::size_t rows = 0;
     for (auto _ : state) {
-        rows = rescan(appDir, Tests::ListedOnce);
+        rows = rescan(appDir, Tests::ListedOnce).rows;
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["peakMB"] = peakMegabytes();

@@ -2,9 +2,12 @@
 // thumbnail grid of photo-like 320 × 240 PNG files, with real decoding, in directories of
 // 4000 and 40000 games (the games take turns at 40 sets of pictures). A row step is RefreshList
 // + cabRefresh; cold: the decoded-picture cache is emptied before each step; warm: the
-// pictures of the rows around have been shown before. The page, letter, directory and random
-// steps redraw the same way; the search step is one whole search that finds nothing, the
-// longest there is. Reports the median and 99th percentile.
+// pictures of the rows around have been shown before. Pictures are decoded in the background
+// as on a real clock: median_ms and p99_ms are the user-interface thread's time per step,
+// the step itself and the hand-over of each picture that arrives; shown_median_ms and
+// shown_p99_ms the time until every box shows its own picture. The page, letter, directory
+// and random steps redraw the same way; the search step is one whole search that finds
+// nothing, the longest there is. The pictures live in a temporary folder removed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ignore_failure.h"
 #include "frontend/browser/title_index.h"
 #include "frontend/front_end.h"
 #include "frontend/presentation/artwork.h"
@@ -59,14 +63,12 @@ std::string gameName(int index) {
     return name;
 }
 
-// An AppDir with the skin and kGames games, each with noisy pictures of every kind.
+// An AppDir with the skin and kGames games, each with noisy pictures of every kind, made
+// afresh and removed when the benchmarks end.
 class NavigationAppDir final {
 public:
     NavigationAppDir() : m_root(fs::temp_directory_path() / "arv-navigation-bench") {
-        if (fs::exists(m_root / "ready")) {
-            return;
-        }
-        fs::remove_all(m_root);
+        removeRoot();
         fs::create_directories(m_root / "themes" / "Arvello");
         std::ofstream(m_root / "themes" / "Arvello" / "skin.ini") << kSkin;
         std::ofstream(m_root / "themes" / "Arvello" / "scheme.cfg")
@@ -83,14 +85,20 @@ public:
                 }
             }
         }
-        if (m_ready) {
-            std::ofstream(m_root / "ready") << "ok";
-        }
     }
+    ~NavigationAppDir() { removeRoot(); }
+    NavigationAppDir(const NavigationAppDir&) = delete;
+    NavigationAppDir& operator=(const NavigationAppDir&) = delete;
+
     bool ready() const { return m_ready; }
     std::string path(const char* name = "") const { return (m_root / name).string(); }
 
 private:
+    void removeRoot() const {
+        std::error_code ignored;
+        ignoreFailure([&] { return fs::remove_all(m_root, ignored); });
+    }
+
     fs::path m_root;
     bool m_ready = true;
 };
@@ -106,6 +114,8 @@ public:
                                                             m_mpBg,  m_mpFX,          m_mpIntro,
                                                             m_power, m_keyChords},
           m_frontEnd(m_services, appDir.path()) {
+        m_cache.decodeInBackground();
+        m_loop.setBackgroundWork(&m_cache);
         frontend::FrontEnd& frontEnd = m_frontEnd;
         m_desktop.setScreenSize(1024, 768);
         frontend::OpenINI(m_fs, frontEnd.AppDir, frontEnd.settings);
@@ -152,6 +162,20 @@ public:
                titles.findContaining("QQQ", 0, row).has_value();
     }
     ui::PictureCache& cache() { return m_cache; }
+    bool waitingForPictures() const { return m_frontEnd.artwork.waitingForPictures(); }
+    // Hands over the next pictures decoded; the user-interface thread's part of the time.
+    std::chrono::duration<double> takeArrivedPictures() {
+        m_cache.waitForFinished();
+        const auto start = std::chrono::steady_clock::now();
+        m_cache.deliverFinished();
+        return std::chrono::steady_clock::now() - start;
+    }
+    // Lets the pictures decoded ahead arrive, so that the next step starts from a still screen.
+    void settle() {
+        while (m_cache.busy()) {
+            takeArrivedPictures();
+        }
+    }
 
 private:
     // Titles in order, a run of rows for each initial A to Z.
@@ -234,6 +258,24 @@ void runStep(Browser& browser, Step step) {
     }
 }
 
+struct StepTimes {
+    std::vector<double> userInterface;
+    std::vector<double> shown;
+};
+
+// One step, timed on the user-interface thread and until every box shows its own picture.
+void timeStep(Browser& browser, Step step, StepTimes& times) {
+    const auto start = std::chrono::steady_clock::now();
+    runStep(browser, step);
+    std::chrono::duration<double> userInterface = std::chrono::steady_clock::now() - start;
+    while (browser.waitingForPictures()) {
+        userInterface += browser.takeArrivedPictures();
+    }
+    const std::chrono::duration<double> shown = std::chrono::steady_clock::now() - start;
+    times.userInterface.push_back(userInterface.count() * 1000);
+    times.shown.push_back(shown.count() * 1000);
+}
+
 void navigationStep(benchmark::State& state, Step step) {
     static const NavigationAppDir appDir;
     if (!appDir.ready()) {
@@ -241,19 +283,20 @@ void navigationStep(benchmark::State& state, Step step) {
         return;
     }
     Browser browser(appDir, static_cast<int>(state.range(0)));
+    StepTimes times;
     for (int game = 0; game < kGames; ++game) {
-        browser.step();
+        timeStep(browser, Step::RowWarm, times);
     }
-    std::vector<double> milliseconds;
+    times = {};
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        runStep(browser, step);
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(elapsed.count());
-        milliseconds.push_back(elapsed.count() * 1000);
+        browser.settle();
+        timeStep(browser, step, times);
+        state.SetIterationTime(times.userInterface.back() / 1000);
     }
-    state.counters["median_ms"] = percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    state.counters["median_ms"] = percentile(times.userInterface, 0.5);
+    state.counters["p99_ms"] = percentile(times.userInterface, 0.99);
+    state.counters["shown_median_ms"] = percentile(times.shown, 0.5);
+    state.counters["shown_p99_ms"] = percentile(times.shown, 0.99);
 }
 
 void BM_NavigationStepCold(benchmark::State& state) {

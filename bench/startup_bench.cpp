@@ -2,12 +2,19 @@
 // out, on an AppDir with an empty skin and no intro: headless, and on the SDL backend when an
 // X display is there (run it under Xvfb for that figure). The argument is the number of games
 // in the one cached directory: none, the old limit of 4000, and about what MAME lists today.
+// Then a full catalogue's caches, headless to the first dump, against `cat` reading the same
+// files, with the front end's peak memory beside the size of the list text; run it alone
+// (--benchmark_filter=StartupFullCatalogue) so that the peak is the front end's.
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/posix/posix_process_launcher.h"
 
@@ -76,6 +83,105 @@ void runFrontEnd(benchmark::State& state, bool headless) {
         }
     }
 }
+
+// What a rescan of a 20001-game master list into 200 overlapping directories of 4000 games
+// leaves: 800000 cache lines, 89 MB, of only 20000 different games.
+constexpr int kCatalogueGames = 20001;
+constexpr int kCatalogueDirectories = 200;
+constexpr int kDirectoryGames = 4000;
+constexpr int kDirectoryStep = 80;
+
+std::string catalogueLine(int game) {
+    static const char* const kWords[] = {"Pac", "Star", "Kong", "Galaxy", "Racer", "Mania"};
+    const std::string name = "g" + std::to_string(100000 + game);
+    return name + "|" + kWords[game % 6] + " Game " + std::to_string(game) + "|1985|Maker|" + name +
+           "|MAME|Maze/Collect|0.100|0|good|raster horizontal|joy4way|d" +
+           std::to_string(game % 997) + ".cpp|\r\n";
+}
+
+class CatalogueAppDir final {
+public:
+    CatalogueAppDir() : m_root(fs::temp_directory_path() / "arv-startup-catalogue-bench") {
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "themes" / "Arvello");
+        fs::create_directories(m_root / "lists");
+        std::ofstream(m_root / "script.txt") << "wait 20\ndump " << path("dump.json") << "\n";
+        std::string dirs = "[Dirs]\r\nroms=roms\r\nPrimary Artwork Dir=art\r\n"
+                           "Additional AW Dirs=\r\n[STARTVD]\r\n";
+        std::vector<std::string> lines;
+        for (int game = 0; game < kCatalogueGames; ++game) {
+            lines.push_back(catalogueLine(game));
+        }
+        for (int directory = 0; directory < kCatalogueDirectories; ++directory) {
+            dirs += "[PATH]\r\nlogo=\r\nname=Directory " + std::to_string(directory) +
+                    "\r\nclones=1\r\nentries:5=MAME\r\nfilters:\r\n";
+            const std::string file = path(("lists/ " + std::to_string(directory) + ".lst").c_str());
+            std::ofstream cache(file, std::ios::binary);
+            const int first = directory * kDirectoryStep;
+            for (int game = first; game < first + kDirectoryGames; ++game) {
+                cache << lines[static_cast<std::size_t>(game)];
+                m_textBytes += lines[static_cast<std::size_t>(game)].size();
+            }
+            m_caches.push_back(file);
+        }
+        std::ofstream(m_root / "dirs.ini") << dirs << "[/STARTVD]\r\n";
+    }
+    ~CatalogueAppDir() { fs::remove_all(m_root); }
+    std::string path(const char* name = "") const { return (m_root / name).string(); }
+    const std::vector<std::string>& caches() const { return m_caches; }
+    double textMegabytes() const { return static_cast<double>(m_textBytes) / 1e6; }
+
+private:
+    fs::path m_root;
+    std::vector<std::string> m_caches;
+    std::size_t m_textBytes = 0;
+};
+
+double seconds(std::chrono::milliseconds time) {
+    return std::chrono::duration<double>(time).count();
+}
+
+// Each iteration reads the cache files with `cat` first, so the two figures are taken side by
+// side; the time reported is the front end's alone.
+void BM_StartupFullCatalogue(benchmark::State& state) {
+    const CatalogueAppDir appDir;
+    arv::LaunchRequest frontEnd;
+    frontEnd.program = std::string(ARV_BIN_DIR) + "/Arvello";
+    frontEnd.arguments = {frontEnd.program,          "--appdir",  appDir.path(), "--script",
+                          appDir.path("script.txt"), "--headless"};
+    arv::LaunchRequest rawRead;
+    rawRead.program = "/bin/cat";
+    rawRead.arguments = {rawRead.program};
+    rawRead.arguments.insert(rawRead.arguments.end(), appDir.caches().begin(),
+                             appDir.caches().end());
+    rawRead.outputFile = "/dev/null";
+    arv::PosixProcessLauncher launcher;
+    double frontEndSeconds = 0;
+    double rawReadSeconds = 0;
+    for (auto _ : state) {
+        fs::remove(appDir.path("arvello.ini"));
+        const arv::LaunchResult read = launcher.runAndWait(rawRead);
+        const arv::LaunchResult result = launcher.runAndWait(frontEnd);
+        if (!read.started || !result.started || result.exitCode != 0 ||
+            !fs::exists(appDir.path("dump.json"))) {
+            state.SkipWithError("the front end did not run");
+            return;
+        }
+        frontEndSeconds += seconds(result.runTime);
+        rawReadSeconds += seconds(read.runTime);
+        state.SetIterationTime(seconds(result.runTime));
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const double peakMegabytes = static_cast<double>(children.ru_maxrss) * 1024 / 1e6;
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["catMs"] = 1000 * rawReadSeconds / runs;
+    state.counters["xCat"] = frontEndSeconds / rawReadSeconds;
+    state.counters["textMB"] = appDir.textMegabytes();
+    state.counters["peakMB"] = peakMegabytes;
+    state.counters["xText"] = peakMegabytes / appDir.textMegabytes();
+}
+BENCHMARK(BM_StartupFullCatalogue)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_StartupHeadless(benchmark::State& state) {
     runFrontEnd(state, true);

@@ -2,7 +2,7 @@
 // written once at the end. Only a MAME that is there and fails stops the run.
 #include "generator/generate_run.h"
 
-#include <fstream>
+#include <optional>
 
 #include "common/ignore_failure.h"
 #include "common/paths.h"
@@ -43,17 +43,6 @@ bool parseClrMameProListing(const GeneratorServices& services, RunContext& run,
     return true;
 }
 
-bool parseXmlListing(const GeneratorServices& services, RunContext& run, std::string* error) {
-    const std::string path = joinPath(services.generatorFolder, kListXmlFile);
-    std::ifstream in(services.fs.resolve(path), std::ios::binary);
-    const auto stamp = services.fs.stamp(path);
-    if (!in || !stamp) {
-        setError(error, "cannot read " + path);
-        return false;
-    }
-    return parseMameXml(run, in, stamp->size, services.makeXmlParser, error);
-}
-
 void parseListFiles(const GeneratorServices& services, RunContext& run) {
     const std::string folder = datsFolder(services.generatorFolder);
     for (const std::string& name : services.fs.listFiles(folder, "*.dat")) {
@@ -72,16 +61,25 @@ void parseListFiles(const GeneratorServices& services, RunContext& run) {
 } // namespace
 
 MameOutcome GetMameData(const GeneratorServices& services, RunContext& run, std::string* problem) {
-    const MameListing listing = runMameListings(services.fs, services.runner,
-                                                services.generatorFolder, services.searchPath);
+    const std::size_t gamesBefore = run.pending.size();
+    // The XML listing is parsed as MAME writes it, from its first piece on.
+    std::optional<MameXmlListing> xml;
+    const auto startXml = [&] {
+        if (!xml) {
+            xml.emplace(run, services.makeXmlParser);
+        }
+        return &*xml;
+    };
+    const MameListing listing =
+        runMameListings(services.fs, services.runner, services.generatorFolder, services.searchPath,
+                        [&](std::string_view data) { startXml()->feed(data); });
     if (listing.outcome != MameOutcome::Listed) {
         setError(problem, listing.problem);
         return listing.outcome;
     }
-    const std::size_t gamesBefore = run.pending.size();
     const bool parsed = listing.format == MameListingFormat::ClrMamePro
                             ? parseClrMameProListing(services, run, problem)
-                            : parseXmlListing(services, run, problem);
+                            : startXml()->finish(problem);
     run.display.refreshFileList();
     if (!parsed) {
         return MameOutcome::Failed;

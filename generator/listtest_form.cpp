@@ -1,5 +1,5 @@
-// The parse reports every game; the labels change and pending events are processed at most
-// about 30 times a second, so drawing never slows the parse down.
+// The parse reports every game; the labels change and pending events are processed a few
+// times a second, so drawing never slows the parse down.
 #include "generator/listtest_form.h"
 
 #include <cmath>
@@ -12,7 +12,7 @@ namespace {
 
 constexpr ui::Twips kDesignWidth = 6432;
 constexpr ui::Twips kDesignHeight = 3600;
-constexpr ui::Milliseconds kDrawInterval = 33;
+constexpr ui::Milliseconds kDrawInterval = 250;
 constexpr ui::Milliseconds kTimer1Interval = 2;
 constexpr int kEnterKey = 13;
 constexpr ui::Twips kProgressGap = 240;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "generator/expat/expat_xml_parser.h"
+#include "generator/listing_xml_parser.h"
 #include "generator/tabulon.h"
 #include "platform/host/program_host.h"
 #include "platform/own_executable.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     // The generator's folder is always its own, whatever --appdir says.
     generator::GeneratorServices services{.fs = host->fileSystem(),
                                           .runner = host->processRunner(),
-                                          .makeXmlParser = generator::createExpatXmlParser,
+                                          .makeXmlParser = generator::createListingXmlParser,
                                           .generatorFolder = ownExecutableFolder(),
                                           .searchPath = searchPath ? searchPath : ""};
     generator::Tabulon tabulon(std::move(services), host->loop(),

@@ -1,5 +1,6 @@
 // MAME is started directly with its output redirected by the spawn: no batch file and no
 // shell, so folder names with blanks need no short forms and no quoting of the redirection.
+// The XML listing, hundreds of megabytes, comes through a pipe and never touches the disk.
 #include "generator/mame_listings.h"
 
 #include <fstream>
@@ -20,10 +21,8 @@ void setError(std::string* error, std::string text) {
 
 // Runs one listing; true when MAME ran to a clean end.
 bool runListing(ProcessRunner& runner, const MameConfig& config, std::string_view option,
-                std::string outputFile, std::string* error) {
-    ShellOptions options;
+                ShellOptions options, std::string* error) {
     options.style = WindowStyle::MaximisedFocused;
-    options.outputFile = std::move(outputFile);
     if (!runner.ShellAndWait(mameCommandLine(config, option), options, error)) {
         return false;
     }
@@ -33,6 +32,12 @@ bool runListing(ProcessRunner& runner, const MameConfig& config, std::string_vie
         return false;
     }
     return true;
+}
+
+ShellOptions toFile(std::string path) {
+    ShellOptions options;
+    options.outputFile = std::move(path);
+    return options;
 }
 
 // A ClrMamePro listing is text that does not start with a tag; an XML answer to "-li" or an
@@ -51,7 +56,7 @@ bool looksLikeClrMamePro(FileSystem& fs, const std::string& path) {
 } // namespace
 
 MameListing runMameListings(FileSystem& fs, ProcessRunner& runner, std::string_view generatorFolder,
-                            std::string_view searchPath) {
+                            std::string_view searchPath, const OutputHandler& onXmlOutput) {
     ignoreFailure([&] { return fs.setCurrentDirectory(generatorFolder); });
     MameListing result;
     const auto config = findMame(fs, generatorFolder, searchPath, &result.problem);
@@ -61,16 +66,18 @@ MameListing runMameListings(FileSystem& fs, ProcessRunner& runner, std::string_v
     }
     const std::string listInfo = joinPath(generatorFolder, kListInfoFile);
     std::string listInfoError;
-    const bool listInfoRan = runListing(runner, *config, "-li", listInfo, &listInfoError);
+    const bool listInfoRan = runListing(runner, *config, "-li", toFile(listInfo), &listInfoError);
     std::string detailsError;
-    const bool detailsRan = runListing(runner, *config, "-listdetails",
-                                       joinPath(generatorFolder, kListDetailsFile), &detailsError);
+    const bool detailsRan =
+        runListing(runner, *config, "-listdetails",
+                   toFile(joinPath(generatorFolder, kListDetailsFile)), &detailsError);
     if (listInfoRan && detailsRan && looksLikeClrMamePro(fs, listInfo)) {
         result.outcome = MameOutcome::Listed;
         return result;
     }
-    const std::string listXml = joinPath(generatorFolder, kListXmlFile);
-    if (runListing(runner, *config, "-listxml", listXml, &result.problem)) {
+    ShellOptions toHandler;
+    toHandler.onOutput = onXmlOutput;
+    if (runListing(runner, *config, "-listxml", std::move(toHandler), &result.problem)) {
         result.outcome = MameOutcome::Listed;
         result.format = MameListingFormat::Xml;
     }

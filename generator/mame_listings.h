@@ -1,6 +1,7 @@
 // `runMameListings`: MAME writes its game listings into the generator folder.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,10 @@ namespace arv::generator {
 
 inline constexpr std::string_view kListInfoFile = "listinfo.dat";
 inline constexpr std::string_view kListDetailsFile = "listdetails.dat";
-inline constexpr std::string_view kListXmlFile = "listxml.xml";
 
 enum class MameListingFormat {
     ClrMamePro, // listinfo.dat with listdetails.dat beside it
-    Xml,        // listxml.xml from a MAME that no longer gives the ClrMamePro listing
+    Xml,        // the XML listing of a MAME that no longer gives the ClrMamePro one
 };
 
 // How the run got on with MAME.
@@ -31,11 +31,14 @@ struct MameListing {
     std::string problem;                                      // why absent or failed
 };
 
+using OutputHandler = std::function<void(std::string_view)>;
+
 // Reads the MAME configuration and runs MAME in its folder with "-li", then "-listdetails",
 // each awaited, their output going straight into the generator folder. When that gives no
-// usable ClrMamePro listing, runs "-listxml" the same way. `searchPath` is where a bare
-// program name is looked for, as the runner looks for it.
+// usable ClrMamePro listing, runs "-listxml", whose output goes to `onXmlOutput` piece by
+// piece while MAME writes it. `searchPath` is where a bare program name is looked for, as
+// the runner looks for it.
 MameListing runMameListings(FileSystem& fs, ProcessRunner& runner, std::string_view generatorFolder,
-                            std::string_view searchPath);
+                            std::string_view searchPath, const OutputHandler& onXmlOutput);
 
 } // namespace arv::generator

@@ -17,6 +17,11 @@ constexpr std::size_t kLastItemField = 12;
 
 void PendingList::add(const GameRecord& record) {
     Item item;
+    std::size_t length = record.romName.size() + kLastItemField + 2;
+    for (std::size_t index = kFirstItemField; index <= kLastItemField; ++index) {
+        length += record.field(index).size();
+    }
+    item.text.reserve(length);
     for (std::size_t index = kFirstItemField; index <= kLastItemField; ++index) {
         item.text += '|';
         item.text += record.field(index);
@@ -31,6 +36,11 @@ std::string PendingList::masterListText() {
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const Item& a, const Item& b) { return lessIgnoreCase(a.text, b.text); });
     std::string text;
+    std::size_t length = 0;
+    for (const Item& item : m_items) {
+        length += item.text.size() + 1;
+    }
+    text.reserve(length);
     for (const Item& item : m_items) {
         if (item.romStart == item.text.size()) {
             continue;

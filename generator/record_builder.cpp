@@ -11,6 +11,8 @@ namespace arv::generator {
 namespace {
 
 constexpr std::string_view kNotAvailable = "na";
+// What cleanRecordLine takes out of a value.
+constexpr const char* kStripped = "\t\n\r\"";
 // Written in two pieces so the compiler does not read a trigraph in it.
 constexpr std::string_view kPlaceholderCategory = "????"
                                                   "/????";
@@ -33,10 +35,13 @@ std::string orNotAvailable(std::optional<std::string>& text) {
     return text ? std::move(*text) : std::string(kNotAvailable);
 }
 
+// Most values hold nothing to strip and keep their string.
 void cleanFields(GameRecord& record) {
     for (std::size_t index = 0; index < GameRecord::kFieldCount; ++index) {
         std::string& value = record.field(index);
-        value = cleanRecordLine(value);
+        if (value.find_first_of(kStripped) != std::string::npos) {
+            value = cleanRecordLine(value);
+        }
     }
 }
 

@@ -12,15 +12,16 @@
 namespace arv::generator {
 
 // The attributes given in a start tag, in document order, as name/value pairs of UTF-8
-// text; valid only during the event that passes them.
+// text laid out name, value, name, value; valid only during the event that passes them.
 class XmlAttributes final {
 public:
-    XmlAttributes(const char* const* pairs, std::size_t count) : m_pairs(pairs), m_count(count) {}
+    XmlAttributes(const std::string_view* pairs, std::size_t count)
+        : m_pairs(pairs), m_count(count) {}
 
     std::optional<std::string_view> find(std::string_view name) const {
         for (std::size_t index = 0; index < m_count; ++index) {
-            if (name == m_pairs[2 * index]) {
-                return std::string_view(m_pairs[2 * index + 1]);
+            if (m_pairs[2 * index] == name) {
+                return m_pairs[2 * index + 1];
             }
         }
         return std::nullopt;
@@ -30,7 +31,7 @@ public:
     std::string_view value(std::size_t index) const { return m_pairs[2 * index + 1]; }
 
 private:
-    const char* const* m_pairs;
+    const std::string_view* m_pairs;
     std::size_t m_count;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ struct LaunchRequest {
     // When the child runs longer, it and the processes it started are killed; no limit when
     // empty.
     std::optional<std::chrono::milliseconds> timeLimit{};
+    // Instead of a file, the child's stdout may go to this handler: a piece at a time as the
+    // child writes it, on the waiting thread, so output is used while the child runs.
+    std::function<void(std::string_view)> onOutput{};
 };
 
 // The reasons a program cannot be started that the player is told in these words; any other

@@ -3,13 +3,9 @@
 
 namespace arv {
 
-namespace {
-
 bool isStrippedCharacter(char c) {
     return c == '\n' || c == '\r' || c == '\t' || c == '"';
 }
-
-} // namespace
 
 std::string cleanRecordLine(std::string_view line) {
     std::string clean;

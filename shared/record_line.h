@@ -12,6 +12,8 @@ namespace arv {
 
 // Removes every LF, CR, TAB and double quote, the characters no list field may hold.
 std::string cleanRecordLine(std::string_view line);
+// Whether cleanRecordLine removes the character.
+bool isStrippedCharacter(char c);
 
 // Splits a cleaned line at "|": piece k is field k, fields beyond the last piece are empty,
 // and pieces beyond the 14th are dropped. The views point into `clean`.

@@ -71,6 +71,7 @@ RunResult ProcessRunner::run(std::vector<std::string> arguments, const ShellOpti
     if (options.outputFile) {
         request.outputFile = m_fs.resolve(*options.outputFile);
     }
+    request.onOutput = options.onOutput;
     const LaunchResult launched = m_launcher.runAndWait(request);
     // Even a failed start may have created the output file.
     m_fs.invalidateCache();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ WindowStyle windowStyleForLaunchStyle(long long launchStyle);
 struct ShellOptions {
     WindowStyle style = WindowStyle::NormalFocused;
     std::optional<std::string> outputFile; // the child's output goes to this file
+    // Or to this handler, piece by piece while the child runs.
+    std::function<void(std::string_view)> onOutput{};
 };
 
 // What became of one run.

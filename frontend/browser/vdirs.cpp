@@ -59,7 +59,7 @@ void CatalogueView::OpenVdirs(DirsFile& file) {
     Catalogue& catalogue = m_catalogue;
     takeFolders(catalogue, file);
     RescanRomLocator roms(m_fs, m_appDir, catalogue.romPaths);
-    CatalogueBuilder builder(catalogue.masterList, roms);
+    CatalogueBuilder builder(catalogue.masterList, roms, catalogue.rows);
     ignoreFailure([&] { return createListsFolder(m_fs, m_appDir); });
     const std::unique_ptr<FileBatch> caches = m_fs.beginBatch();
     m_browsing.currentDirectory = 0;

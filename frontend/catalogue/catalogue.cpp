@@ -35,6 +35,7 @@ void clearArrays(Catalogue& catalogue) {
     for (DirectoryList& list : catalogue.lists) {
         list.clear();
     }
+    catalogue.rows = std::make_shared<RowStore>();
 }
 
 } // namespace arv::frontend

@@ -2,6 +2,7 @@
 // directories with their game lists, and the ROM and artwork folders of dirs.ini.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     MasterList masterList;
     std::vector<VirtualDirectory> directories;
     std::vector<DirectoryList> lists;
+    // The rows of every list read or built since the last clearArrays.
+    std::shared_ptr<RowStore> rows = std::make_shared<RowStore>();
     std::vector<std::string> romPaths;
     std::string primaryArtworkDir;
     std::vector<std::string> artworkDirs;
@@ -35,7 +38,8 @@ private:
     const DirectoryList m_noList;
 };
 
-// Empties every directory's list; the cache files stay on disk.
+// Empties every directory's list and starts a new store for their rows; the cache files stay
+// on disk.
 void clearArrays(Catalogue& catalogue);
 
 } // namespace arv::frontend

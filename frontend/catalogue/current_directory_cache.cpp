@@ -14,7 +14,7 @@ void WriteLists(FileBatch& caches, const std::string& appDir, const Catalogue& c
 }
 
 void loadIntoArray(FileSystem& fs, const std::string& appDir, Catalogue& catalogue, int directory) {
-    catalogue.listFor(directory) = readListCache(fs, appDir, directory);
+    catalogue.listFor(directory) = readListCache(fs, appDir, directory, catalogue.rows);
 }
 
 } // namespace arv::frontend

@@ -1,14 +1,9 @@
-// `DirectoryList`: the sorted game rows of one virtual directory, as many as it selects, kept
-// compactly because up to 200 of them live in memory for the whole run.
+// `DirectoryList`: the sorted game rows of one virtual directory, as many as it selects. Up to
+// 200 of them live in memory for the whole run and share most of their rows, so each list is
+// a sequence of rows of a store that the lists of a catalogue have in common.
 #include "frontend/catalogue/directory_list.h"
 
 namespace arv::frontend {
-
-std::string_view DirectoryList::field(std::size_t row, std::size_t field) const {
-    const std::size_t at = row * GameRecord::kFieldCount + field;
-    const std::uint32_t begin = at == 0 ? 0 : m_ends[at - 1];
-    return std::string_view(m_text).substr(begin, m_ends[at] - begin);
-}
 
 GameRecord DirectoryList::record(std::size_t row) const {
     GameRecord record;
@@ -26,24 +21,22 @@ void DirectoryList::append(const GameRecord& record) {
     append(fields);
 }
 
-// A list's text stays far below 4 GB (40000 rows are a few megabytes), so the ends fit in
-// 32 bits.
 void DirectoryList::append(const Fields& fields) {
-    for (const std::string_view value : fields) {
-        m_text += value;
-        m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
+    append(store().add(fields));
+}
+
+RowStore& DirectoryList::store() {
+    if (!m_store) {
+        m_store = std::make_shared<RowStore>();
     }
+    return *m_store;
 }
 
-void DirectoryList::reserve(std::size_t rows, std::size_t characters) {
-    m_ends.reserve(rows * GameRecord::kFieldCount);
-    m_text.reserve(characters);
-}
-
-// The memory goes back too: a rescan builds every list again while the old ones are emptied.
+// The store goes too: a rescan builds every list again in a new one while the old lists are
+// emptied.
 void DirectoryList::clear() {
-    m_text = {};
-    m_ends = {};
+    m_store = nullptr;
+    m_rows = {};
 }
 
 } // namespace arv::frontend

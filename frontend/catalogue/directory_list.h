@@ -1,43 +1,50 @@
-// `DirectoryList`: the sorted game rows of one virtual directory, as many as it selects, kept
-// compactly because up to 200 of them live in memory for the whole run.
+// `DirectoryList`: the sorted game rows of one virtual directory, as many as it selects. Up to
+// 200 of them live in memory for the whole run and share most of their rows, so each list is
+// a sequence of rows of a store that the lists of a catalogue have in common.
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "frontend/catalogue/row_store.h"
 #include "shared/game_record.h"
 
 namespace arv::frontend {
 
 class DirectoryList final {
 public:
-    using Fields = std::array<std::string_view, GameRecord::kFieldCount>;
+    using Fields = RowStore::Fields;
 
-    std::size_t size() const { return m_ends.size() / GameRecord::kFieldCount; }
-    bool empty() const { return m_ends.empty(); }
-    // Characters of all fields of all rows together.
-    std::size_t textSize() const { return m_text.size(); }
+    // A list with a store of its own, made at its first row.
+    DirectoryList() = default;
+    // A list that keeps its rows in `rows`, which other lists may share.
+    explicit DirectoryList(std::shared_ptr<RowStore> rows) : m_store(std::move(rows)) {}
 
-    std::string_view field(std::size_t row, std::size_t field) const;
+    std::size_t size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+
+    std::string_view field(std::size_t row, std::size_t field) const {
+        return m_store->field(m_rows[row], field);
+    }
     std::string_view romName(std::size_t row) const { return field(row, 0); }
     std::string_view description(std::size_t row) const { return field(row, 1); }
     GameRecord record(std::size_t row) const;
+    // The row's 14 fields joined by "|", as its cache line holds them.
+    std::string_view line(std::size_t row) const { return m_store->line(m_rows[row]); }
 
     // Adds a row at the end.
     void append(const GameRecord& record);
     void append(const Fields& fields);
-    // Room for this many rows and characters, so a list read or built whole grows once.
-    void reserve(std::size_t rows, std::size_t characters);
+    // Adds a row of `store()` at the end.
+    void append(RowStore::Id row) { m_rows.push_back(row); }
+    RowStore& store();
     void clear();
 
 private:
-    // Every field of every row back to back in one text, and where each field ends in it.
-    std::string m_text;
-    std::vector<std::uint32_t> m_ends;
+    std::shared_ptr<RowStore> m_store;
+    std::vector<RowStore::Id> m_rows;
 };
 
 } // namespace arv::frontend

@@ -54,15 +54,19 @@ std::string GetExtension(FileSystem& fs, const std::string& appDir, std::string_
     return kDefaultRomExtension;
 }
 
-const std::string& EmulatorExtensions::forTest(const std::string& emulator) {
-    auto found = m_readings.find(emulator);
+EmulatorExtensions::Readings& EmulatorExtensions::readingsOf(std::string_view emulator) {
+    std::string name(emulator);
+    auto found = m_readings.find(name);
     if (found == m_readings.end()) {
         Readings readings;
         readings.first = GetExtension(m_fs, m_appDir, emulator);
         readings.later = GetExtension(m_fs, m_appDir, emulator);
-        found = m_readings.emplace(emulator, std::move(readings)).first;
+        found = m_readings.emplace(std::move(name), std::move(readings)).first;
     }
-    Readings& readings = found->second;
+    return found->second;
+}
+
+const std::string& EmulatorExtensions::forTest(Readings& readings) {
     m_current = readings.firstUsed ? &readings.later : &readings.first;
     readings.firstUsed = true;
     return *m_current;

@@ -26,21 +26,24 @@ public:
     EmulatorExtensions(const EmulatorExtensions&) = delete;
     EmulatorExtensions& operator=(const EmulatorExtensions&) = delete;
 
-    // The extension for one more existence test of this emulator's ROM.
-    const std::string& forTest(const std::string& emulator);
-    // The extension of the last test, the value a later reader of "the current extension"
-    // sees; empty before the first test.
-    const std::string& current() const { return *m_current; }
-
-private:
     // The first reading may create the cfgs file from the template, so the second reading
     // can differ; from then on nothing changes and every reading is the same.
     struct Readings {
         std::string first;
         std::string later;
+        // Once set, every further test gets `later`.
         bool firstUsed = false;
     };
 
+    // The readings of this emulator's cfgs file, read at the first call for it.
+    Readings& readingsOf(std::string_view emulator);
+    // The extension for one more existence test of this emulator's ROM.
+    const std::string& forTest(Readings& readings);
+    // The extension of the last test, the value a later reader of "the current extension"
+    // sees; empty before the first test.
+    const std::string& current() const { return *m_current; }
+
+private:
     FileSystem& m_fs;
     std::string m_appDir;
     std::unordered_map<std::string, Readings> m_readings;

@@ -2,16 +2,19 @@
 // building the directories again.
 #include "frontend/catalogue/list_cache.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include "common/paths.h"
 #include "frontend/catalogue/number_text.h"
-#include "shared/record_line.h"
-#include "shared/text_lines.h"
 
 namespace arv::frontend {
 
 namespace {
 
 constexpr const char* kListsFolder = "lists";
+constexpr std::string_view kLineEnd = "\r\n";
 
 } // namespace
 
@@ -25,35 +28,44 @@ bool createListsFolder(FileSystem& fs, const std::string& appDir) {
 
 bool writeListCache(FileBatch& caches, const std::string& appDir, int directory,
                     const DirectoryList& list) {
-    std::string contents;
-    contents.reserve(list.textSize() + list.size() * (GameRecord::kFieldCount + 1));
+    std::size_t characters = 0;
     for (std::size_t row = 0; row < list.size(); ++row) {
-        for (std::size_t field = 0; field < GameRecord::kFieldCount; ++field) {
-            if (field > 0) {
-                contents.push_back('|');
-            }
-            contents += list.field(row, field);
-        }
-        contents += "\r\n";
+        characters += list.line(row).size() + kLineEnd.size();
+    }
+    std::string contents;
+    contents.reserve(characters);
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        contents += list.line(row);
+        contents += kLineEnd;
     }
     return caches.add(listCachePath(appDir, directory), contents);
 }
 
-DirectoryList readListCache(FileSystem& fs, const std::string& appDir, int directory) {
-    DirectoryList list;
+// Lines the rescan wrote need no cleaning and are mostly rows already read for another
+// directory, so each is first looked up as it stands, and only an unknown one is cleaned.
+DirectoryList readListCache(FileSystem& fs, const std::string& appDir, int directory,
+                            std::shared_ptr<RowStore> rows) {
+    DirectoryList list(std::move(rows));
     const auto text = fs.readFile(listCachePath(appDir, directory));
     if (!text) {
         return list;
     }
-    const std::vector<std::string_view> lines = splitTextLines(*text);
-    list.reserve(lines.size(), text->size());
-    for (const std::string_view line : lines) {
-        const std::string clean = cleanRecordLine(line);
-        const DirectoryList::Fields fields = splitRecordFields(clean);
-        if (fields[0].empty()) {
+    RowStore& store = list.store();
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        // Cleaning removes a CR anyway, wherever the line ends.
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        const std::optional<RowStore::Id> known = store.findLine(line);
+        const RowStore::Id row = known ? *known : store.addLine(line);
+        if (store.field(row, 0).empty()) {
             break;
         }
-        list.append(fields);
+        list.append(row);
     }
     return list;
 }

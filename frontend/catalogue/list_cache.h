@@ -2,6 +2,7 @@
 // building the directories again.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "frontend/catalogue/directory_list.h"
@@ -22,7 +23,9 @@ bool writeListCache(FileBatch& caches, const std::string& appDir, int directory,
                     const DirectoryList& list);
 
 // The rows of a cache file, up to the first line without a set name; lines with fewer than
-// 14 fields leave the rest empty.
-DirectoryList readListCache(FileSystem& fs, const std::string& appDir, int directory);
+// 14 fields leave the rest empty. The rows go into `rows`, which the lists of one catalogue
+// share.
+DirectoryList readListCache(FileSystem& fs, const std::string& appDir, int directory,
+                            std::shared_ptr<RowStore> rows = std::make_shared<RowStore>());
 
 } // namespace arv::frontend

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ namespace arv::frontend {
 inline constexpr const char* kMasterListFileName = "masterlist.lst";
 inline constexpr const char* kCustomListFileName = "custom.lst";
 
+// The rows are kept as one text and a table of field ends: every directory of a rescan scans
+// them all, and 20000 rows then take a few megabytes instead of 20000 records of 14 strings.
 class MasterList final {
 public:
     // Empties the table, then takes the lines of both texts in order, leaving out every line
@@ -26,14 +29,36 @@ public:
     // none. False, with the table unchanged, when masterlist.lst cannot be read.
     bool load(FileSystem& fs, const std::string& appDir);
 
-    std::size_t size() const { return m_rows.size(); }
-    GameRecord& row(std::size_t index) { return m_rows[index]; }
-    const GameRecord& row(std::size_t index) const { return m_rows[index]; }
+    std::size_t size() const { return m_written.size(); }
+    // Field 0..13 of a row, in the order of GameRecord.
+    std::string_view field(std::size_t row, std::size_t field) const {
+        if (field == kRomPathIndex && !m_written[row].empty()) {
+            return m_written[row];
+        }
+        const std::size_t at = row * kFieldCount + field;
+        const std::size_t begin = at == 0 ? 0 : m_ends[at - 1];
+        return std::string_view(m_text).substr(begin, m_ends[at] - begin);
+    }
+    bool isParent(std::size_t row) const { return field(row, kCloneOf) == field(row, kRomName); }
+    // Fills field 8 of the row with the index of the ROM folder its file was found in.
+    void setRomPathIndex(std::size_t row, std::size_t folder);
+
+    static constexpr std::size_t kFieldCount = GameRecord::kFieldCount;
+    static constexpr std::size_t kRomName = 0;
+    static constexpr std::size_t kDescription = 1;
+    static constexpr std::size_t kCloneOf = 4;
+    static constexpr std::size_t kEmulator = 5;
+    static constexpr std::size_t kRomPathIndex = 8;
 
 private:
     void addLines(std::string_view text);
+    void addLine(std::string_view line);
 
-    std::vector<GameRecord> m_rows;
+    // The cleaned fields of every row back to back, and where each ends.
+    std::string m_text;
+    std::vector<std::uint32_t> m_ends;
+    // Field 8 as the builder wrote it, empty where it wrote none.
+    std::vector<std::string> m_written;
 };
 
 } // namespace arv::frontend

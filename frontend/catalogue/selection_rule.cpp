@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "common/text_compare.h"
+#include "frontend/catalogue/master_list.h"
+#include "shared/game_record.h"
 
 namespace arv::frontend {
 
@@ -116,9 +118,10 @@ bool filterExcludes(std::string_view value, std::string_view pattern) {
     return startsWithIgnoreCase(value, pattern.substr(1));
 }
 
-bool FilterEntry(const GameRecord& record, const std::vector<FieldPattern>& filters) {
+bool FilterEntry(const MasterList& masterList, std::size_t row,
+                 const std::vector<FieldPattern>& filters) {
     return std::none_of(filters.begin(), filters.end(), [&](const FieldPattern& rule) {
-        return filterExcludes(record.field(rule.field), rule.pattern);
+        return filterExcludes(masterList.field(row, rule.field), rule.pattern);
     });
 }
 

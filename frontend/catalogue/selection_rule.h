@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/game_record.h"
-
 namespace arv::frontend {
+
+class MasterList;
 
 struct FieldPattern {
     std::size_t field = 0;
@@ -33,7 +33,8 @@ std::optional<FieldPattern> parseFilterRule(std::string_view rule);
 std::vector<FieldPattern> parseFilters(std::string_view filters);
 // "text" equal, "*text*" contains, "*text" begins with; all ignoring case.
 bool filterExcludes(std::string_view value, std::string_view pattern);
-// True while no filter rule matches the record, that is while it stays selected.
-bool FilterEntry(const GameRecord& record, const std::vector<FieldPattern>& filters);
+// True while no filter rule matches the master list row, that is while it stays selected.
+bool FilterEntry(const MasterList& masterList, std::size_t row,
+                 const std::vector<FieldPattern>& filters);
 
 } // namespace arv::frontend

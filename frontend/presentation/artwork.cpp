@@ -82,6 +82,10 @@ std::vector<int> slotOrder(const ListPage& page) {
     return order;
 }
 
+FitBox fitBoxOf(const ui::Control& box) {
+    return {box.height(), box.width(), box.top(), box.left()};
+}
+
 void hideSlot(ui::Control& image, bool clear) {
     image.setVisible(false);
     if (clear) {
@@ -95,7 +99,28 @@ Artwork::Artwork(const Collaborators& with)
     : m_bookKeeping(with.bookKeeping), m_browsing(with.browsing), m_catalogue(with.catalogue),
       m_desktop(with.desktop), m_fs(with.fs), m_listPage(with.listPage), m_main(with.main),
       m_pictureLoader(with.pictureLoader), m_previewHandOver(with.previewHandOver),
-      m_settings(with.settings), m_skinLayout(with.skinLayout) {}
+      m_settings(with.settings), m_skinLayout(with.skinLayout) {
+    m_desktop.pictureDecoder().setReadyListener([this] { showArrivedPictures(); });
+}
+
+Artwork::~Artwork() {
+    m_desktop.pictureDecoder().setReadyListener({});
+}
+
+void Artwork::await(const ui::Control& image, std::function<void()> show) {
+    m_waiting[{image.name(), image.index().value_or(-1)}] = std::move(show);
+}
+
+void Artwork::forget(const ui::Control& image) {
+    m_waiting.erase({image.name(), image.index().value_or(-1)});
+}
+
+// Each shows its picture if it is ready, or waits again.
+void Artwork::showArrivedPictures() {
+    for (auto& [control, show] : std::exchange(m_waiting, {})) {
+        show();
+    }
+}
 
 std::optional<Game> Artwork::gameAt(int row) const {
     const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
@@ -124,12 +149,19 @@ void Artwork::display(const KindInfo& info, const std::string& path) {
     }
     MainForm& main = m_main;
     ui::Control& image = main.control(info.image);
-    const ui::Control& box = main.control(info.layoutRect);
+    const FitBox box = fitBoxOf(main.control(info.layoutRect));
+    forget(image);
+    if (!m_pictureLoader.pictureReady(path, image, box, ui::Urgency::Now)) {
+        await(image, [this, &info, path] { display(info, path); });
+        if (!image.visible() || !image.picture()) {
+            m_pictureLoader.showPlaceholderIn(image, box);
+        }
+        return;
+    }
     image.setVisible(true);
     m_pictureLoader.setUsePlaceholder(true);
     ignoreFailure([&] {
-        return m_pictureLoader.LoadPng(path, image, box.height(), box.width(), box.top(),
-                                       box.left());
+        return m_pictureLoader.LoadPng(path, image, box.height, box.width, box.top, box.left);
     });
 }
 
@@ -144,9 +176,15 @@ void Artwork::handOver(const KindInfo& info, const std::string& root, const std:
     }
 }
 
-void Artwork::refreshMameKinds(const Game& game) {
+std::vector<Artwork::BoxPicture> Artwork::boxPictures(const Game& game) {
+    return equalsIgnoreCase(game.emulator, "MAME") ? mameKindPictures(game)
+                                                   : folderKindPictures(game);
+}
+
+std::vector<Artwork::BoxPicture> Artwork::mameKindPictures(const Game& game) {
     FileSystem& fs = m_fs;
     const std::string& root = m_catalogue.primaryArtworkDir;
+    std::vector<BoxPicture> pictures;
     for (const KindInfo& info : kKinds) {
         if (!processed(info)) {
             continue;
@@ -154,14 +192,15 @@ void Artwork::refreshMameKinds(const Game& game) {
         const std::string folder = root + kindFolder(info);
         const std::string& name =
             fs.fileExists(folder + game.romName + ".png") ? game.romName : game.cloneOf;
-        handOver(info, root, name + ".png");
-        display(info, folder + name + ".png");
+        pictures.push_back({&info, root, name + ".png", folder + name + ".png"});
     }
+    return pictures;
 }
 
-void Artwork::refreshFolderKinds(const Game& game) {
+std::vector<Artwork::BoxPicture> Artwork::folderKindPictures(const Game& game) {
     const std::vector<std::string>& folders = m_catalogue.artworkDirs;
     std::optional<FolderMatch> reused;
+    std::vector<BoxPicture> pictures;
     for (const KindInfo& info : kKinds) {
         if (!processed(info)) {
             continue;
@@ -178,9 +217,9 @@ void Artwork::refreshFolderKinds(const Game& game) {
         }
         const std::string root = folders.empty() ? std::string() : folders[match.folder];
         const std::string fileName = *match.name + match.extension;
-        handOver(info, root, fileName);
-        display(info, root + kindFolder(info) + fileName);
+        pictures.push_back({&info, root, fileName, root + kindFolder(info) + fileName});
     }
+    return pictures;
 }
 
 void Artwork::stopPreviews() {
@@ -214,24 +253,49 @@ std::optional<std::string> Artwork::findThumbnail(const Game& game, const std::s
     return std::nullopt;
 }
 
-void Artwork::fillSlot(int slot, const Game& game, const std::string& arraytype) {
+void Artwork::fillSlot(int slot, const std::optional<std::string>& path) {
     MainForm& main = m_main;
     ui::Control& image = main.listPicture(slot);
     const ui::Control& cell = main.listBox(slot);
-    if (const auto path = findThumbnail(game, arraytype)) {
+    forget(image);
+    if (path) {
+        const FitBox box = fitBoxOf(cell);
+        if (!m_pictureLoader.pictureReady(*path, image, box, ui::Urgency::Now)) {
+            await(image, [this, slot, path] { thumbnailArrived(slot, *path); });
+            if (!image.visible() || !image.picture()) {
+                showStandIn(image, cell);
+            }
+            return;
+        }
         m_pictureLoader.setUsePlaceholder(false);
-        if (m_pictureLoader.LoadPng(*path, image, cell.height(), cell.width(), cell.top(),
-                                    cell.left())) {
+        if (m_pictureLoader.LoadPng(*path, image, box.height, box.width, box.top, box.left)) {
             return;
         }
     }
     // A picture that cannot be decoded gets the same stand-in as a missing one.
-    const ui::Control& notFound = main.control("notfoundpic");
+    showStandIn(image, cell);
+}
+
+void Artwork::showStandIn(ui::Control& image, const ui::Control& cell) {
+    const ui::Control& notFound = m_main.control("notfoundpic");
     image.setVisible(false);
     image.move(cell.left(), cell.top(), cell.width(), cell.height());
     image.setVisible(true);
     image.setStretch(true);
     image.setPicture(notFound.picture(), notFound.pictureSource());
+}
+
+// The grid may have been rebuilt or given up for a text list meanwhile.
+void Artwork::thumbnailArrived(int slot, const std::string& path) {
+    const MainForm& main = m_main;
+    if (!thumbnailFolderFor(m_skinLayout.listStyle) || !main.findControl("list", slot) ||
+        !main.findControl("xlist", slot)) {
+        return;
+    }
+    fillSlot(slot, path);
+    if (slot == m_listPage.highlightSlot) {
+        frameHighlightedSlot();
+    }
 }
 
 void Artwork::loadNotFoundPicture() {
@@ -304,14 +368,57 @@ std::optional<int> zoomPageFor(std::string_view imageName) {
 void Artwork::cabRefresh() {
     m_settings.useCabPreviews = m_skinLayout.show3dCabinet;
     stopPreviews();
-    if (const auto game = gameAt(currentRow())) {
-        if (equalsIgnoreCase(game->emulator, "MAME")) {
-            refreshMameKinds(*game);
-        } else {
-            refreshFolderKinds(*game);
+    const int row = currentRow();
+    if (const auto game = gameAt(row)) {
+        for (const BoxPicture& picture : boxPictures(*game)) {
+            handOver(*picture.info, picture.root, picture.fileName);
+            display(*picture.info, picture.path);
         }
     }
     armPreviews();
+    decodeBoxesAhead(row);
+}
+
+void Artwork::decodeAhead(const std::string& path, const ui::Control& image,
+                          const ui::Control& box) {
+    // A picture ready already needs nothing more.
+    ignoreFailure([&] {
+        return m_pictureLoader.pictureReady(path, image, fitBoxOf(box), ui::Urgency::Ahead);
+    });
+}
+
+void Artwork::decodeBoxesAhead(int row) {
+    MainForm& main = m_main;
+    for (const int next : {row + 1, row - 1}) {
+        const auto game = gameAt(next);
+        if (!game) {
+            continue;
+        }
+        for (const BoxPicture& picture : boxPictures(*game)) {
+            const KindInfo& info = *picture.info;
+            if (m_skinLayout.*info.show) {
+                decodeAhead(picture.path, main.control(info.image), main.control(info.layoutRect));
+            }
+        }
+    }
+}
+
+void Artwork::decodeThumbnailsAhead(int row, const std::string& arraytype) {
+    MainForm& main = m_main;
+    const int firstRow = row - m_listPage.highlightSlot;
+    const int lastSlot = m_listPage.slotCount - 1;
+    for (const auto& [slot, slotRow] :
+         {std::pair{lastSlot, firstRow + lastSlot + 1}, std::pair{0, firstRow - 1}}) {
+        const ui::Control* image = main.findControl("list", slot);
+        const ui::Control* cell = main.findControl("xlist", slot);
+        const auto game = gameAt(slotRow);
+        if (!image || !cell || !game) {
+            continue;
+        }
+        if (const auto path = findThumbnail(*game, arraytype)) {
+            decodeAhead(*path, *image, *cell);
+        }
+    }
 }
 
 void Artwork::shootScreens(const std::string& arraytype) {
@@ -335,12 +442,14 @@ void Artwork::shootScreens(const std::string& arraytype) {
             pastTheEnd = true;
         }
         if (slotRow < 0 || pastTheEnd || !game) {
+            forget(*image);
             hideSlot(*image, pastTheEnd);
             continue;
         }
-        fillSlot(slot, *game, arraytype);
+        fillSlot(slot, findThumbnail(*game, arraytype));
     }
     frameHighlightedSlot();
+    decodeThumbnailsAhead(row, arraytype);
 }
 
 } // namespace arv::frontend

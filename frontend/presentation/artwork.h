@@ -1,10 +1,16 @@
 // The artwork of the highlighted game in the five boxes of the skin, and the thumbnails of a
-// picture list. Lookups are existence probes only, so a refresh fits in a scroll step.
+// picture list. Lookups are existence probes only, so a refresh fits in a scroll step; a
+// picture decoded in the background replaces the box's previous picture when it is ready, and
+// the pictures of the rows either side are decoded ahead.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "frontend/presentation/skin_layout.h"
 #include "platform/file_system.h"
@@ -53,6 +59,9 @@ public:
     };
 
     explicit Artwork(const Collaborators& with);
+    ~Artwork();
+    Artwork(const Artwork&) = delete;
+    Artwork& operator=(const Artwork&) = delete;
 
     // Refreshes the screenshot, title, marquee, flyer and cabinet boxes and arms the previews.
     void cabRefresh();
@@ -62,6 +71,8 @@ public:
     // up as the boxes do but without reuse between kinds: the file found, or the last candidate
     // tried when none exists; nullopt without a highlighted game.
     std::optional<std::string> highlightedArtworkPath(std::string_view folder);
+    // Whether a box or thumbnail still shows an earlier picture while its own is decoded.
+    bool waitingForPictures() const { return !m_waiting.empty(); }
 
     // The details the private steps share.
     enum class Kind { Screenshot, Title, Marquee, Flyer, Cabinet };
@@ -84,19 +95,43 @@ public:
     };
 
 private:
+    // One box's picture for a game: the artwork root and file name the previews get, and the
+    // path shown.
+    struct BoxPicture {
+        const KindInfo* info = nullptr;
+        std::string root;
+        std::string fileName;
+        std::string path;
+    };
+
+    // A control waiting for its picture, by name and index, which outlive a rebuilt grid.
+    using ControlKey = std::pair<std::string, int>;
+
     // The frame around the middle slot, drawn above the thumbnails.
     void frameHighlightedSlot();
     void loadNotFoundPicture();
-    void fillSlot(int slot, const Game& game, const std::string& arraytype);
+    void fillSlot(int slot, const std::optional<std::string>& path);
+    void showStandIn(ui::Control& image, const ui::Control& cell);
+    void thumbnailArrived(int slot, const std::string& path);
     std::optional<std::string> findThumbnail(const Game& game, const std::string& arraytype);
     void armPreviews();
     void stopPreviews();
+    // The pictures of the processed kinds, in their order.
+    std::vector<BoxPicture> boxPictures(const Game& game);
     // The first kind searches the artwork folders; once one search found a file, later kinds
     // take the same folder and name with ".png" without searching.
-    void refreshFolderKinds(const Game& game);
-    void refreshMameKinds(const Game& game);
+    std::vector<BoxPicture> folderKindPictures(const Game& game);
+    std::vector<BoxPicture> mameKindPictures(const Game& game);
     void handOver(const KindInfo& info, const std::string& root, const std::string& fileName);
     void display(const KindInfo& info, const std::string& path);
+    // The boxes' pictures of the rows either side, and the thumbnails that would enter the grid.
+    void decodeBoxesAhead(int row);
+    void decodeThumbnailsAhead(int row, const std::string& arraytype);
+    void decodeAhead(const std::string& path, const ui::Control& image, const ui::Control& box);
+    // Until its picture is ready a control keeps what it shows; `show` then shows it.
+    void await(const ui::Control& image, std::function<void()> show);
+    void forget(const ui::Control& image);
+    void showArrivedPictures();
     // Processed: the lookup runs; displayed: the box shows the result.
     bool processed(const KindInfo& info) const;
     int currentRow() const;
@@ -113,6 +148,7 @@ private:
     PreviewHandOver& m_previewHandOver;
     Settings& m_settings;
     SkinLayout& m_skinLayout;
+    std::map<ControlKey, std::function<void()>> m_waiting;
 };
 
 } // namespace arv::frontend

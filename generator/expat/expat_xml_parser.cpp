@@ -2,7 +2,10 @@
 // the defaults a document type declares.
 #include "generator/expat/expat_xml_parser.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <expat.h>
 
@@ -38,8 +41,8 @@ private:
     static void start(void* self, const XML_Char* name, const XML_Char** attributes) {
         auto& parser = *static_cast<ExpatXmlParser*>(self);
         const int specified = XML_GetSpecifiedAttributeCount(parser.m_parser);
-        const XmlAttributes given(attributes,
-                                  specified > 0 ? static_cast<std::size_t>(specified) / 2 : 0);
+        parser.m_pairs.assign(attributes, attributes + std::max(specified, 0));
+        const XmlAttributes given(parser.m_pairs.data(), parser.m_pairs.size() / 2);
         parser.m_handler.startElement(name, given);
     }
     static void end(void* self, const XML_Char* name) {
@@ -52,6 +55,7 @@ private:
 
     XmlEventHandler& m_handler;
     XML_Parser m_parser;
+    std::vector<std::string_view> m_pairs; // the attributes of the tag being passed on
 };
 
 } // namespace

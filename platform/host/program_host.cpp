@@ -101,7 +101,13 @@ public:
                                   : ownExecutableFolder()),
           m_processRunner(m_fileSystem, m_launcher, searchPathFromEnvironment()),
           m_clock(std::move(clock)), m_pictureCache(m_decoder, m_fileSystem),
-          m_desktop(*m_clock, m_measurer, m_pictureCache), m_loop(m_desktop, *m_clock) {}
+          m_desktop(*m_clock, m_measurer, m_pictureCache), m_loop(m_desktop, *m_clock) {
+        // Under a script every picture is decoded on the spot, so runs repeat exactly.
+        if (!m_clock->isVirtual()) {
+            m_pictureCache.decodeInBackground();
+        }
+        m_loop.setBackgroundWork(&m_pictureCache);
+    }
 
     bool start(const ProgramOptions& options, const std::string& title,
                WithoutDisplay withoutDisplay, std::string* error, int* exitStatus);

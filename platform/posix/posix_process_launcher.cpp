@@ -2,15 +2,18 @@
 // search nor a shell ever takes part.
 #include "platform/posix/posix_process_launcher.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -57,21 +60,26 @@ int setProcessGroup(const LaunchRequest& request, posix_spawnattr_t& attributes)
     return code != 0 ? code : posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
 }
 
-int redirectOutput(const LaunchRequest& request, posix_spawn_file_actions_t& actions) {
+// `pipeEnd` is the child's end of the output pipe, or -1 when the output is not piped.
+int redirectOutput(const LaunchRequest& request, int pipeEnd, posix_spawn_file_actions_t& actions) {
     int code = 0;
     if (request.outputFile) {
         code =
             posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, request.outputFile->c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (code == 0 && request.errors == ErrorOutput::WithOutput) {
-            code = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        }
+    } else if (pipeEnd >= 0) {
+        code = posix_spawn_file_actions_adddup2(&actions, pipeEnd, STDOUT_FILENO);
+    } else {
+        return 0;
+    }
+    if (code == 0 && request.errors == ErrorOutput::WithOutput) {
+        code = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     }
     return code;
 }
 
 // Returns 0 or the error number, as the posix_spawn family does.
-int spawn(const LaunchRequest& request, pid_t& pid) {
+int spawn(const LaunchRequest& request, int pipeEnd, pid_t& pid) {
     posix_spawn_file_actions_t actions;
     int code = posix_spawn_file_actions_init(&actions);
     if (code != 0) {
@@ -83,7 +91,7 @@ int spawn(const LaunchRequest& request, pid_t& pid) {
         posix_spawn_file_actions_destroy(&actions);
         return code;
     }
-    code = redirectOutput(request, actions);
+    code = redirectOutput(request, pipeEnd, actions);
     if (code == 0) {
         code = setProcessGroup(request, attributes);
     }
@@ -95,6 +103,74 @@ int spawn(const LaunchRequest& request, pid_t& pid) {
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return code;
+}
+
+// The output pipe's two ends; both -1 when the output is not piped. Both are closed on exec,
+// so the child keeps only the copy made its standard output.
+class OutputPipe final {
+public:
+    explicit OutputPipe(const LaunchRequest& request) {
+        if (request.onOutput && !request.outputFile && pipe2(m_ends, O_CLOEXEC) != 0) {
+            m_error = errno;
+        }
+    }
+    ~OutputPipe() {
+        closeEnd(m_ends[0]);
+        closeEnd(m_ends[1]);
+    }
+    OutputPipe(const OutputPipe&) = delete;
+    OutputPipe& operator=(const OutputPipe&) = delete;
+
+    int error() const { return m_error; }
+    int ours() const { return m_ends[0]; }
+    int childs() const { return m_ends[1]; }
+    // Once the child has its copy, ours must go, or reading would never see the end.
+    void closeChilds() { closeEnd(m_ends[1]); }
+
+private:
+    static void closeEnd(int& end) {
+        if (end >= 0) {
+            ::close(end);
+            end = -1;
+        }
+    }
+
+    int m_ends[2] = {-1, -1};
+    int m_error = 0;
+};
+
+constexpr std::size_t kOutputPiece = 1 << 16;
+
+// Waits until `fd` can be read or the deadline passes; false when it passed.
+bool readableBefore(int fd, std::chrono::steady_clock::time_point deadline) {
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd watched{fd, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
+        if (ready > 0 || (ready < 0 && errno != EINTR)) {
+            return true;
+        }
+    }
+}
+
+// Hands the child's output on until the child closes its end or the deadline, if any, passes.
+void forwardOutput(int fd, const LaunchRequest& request,
+                   std::optional<std::chrono::steady_clock::time_point> deadline) {
+    std::vector<char> buffer(kOutputPiece);
+    while (!deadline || readableBefore(fd, *deadline)) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return;
+        }
+        request.onOutput(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    }
 }
 
 int exitCodeOf(int status) {
@@ -154,15 +230,32 @@ LaunchResult PosixProcessLauncher::runAndWait(const LaunchRequest& request) {
     // A POSIX process has no first-window setting to pass on; a windowed child picks its own.
     static_cast<void>(request.style);
     LaunchResult result;
+    OutputPipe output(request);
+    if (output.error() != 0) {
+        result.error = std::strerror(output.error());
+        return result;
+    }
     pid_t pid = 0;
     const auto start = std::chrono::steady_clock::now();
-    if (const int code = spawn(request, pid); code != 0) {
+    const int code = spawn(request, output.childs(), pid);
+    output.closeChilds();
+    if (code != 0) {
         result.error = reasonFor(code, request.program);
         return result;
     }
     result.started = true;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
     if (request.timeLimit) {
-        result.timedOut = !waitWithin(pid, *request.timeLimit, result.exitCode);
+        deadline = start + *request.timeLimit;
+    }
+    if (output.ours() >= 0) {
+        forwardOutput(output.ours(), request, deadline);
+    }
+    if (deadline) {
+        const auto left = std::max(std::chrono::milliseconds(0),
+                                   std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       *deadline - std::chrono::steady_clock::now()));
+        result.timedOut = !waitWithin(pid, left, result.exitCode);
     } else {
         result.exitCode = waitForExit(pid);
     }

@@ -20,8 +20,8 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkSize = 2048;
 constexpr ui::Milliseconds kPollInterval = 20;
+constexpr std::size_t kHeaderBytes = 4;
 // Where Debian's General MIDI sound font lives; FluidSynth uses it for MIDI files.
-constexpr std::size_t kMidiHeaderBytes = 4;
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 int mixerVolume(int hundredthsOfDecibel) {
@@ -32,28 +32,58 @@ int mixerVolume(int hundredthsOfDecibel) {
     return std::clamp(static_cast<int>(std::lround(amplitude * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
 }
 
+// The first bytes of a file; empty when it cannot be read.
+std::string leadingBytes(SDL_RWops* file) {
+    std::string bytes(kHeaderBytes, '\0');
+    bytes.resize(SDL_RWread(file, bytes.data(), 1, bytes.size()));
+    return bytes;
+}
+
 // MIDI plays on the music stream and ends with its last event: the synthesiser would
 // otherwise go on for seconds with its release and reverb tail.
-// Its playing time when the file is MIDI; nullopt for any other file.
-std::optional<ui::Milliseconds> midiLength(const std::string& hostPath) {
-    SDL_RWops* file = SDL_RWFromFile(hostPath.c_str(), "rb");
-    if (file == nullptr) {
-        return std::nullopt;
-    }
-    std::string bytes(kMidiHeaderBytes, '\0');
-    bytes.resize(SDL_RWread(file, bytes.data(), 1, bytes.size()));
-    if (!media::looksLikeMidi(bytes)) {
-        SDL_RWclose(file);
-        return std::nullopt;
-    }
+// Its playing time; nullopt when the file has no end.
+std::optional<ui::Milliseconds> midiLength(SDL_RWops* file) {
+    std::string bytes;
     const Sint64 size = SDL_RWsize(file);
     if (size > 0) {
         bytes.resize(static_cast<std::size_t>(size));
         SDL_RWseek(file, 0, RW_SEEK_SET);
         bytes.resize(SDL_RWread(file, bytes.data(), 1, bytes.size()));
     }
-    SDL_RWclose(file);
     return media::midiDuration(bytes);
+}
+
+// An ID3 tag or an MPEG audio frame header.
+bool looksLikeMp3(const std::string& head) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(head[at]); };
+    return head.size() >= 3 &&
+           (head.compare(0, 3, "ID3") == 0 || (byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0));
+}
+
+enum class FileKind { Sample, Mp3, Midi };
+
+struct Examined {
+    FileKind kind = FileKind::Sample;
+    std::optional<ui::Milliseconds> midiLength;
+};
+
+// What a file holds, from its first bytes; MIDI without an end counts as a sample.
+Examined examine(const std::string& hostPath) {
+    SDL_RWops* file = SDL_RWFromFile(hostPath.c_str(), "rb");
+    if (file == nullptr) {
+        return {};
+    }
+    const std::string head = leadingBytes(file);
+    Examined examined;
+    if (media::looksLikeMidi(head)) {
+        if (const auto length = midiLength(file)) {
+            examined = {FileKind::Midi, length};
+        }
+    } else if (looksLikeMp3(head)) {
+        examined.kind = FileKind::Mp3;
+    }
+    SDL_RWclose(file);
+    return examined;
 }
 
 } // namespace
@@ -110,14 +140,16 @@ void SdlMediaPlayer::setFileName(const std::string& path) {
     // A file that cannot be opened leaves the name empty; callers read that as "nothing to
     // play or wait for".
     const std::string hostPath = m_toHostPath(path);
-    if (const auto length = midiLength(hostPath)) {
-        m_music = Mix_LoadMUS(hostPath.c_str());
-        m_midiLength = *length;
-    } else {
+    const Examined examined = examine(hostPath);
+    if (examined.kind == FileKind::Sample) {
         m_chunk = Mix_LoadWAV(hostPath.c_str());
+    } else {
+        m_music = Mix_LoadMUS(hostPath.c_str());
+        m_midiLength = examined.midiLength;
     }
     if (m_chunk != nullptr || m_music != nullptr) {
         m_fileName = path;
+        m_hostPath = hostPath;
     }
 }
 
@@ -127,6 +159,7 @@ void SdlMediaPlayer::unload() {
     m_state = media::PlayState::Stopped;
     m_startSeconds = 0;
     m_fileName.clear();
+    m_hostPath.clear();
     m_midiLength.reset();
     if (m_chunk != nullptr) {
         Mix_FreeChunk(m_chunk);
@@ -142,24 +175,40 @@ void SdlMediaPlayer::play() {
     if (m_fileName.empty() || m_state == media::PlayState::Playing) {
         return;
     }
-    applyVolume();
-    if (m_chunk != nullptr) {
-        if (Mix_PlayChannel(m_channel, m_chunk, 0) < 0) {
-            return;
-        }
-    } else {
-        if (Mix_PlayMusic(m_music, 0) != 0) {
-            return;
-        }
-        m_audio.m_musicOwner = this;
-        applyVolume();
-        if (m_startSeconds > 0) {
-            Mix_SetMusicPosition(m_startSeconds);
-        }
+    const bool onStream = m_music != nullptr && (m_midiLength || !streamTakenByAnother());
+    if (!(onStream ? startStream() : startChunk())) {
+        return;
     }
     m_playedFrom = m_loop.clock().now() - static_cast<ui::Milliseconds>(m_startSeconds * 1000);
     schedulePoll();
     changeState(media::PlayState::Playing);
+}
+
+bool SdlMediaPlayer::streamTakenByAnother() const {
+    return m_audio.m_musicOwner != nullptr && m_audio.m_musicOwner != this &&
+           Mix_PlayingMusic() != 0;
+}
+
+bool SdlMediaPlayer::startStream() {
+    applyVolume();
+    if (Mix_PlayMusic(m_music, 0) != 0) {
+        return false;
+    }
+    m_audio.m_musicOwner = this;
+    applyVolume();
+    if (m_startSeconds > 0) {
+        Mix_SetMusicPosition(m_startSeconds);
+    }
+    return true;
+}
+
+// Samples can only start from the beginning.
+bool SdlMediaPlayer::startChunk() {
+    if (m_chunk == nullptr) {
+        m_chunk = Mix_LoadWAV(m_hostPath.c_str());
+    }
+    applyVolume();
+    return m_chunk != nullptr && Mix_PlayChannel(m_channel, m_chunk, 0) >= 0;
 }
 
 void SdlMediaPlayer::stop() {
@@ -172,10 +221,10 @@ void SdlMediaPlayer::stop() {
 }
 
 bool SdlMediaPlayer::sounding() const {
-    if (m_chunk != nullptr) {
-        return Mix_Playing(m_channel) != 0;
+    if (m_audio.m_musicOwner == this) {
+        return Mix_PlayingMusic() != 0;
     }
-    return m_audio.m_musicOwner == this && Mix_PlayingMusic() != 0;
+    return m_chunk != nullptr && Mix_Playing(m_channel) != 0;
 }
 
 void SdlMediaPlayer::halt() {
@@ -209,10 +258,10 @@ void SdlMediaPlayer::setCurrentPosition(double seconds) {
     if (m_state != media::PlayState::Playing) {
         return;
     }
-    if (m_chunk != nullptr) {
-        Mix_PlayChannel(m_channel, m_chunk, 0);
-    } else if (m_audio.m_musicOwner == this) {
+    if (m_audio.m_musicOwner == this) {
         Mix_SetMusicPosition(m_startSeconds);
+    } else if (m_chunk != nullptr) {
+        Mix_PlayChannel(m_channel, m_chunk, 0);
     }
 }
 

@@ -1,7 +1,9 @@
 // Music and sound effects through SDL_mixer on the real clock. Each player has a mixer
-// channel of its own; files the mixer cannot hold as a sample (MIDI) play on its one music
-// stream, which the last player to start it owns. MP3 and other samples are decoded whole
-// when opened (about 0.4 s for three minutes of music).
+// channel of its own; the mixer also has one music stream, which decodes as it plays. MIDI
+// always plays on that stream, which the last player to start it owns. MP3 files open as a
+// stream and play on it while no other player's file sounds there; otherwise they are
+// decoded whole (about 0.4 s for three minutes of music) and play on the player's channel,
+// so sound effects still play over the music. Other files are decoded whole when opened.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +67,9 @@ public:
 
 private:
     void unload();
+    bool streamTakenByAnother() const;
+    bool startStream();
+    bool startChunk();
     bool sounding() const;
     void halt();
     void applyVolume();
@@ -80,6 +85,8 @@ private:
     std::string m_fileName;
     Mix_Chunk* m_chunk = nullptr;
     _Mix_Music* m_music = nullptr;
+    // The music stream's file, for decoding whole when the stream is taken.
+    std::string m_hostPath;
     double m_startSeconds = 0;
     // MIDI files end at their last event; when this play started counting from the start.
     std::optional<ui::Milliseconds> m_midiLength;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include <SDL_image.h>
 
@@ -51,6 +52,14 @@ ui::PixelSize keptSizeFor(ui::PixelSize natural, ui::PixelSize box) {
     return {side(natural.width), side(natural.height)};
 }
 
+// SDL2_image sets up a format's library on its first use without a lock; setting all of them
+// up once lets several threads decode at the same time.
+void setUpFormatsOnce() {
+    static std::once_flag done;
+    std::call_once(done,
+                   [] { IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_TIF | IMG_INIT_WEBP); });
+}
+
 } // namespace
 
 SdlPicture::SdlPicture(SDL_Surface* surface)
@@ -77,6 +86,7 @@ std::shared_ptr<const ui::Picture> SdlPictureDecoder::loadPictureFor(const std::
 std::shared_ptr<const ui::Picture> SdlPictureDecoder::decode(const std::string& hostPath,
                                                              std::optional<ui::PixelSize> box,
                                                              std::string* error) {
+    setUpFormatsOnce();
     if (const auto stated = statedSizeOf(hostPath); stated && ui::tooLargeToDecode(*stated)) {
         setError(error, tooLargeText(hostPath, *stated));
         return nullptr;

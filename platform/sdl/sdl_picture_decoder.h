@@ -28,8 +28,9 @@ private:
     SDL_Surface* m_surface;
 };
 
-// SDL2_image initialises each format's decoder the first time it is needed. A picture whose
-// header states more than ui::kMaxPicturePixels is refused before decoding.
+// SDL2_image initialises the formats' decoders on the first picture. A picture whose header
+// states more than ui::kMaxPicturePixels is refused before decoding. Several threads may
+// decode at the same time.
 class SdlPictureDecoder final : public ui::PictureDecoder {
 public:
     std::shared_ptr<const ui::Picture> loadPicture(const std::string& hostPath,

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/sdl/sdl_window_manager.h"
+#include "platform/sdl/sdl_window_renderer.h"
+
 namespace arv::sdl {
 
 namespace {
@@ -33,6 +36,13 @@ void setError(std::string* error, const std::string& text) {
     }
 }
 
+// Display modes differ in size and refresh rate; the pixel format asked for is only carried
+// along, and a display that does not tell its rate gets the one asked for.
+bool isDesktopMode(const SDL_DisplayMode& chosen, const SDL_DisplayMode& desktop) {
+    return chosen.w == desktop.w && chosen.h == desktop.h &&
+           (desktop.refresh_rate == 0 || chosen.refresh_rate == desktop.refresh_rate);
+}
+
 SDL_Cursor* makeBlankCursor() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
@@ -59,7 +69,8 @@ std::unique_ptr<SdlWindow> SdlWindow::create(ui::Desktop& desktop, const std::st
         setError(error, std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, rendererIndexFor(window), SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
         setError(error, std::string("cannot draw in the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);
@@ -117,11 +128,15 @@ void SdlWindow::updatePointer(const ui::Desktop& desktop) {
     }
 }
 
+// Without a window manager nobody answers SDL's full-screen requests, and SDL waits a tenth
+// of a second for each answer; there the borderless window over the desktop already is what
+// full screen on the desktop's mode looks like, so only a real mode switch goes through SDL.
 bool SdlWindow::applyWindowState() {
-    if (m_modeChanged) {
+    const bool managed = windowManagerRuns(m_window);
+    if (m_modeChanged && (m_modeSwitches || managed)) {
         return SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN) == 0;
     }
-    if (m_taskbarHidden) {
+    if (m_taskbarHidden && managed) {
         return SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
     }
     const bool windowed = SDL_SetWindowFullscreen(m_window, 0) == 0;
@@ -153,6 +168,9 @@ bool SdlWindow::changeMode(const ui::DisplayMode& mode) {
     if (SDL_SetWindowDisplayMode(m_window, &chosen) != 0) {
         return false;
     }
+    SDL_DisplayMode desktop{};
+    m_modeSwitches =
+        SDL_GetDesktopDisplayMode(display, &desktop) != 0 || !isDesktopMode(chosen, desktop);
     m_modeChanged = true;
     if (!applyWindowState()) {
         m_modeChanged = false;

@@ -60,6 +60,8 @@ private:
     int m_frameWidth;
     int m_frameHeight;
     bool m_modeChanged = false;
+    // The mode asked for is not the desktop's own, so the display really switches.
+    bool m_modeSwitches = false;
     bool m_taskbarHidden = false;
     SDL_Cursor* m_arrow = nullptr;
     SDL_Cursor* m_blank = nullptr;

@@ -12,6 +12,8 @@ namespace {
 constexpr Milliseconds kFrameInterval = 16;
 // How long a real-clock loop sleeps at most when nothing is due.
 constexpr Milliseconds kIdleWait = 50;
+// How often a real-clock loop looks for work other threads have finished.
+constexpr Milliseconds kBackgroundPoll = 4;
 
 } // namespace
 
@@ -46,7 +48,11 @@ int EventLoop::run() {
 void EventLoop::runUntil(Milliseconds time) {
     m_waitTarget = time;
     while (!m_quitting) {
-        if (runPosted() || runDue()) {
+        if (deliverBackground() || runPosted() || runDue()) {
+            continue;
+        }
+        if (backgroundBusy()) {
+            m_background->waitForFinished();
             continue;
         }
         if (m_clock.now() >= time) {
@@ -85,7 +91,7 @@ void EventLoop::processOnce(Idle idleMode) {
     if (m_quitting) {
         return;
     }
-    const bool didWork = runPosted() | runDue();
+    const bool didWork = deliverBackground() | runPosted() | runDue();
     if (!didWork) {
         if (idleMode == Idle::TakeNextInput) {
             idle();
@@ -108,6 +114,14 @@ bool EventLoop::runPosted() {
         work();
     }
     return true;
+}
+
+bool EventLoop::deliverBackground() {
+    return m_background && m_background->deliverFinished();
+}
+
+bool EventLoop::backgroundBusy() const {
+    return m_background && m_background->busy();
 }
 
 std::optional<Milliseconds> EventLoop::nextDue(const Form* only) const {
@@ -160,6 +174,11 @@ bool EventLoop::runDue(const Form* only) {
 void EventLoop::idle(const Form* only) {
     const std::optional<Milliseconds> due = nextDue(only);
     if (m_clock.isVirtual()) {
+        // A modal box holds everything else back, pictures too.
+        if (!only && backgroundBusy()) {
+            m_background->waitForFinished();
+            return;
+        }
         if (m_waitTarget > m_clock.now()) {
             m_clock.advanceTo(due ? std::min(*due, m_waitTarget) : m_waitTarget);
             if (m_clock.now() >= m_waitTarget) {
@@ -172,11 +191,22 @@ void EventLoop::idle(const Form* only) {
         }
         return;
     }
-    const Milliseconds wait =
-        due ? std::clamp<Milliseconds>(*due - m_clock.now(), 0, kIdleWait) : kIdleWait;
-    if (m_source && !m_source->pump(*this, wait)) {
+    if (m_source && !m_source->pump(*this, idleWait(due, only))) {
         quit(m_exitStatus);
     }
+}
+
+Milliseconds EventLoop::idleWait(std::optional<Milliseconds> due, const Form* only) const {
+    const Milliseconds now = m_clock.now();
+    Milliseconds wait = due ? std::clamp<Milliseconds>(*due - now, 0, kIdleWait) : kIdleWait;
+    // A change held back by the frame rate is drawn when the next frame is due.
+    if (m_renderer && m_desktop.needsRedraw()) {
+        wait = std::min(wait, std::max<Milliseconds>(0, m_lastDraw + kFrameInterval - now));
+    }
+    if (!only && backgroundBusy()) {
+        wait = std::min(wait, kBackgroundPoll);
+    }
+    return wait;
 }
 
 void EventLoop::draw() {

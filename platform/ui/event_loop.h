@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/background_work.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
 
@@ -43,6 +44,9 @@ public:
     Clock& clock() const { return m_clock; }
     void setEventSource(EventSource* source) { m_source = source; }
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    // What other threads finish is handed over before posted work. Under a virtual clock the
+    // loop waits for it before it takes the next input, so a script sees it done.
+    void setBackgroundWork(BackgroundWork* work) { m_background = work; }
 
     // Runs until quit() or the end of the event source; returns the exit status.
     int run();
@@ -80,6 +84,10 @@ private:
     enum class Idle { ReturnAtOnce, TakeNextInput };
     void processOnce(Idle idleMode);
     bool runPosted();
+    bool deliverBackground();
+    bool backgroundBusy() const;
+    // How long a real-clock loop may sleep before the next frame or hand-over is due.
+    Milliseconds idleWait(std::optional<Milliseconds> due, const Form* only) const;
     // With `only`, just that form's timers count; without, every alarm and timer.
     bool runDue(const Form* only = nullptr);
     std::optional<Milliseconds> nextDue(const Form* only = nullptr) const;
@@ -89,6 +97,7 @@ private:
     Clock& m_clock;
     EventSource* m_source = nullptr;
     Renderer* m_renderer = nullptr;
+    BackgroundWork* m_background = nullptr;
     std::vector<std::function<void()>> m_posted;
     std::multimap<Milliseconds, std::pair<std::uint64_t, std::function<void()>>> m_alarms;
     std::uint64_t m_nextAlarmId = 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,10 @@ public:
     virtual TextExtent measureText(const FontSpec& font, std::string_view text) = 0;
 };
 
+// How soon a picture decoded in the background is wanted: for a box on the screen now, or for
+// one the player is likely to reach next.
+enum class Urgency { Now, Ahead };
+
 class PictureDecoder {
 public:
     virtual ~PictureDecoder() = default;
@@ -82,6 +87,14 @@ public:
                                                           std::string* error = nullptr) {
         return loadPicture(hostPath, error);
     }
+    // Whether loadPictureFor(hostPath, box) answers without decoding on the spot. A decoder
+    // with a background decoder starts on a picture it does not hold yet and answers false;
+    // its ready listener hears, on the user-interface thread, when pictures have arrived.
+    virtual bool prepareFor([[maybe_unused]] const std::string& hostPath,
+                            [[maybe_unused]] PixelSize box, [[maybe_unused]] Urgency urgency) {
+        return true;
+    }
+    virtual void setReadyListener([[maybe_unused]] std::function<void()> listener) {}
 };
 
 } // namespace arv::ui

@@ -2,6 +2,8 @@
 // browser shows the same artwork again and again while the player scrolls.
 #include "platform/ui/picture_cache.h"
 
+#include <algorithm>
+
 namespace arv::ui {
 
 namespace {
@@ -47,15 +49,11 @@ std::shared_ptr<const Picture>
 PictureCache::load(const std::string& hostPath, std::optional<PixelSize> box, std::string* error) {
     const std::string key = keyFor(hostPath, box);
     const std::optional<FileStamp> stamp = m_fs.stamp(hostPath);
-    if (const auto found = m_byKey.find(key); found != m_byKey.end()) {
-        if (stamp && found->second->stamp == *stamp) {
-            m_order.splice(m_order.begin(), m_order, found->second);
-            if (!found->second->picture) {
-                setError(error, found->second->error);
-            }
-            return found->second->picture;
+    if (const Entry* entry = fresh(key, stamp)) {
+        if (!entry->picture) {
+            setError(error, entry->error);
         }
-        remove(found->second);
+        return entry->picture;
     }
     ++m_decodes;
     std::string failure;
@@ -64,16 +62,91 @@ PictureCache::load(const std::string& hostPath, std::optional<PixelSize> box, st
     if (!picture) {
         setError(error, failure);
     }
-    if (!stamp) {
-        return picture;
+    if (stamp) {
+        store(Entry{key, *stamp, picture, failure});
+    }
+    return picture;
+}
+
+const PictureCache::Entry* PictureCache::fresh(const std::string& key,
+                                               const std::optional<FileStamp>& stamp) {
+    const auto found = m_byKey.find(key);
+    if (found == m_byKey.end()) {
+        return nullptr;
+    }
+    if (!stamp || found->second->stamp != *stamp) {
+        remove(found->second);
+        return nullptr;
+    }
+    m_order.splice(m_order.begin(), m_order, found->second);
+    return &*found->second;
+}
+
+void PictureCache::store(Entry entry) {
+    if (const auto found = m_byKey.find(entry.key); found != m_byKey.end()) {
+        remove(found->second);
     }
     // A remembered failure costs only its texts.
-    const std::size_t bytes = picture ? pictureBytes(*picture) : key.size() + failure.size();
-    m_order.push_front(Entry{key, *stamp, picture, failure, bytes});
-    m_byKey[key] = m_order.begin();
-    m_bytes += bytes;
+    entry.bytes =
+        entry.picture ? pictureBytes(*entry.picture) : entry.key.size() + entry.error.size();
+    m_bytes += entry.bytes;
+    m_order.push_front(std::move(entry));
+    m_byKey[m_order.front().key] = m_order.begin();
     evictBeyondBudget();
-    return picture;
+}
+
+bool PictureCache::prepareFor(const std::string& hostPath, PixelSize box, Urgency urgency) {
+    if (m_backgroundThreads == 0) {
+        return true;
+    }
+    const std::string key = keyFor(hostPath, box);
+    const std::optional<FileStamp> stamp = m_fs.stamp(hostPath);
+    if (!stamp || fresh(key, stamp)) {
+        return true;
+    }
+    // Programs that never prepare a picture start no threads.
+    if (!m_worker) {
+        m_worker = std::make_unique<PictureWorker>(m_decoder, m_backgroundThreads);
+    }
+    m_worker->submit({key, hostPath, box, *stamp}, urgency);
+    return false;
+}
+
+void PictureCache::setReadyListener(std::function<void()> listener) {
+    m_readyListener = std::move(listener);
+}
+
+void PictureCache::decodeInBackground(int threads) {
+    m_backgroundThreads = std::max(1, threads);
+}
+
+bool PictureCache::deliverFinished() {
+    if (!m_worker) {
+        return false;
+    }
+    std::vector<PictureWorker::Result> results = m_worker->takeFinished();
+    if (results.empty()) {
+        return false;
+    }
+    for (PictureWorker::Result& result : results) {
+        ++m_decodes;
+        store(Entry{std::move(result.job.key), result.job.stamp, std::move(result.picture),
+                    std::move(result.error)});
+    }
+    if (m_readyListener) {
+        m_readyListener();
+    }
+    return true;
+}
+
+bool PictureCache::busy() const {
+    return m_worker && m_worker->busy();
+}
+
+void PictureCache::waitForFinished() const {
+    if (m_worker) {
+        m_worker->waitForResult();
+    }
 }
 
 void PictureCache::clear() {

@@ -158,6 +158,23 @@ PictureLoader::Outcome PictureLoader::loadFitted(const std::string& path, ui::Co
     return Outcome::Shown;
 }
 
+bool PictureLoader::pictureReady(const std::string& path, const ui::Control& image,
+                                 const FitBox& box, ui::Urgency urgency) {
+    if (path.size() < 4 || !hasThreeLetterExtension(path) || !m_fs.fileExists(path)) {
+        return true;
+    }
+    const ui::Form& form = image.form();
+    return form.desktop().pictureDecoder().prepareFor(m_fs.resolve(path), drawnPixels(box, form),
+                                                      urgency);
+}
+
+void PictureLoader::showPlaceholderIn(ui::Control& image, const FitBox& box) const {
+    std::string ignored;
+    if (placeholderFor(image.name()) && showPlaceholder(image, box, ignored)) {
+        image.setVisible(true);
+    }
+}
+
 void PictureLoader::reportOnce(const std::string& path, const std::string& error) {
     if (!m_reported.insert(path).second) {
         return;

@@ -52,6 +52,15 @@ public:
     bool LoadPng(const std::string& path, ui::Control& image, ui::Twips height, ui::Twips width,
                  ui::Twips top, ui::Twips left, std::string* error = nullptr);
 
+    // Whether LoadPng would show the picture at `path` in `image`, fitted into `box`, without
+    // decoding it on the spot. When not, the desktop's decoder starts on it in the background
+    // and tells its ready listener when it has it.
+    bool pictureReady(const std::string& path, const ui::Control& image, const FitBox& box,
+                      ui::Urgency urgency);
+    // Shows the placeholder of the image's kind in the box, if it has one, until its picture
+    // comes.
+    void showPlaceholderIn(ui::Control& image, const FitBox& box) const;
+
 private:
     enum class Outcome { Shown, Failed, Undecodable };
 

@@ -1,6 +1,7 @@
 // The list generator run unattended against the installed MAME: the master list it writes
 // holds the real machines, sorted, in lines the front end can read. Without a MAME it makes
 // the list from its other list files; with a MAME that fails it keeps the old one.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ TEST_F(TabulonTest, UnattendedRunListsTheInstalledMamesMachines) {
         GTEST_SKIP() << "needs MAME at " << kMame;
     }
     writeFile("cfgs/MAME.cfg", kInstalledMameConfig);
+    // MAME alone takes over a minute for its listing on a loaded machine.
+    setTimeLimit(std::chrono::minutes(10));
     const std::string program = installTabulon();
     const std::string script = "wait 1\ndump " + path("start.json") + "\nwait 100\n";
     const ProgramResult result = runProgram(program, script, Backend::Headless, {"-s"});

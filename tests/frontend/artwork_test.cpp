@@ -1,11 +1,16 @@
 // Artwork lookup for the five boxes and the thumbnails: MAME and folder searches, clones,
-// placeholders, the hand-over values and the picture list fill.
+// placeholders, the hand-over values and the picture list fill; pictures decoded in the
+// background, shown when ready and decoded ahead for the rows either side.
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/list_page.h"
+#include "platform/ui/picture_cache.h"
 #include "tests/frontend/front_end_fixture.h"
 
 namespace arv::frontend {
@@ -23,7 +28,10 @@ GameRecord game(std::string romName, std::string cloneOf, std::string emulator) 
 class ArtworkTest : public test::FrontEndTest {
 protected:
     FrontEnd& showGames(std::initializer_list<GameRecord> games, int current) {
-        FrontEnd& frontEnd = create();
+        return showGamesOn(frontEndToShow(), games, current);
+    }
+    FrontEnd& showGamesOn(FrontEnd& frontEnd, std::initializer_list<GameRecord> games,
+                          int current) {
         ui::Control& rows = frontEnd.main.rowList();
         for (const GameRecord& record : games) {
             frontEnd.catalogue.listFor(0).append(record);
@@ -43,7 +51,98 @@ protected:
     std::string screenPicture(const FrontEnd& frontEnd) const {
         return frontEnd.main.control("screen").pictureSource();
     }
+    // A grid of thumbnails around `current` of the games named.
+    FrontEnd& showGrid(FrontEnd& frontEnd, const std::vector<std::string>& names, int current) {
+        FrontEnd& shown = showGamesOn(frontEnd, {}, 0);
+        for (const std::string& name : names) {
+            shown.catalogue.listFor(0).append(game(name, name, "MAME"));
+            shown.main.rowList().addItem(name);
+        }
+        shown.main.rowList().setListIndex(current);
+        shown.skinLayout.listStyle = "snap";
+        shown.main.control("Shape1").move(1000, 500, 2500, 500);
+        shown.main.listBox(0).move(0, 0, 500, 500);
+        shown.listPage.SetListSize();
+        return shown;
+    }
+    // A picture that cannot be decoded is treated as missing: the placeholder of its box, or
+    // the NotFound picture of a thumbnail.
+    void expectUndecodablePicturesShowThePlaceholder() {
+        writeFile("P/snap/zero.png", "broken");
+        writeFile("themes/Arvello/NotFound.gif", "gif");
+        decoder.failing.insert(path("P/snap/zero.png"));
+        FrontEnd& frontEnd = showGames({game("zero", "zero", "MAME")}, 0);
+        frontEnd.artwork.cabRefresh();
+        settle();
+        EXPECT_EQ(screenPicture(frontEnd), "ph");
+        EXPECT_TRUE(frontEnd.main.control("screen").visible());
+
+        frontEnd.skinLayout.listStyle = "snap";
+        frontEnd.main.control("Shape1").move(0, 0, 500, 500);
+        frontEnd.main.listBox(0).move(0, 0, 500, 500);
+        frontEnd.listPage.SetListSize();
+        frontEnd.listPage.RefreshList();
+        settle();
+        const ui::Control& thumbnail = frontEnd.main.listPicture(0);
+        EXPECT_TRUE(thumbnail.visible());
+        EXPECT_EQ(thumbnail.pictureSource(), root() + "themes\\Arvello\\NotFound.gif");
+    }
+
+    virtual FrontEnd& frontEndToShow() { return create(); }
+    // Lets the pictures decoded elsewhere arrive.
+    virtual void settle() {}
 };
+
+// The front end on a desktop whose pictures are decoded on a thread of their own, as on a real
+// clock; its loop hands them over.
+class BackgroundArtworkTest : public ArtworkTest {
+protected:
+    void SetUp() override {
+        ArtworkTest::SetUp();
+        pictures.decodeInBackground(1);
+        backgroundDesktop.setScreenSize(1024, 768);
+        backgroundLoop.setBackgroundWork(&pictures);
+    }
+    FrontEnd& frontEndToShow() override {
+        m_shown.reset();
+        m_shown = std::make_unique<FrontEnd>(backgroundServices, root());
+        m_shown->settings.ThemesDir = root() + "themes";
+        return *m_shown;
+    }
+    void settle() override { backgroundLoop.runUntil(clock.now()); }
+
+    ui::PictureCache pictures{decoder, fs};
+    ui::Desktop backgroundDesktop{clock, measurer, pictures};
+    ui::EventLoop backgroundLoop{backgroundDesktop, clock};
+    ui::ScreenTrackingDisplay backgroundScreen{display, backgroundDesktop};
+    FrontEndServices backgroundServices{.fs = fs,
+                                        .processRunner = processRunner,
+                                        .desktop = backgroundDesktop,
+                                        .loop = backgroundLoop,
+                                        .display = backgroundScreen,
+                                        .joystick = joystick,
+                                        .mpBg = mpBg,
+                                        .mpFX = mpFX,
+                                        .mpIntro = mpIntro,
+                                        .power = power,
+                                        .keyChords = keyChords};
+
+private:
+    std::unique_ptr<FrontEnd> m_shown;
+};
+
+// What the scene shows of each control of a form; a hidden control shows no picture.
+using ControlLook = std::tuple<std::string, int, bool, double, double, double, double, std::string>;
+
+std::vector<ControlLook> looksOf(const ui::Form& form) {
+    std::vector<ControlLook> looks;
+    for (const auto& control : form.controls()) {
+        looks.emplace_back(control->name(), control->index().value_or(-1), control->visible(),
+                           control->left(), control->top(), control->width(), control->height(),
+                           control->visible() ? control->pictureSource() : "");
+    }
+    return looks;
+}
 
 TEST_F(ArtworkTest, MameGamesUseThePrimaryFolderAndTheParentsPngOnly) {
     writeFile("P/snap/puckman.png", "png");
@@ -141,25 +240,70 @@ TEST_F(ArtworkTest, PictureListFillsSlotsAroundTheHighlightedRow) {
     }
 }
 
-// A picture the decoder cannot read is treated as missing: the placeholder of its box, or the
-// NotFound picture of a thumbnail.
 TEST_F(ArtworkTest, UndecodablePicturesShowThePlaceholder) {
-    writeFile("P/snap/zero.png", "broken");
-    writeFile("themes/Arvello/NotFound.gif", "gif");
-    decoder.failing.insert(path("P/snap/zero.png"));
-    FrontEnd& frontEnd = showGames({game("zero", "zero", "MAME")}, 0);
+    expectUndecodablePicturesShowThePlaceholder();
+}
+
+TEST_F(BackgroundArtworkTest, UndecodablePicturesShowThePlaceholder) {
+    expectUndecodablePicturesShowThePlaceholder();
+}
+
+// Until its own picture is decoded a box keeps the one it shows, or the placeholder when it
+// shows none; the rows either side are decoded ahead, so a one-row step finds them ready.
+TEST_F(BackgroundArtworkTest, BoxesKeepTheirPictureUntilTheNewOneIsReady) {
+    for (const char* name : {"zero", "one", "two", "three"}) {
+        writeFile(std::string("P/snap/") + name + ".png", name);
+    }
+    FrontEnd& frontEnd = showGames({game("zero", "zero", "MAME"), game("one", "one", "MAME"),
+                                    game("two", "two", "MAME"), game("three", "three", "MAME")},
+                                   0);
     frontEnd.artwork.cabRefresh();
     EXPECT_EQ(screenPicture(frontEnd), "ph");
-    EXPECT_TRUE(frontEnd.main.control("screen").visible());
+    EXPECT_TRUE(frontEnd.artwork.waitingForPictures());
+    settle();
+    EXPECT_EQ(screenPicture(frontEnd), path("P/snap/zero.png"));
+    EXPECT_FALSE(frontEnd.artwork.waitingForPictures());
 
-    frontEnd.skinLayout.listStyle = "snap";
-    frontEnd.main.control("Shape1").move(0, 0, 500, 500);
-    frontEnd.main.listBox(0).move(0, 0, 500, 500);
-    frontEnd.listPage.SetListSize();
-    frontEnd.listPage.RefreshList();
-    const ui::Control& thumbnail = frontEnd.main.listPicture(0);
-    EXPECT_TRUE(thumbnail.visible());
-    EXPECT_EQ(thumbnail.pictureSource(), root() + "themes\\Arvello\\NotFound.gif");
+    frontEnd.main.rowList().setListIndex(3);
+    frontEnd.artwork.cabRefresh();
+    EXPECT_EQ(screenPicture(frontEnd), path("P/snap/zero.png"));
+    settle();
+    EXPECT_EQ(screenPicture(frontEnd), path("P/snap/three.png"));
+
+    frontEnd.main.rowList().setListIndex(2);
+    frontEnd.artwork.cabRefresh();
+    EXPECT_FALSE(frontEnd.artwork.waitingForPictures()) << "decoded ahead";
+    EXPECT_EQ(screenPicture(frontEnd), path("P/snap/two.png"));
+}
+
+// Once the pictures have arrived, boxes, thumbnails, stand-ins and the frame are where
+// decoding on the spot puts them.
+TEST_F(BackgroundArtworkTest, ArrivedPicturesShowAsOnTheSpot) {
+    const std::vector<std::string> names = {"zero", "one", "two", "three", "four", "five"};
+    for (const std::string& name : names) {
+        if (name != "three") {
+            writeFile("P/snap/" + name + ".png", name);
+        }
+    }
+    writeFile("themes/Arvello/NotFound.gif", "gif");
+    const auto scroll = [&](FrontEnd& frontEnd) {
+        for (const int row : {2, 3, 5, 0}) {
+            frontEnd.main.rowList().setListIndex(row);
+            frontEnd.listPage.RefreshList();
+            frontEnd.artwork.cabRefresh();
+        }
+    };
+    FrontEnd& inBackground = showGrid(frontEndToShow(), names, 1);
+    scroll(inBackground);
+    settle();
+    FrontEnd& onTheSpot = showGrid(create(), names, 1);
+    scroll(onTheSpot);
+    const std::vector<ControlLook> expected = looksOf(onTheSpot.main);
+    const std::vector<ControlLook> shown = looksOf(inBackground.main);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t control = 0; control < shown.size(); ++control) {
+        EXPECT_EQ(shown[control], expected[control]);
+    }
 }
 
 TEST(ArtworkKindsTest, ClicksAndThumbnailFolders) {

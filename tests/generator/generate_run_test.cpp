@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "generator/expat/expat_xml_parser.h"
+#include "generator/listing_xml_parser.h"
 #include "tests/generator/fake_mame.h"
 #include "tests/generator/generator_test_support.h"
 
@@ -48,7 +48,7 @@ protected:
         ProcessRunner runner{fs, mame, searchPath};
         const GeneratorServices services{.fs = fs,
                                          .runner = runner,
-                                         .makeXmlParser = createExpatXmlParser,
+                                         .makeXmlParser = createListingXmlParser,
                                          .generatorFolder = generatorFolder(),
                                          .searchPath = searchPath};
         return generateList(services, display, message);
@@ -77,9 +77,15 @@ TEST_F(GenerateRunTest, ModernMameIsAskedForItsXmlListing) {
     EXPECT_EQ(options(), (std::vector<std::string>{"-li", "-listdetails", "-listxml"}));
     for (const auto& call : mame.calls) {
         EXPECT_EQ(call.currentFolder + "/", path("mame folder/"));
-        EXPECT_EQ(std::filesystem::path(call.outputFile).parent_path(),
+    }
+    ASSERT_EQ(mame.calls.size(), 3u);
+    for (const std::size_t index : {0u, 1u}) {
+        EXPECT_EQ(std::filesystem::path(mame.calls[index].outputFile).parent_path(),
                   std::filesystem::path(path("list generator")));
     }
+    EXPECT_TRUE(mame.calls[2].outputFile.empty()) << "the XML listing is never stored";
+    EXPECT_TRUE(mame.calls[2].outputHandled);
+    EXPECT_FALSE(std::filesystem::exists(path("list generator/listxml.xml")));
     EXPECT_EQ(readFile("masterlist.lst"),
               "xgame|Armour|????||xgame|X||||na|na|na||\r\n"
               "breakout|Breakout [TTL]|1976|Atari|breakout|MAME||||na|na|na|pong.cpp|\r\n"

@@ -1,4 +1,5 @@
-// Tests of MAME's XML listing read into records, through the expat adapter.
+// Tests of MAME's XML listing read into records, through the listing's own parser and through
+// the expat adapter alike.
 #include "generator/mame_xml_listing.h"
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/expat/expat_xml_parser.h"
+#include "generator/listing_xml_parser.h"
 #include "tests/generator/generator_test_support.h"
 
 namespace arv::generator::test {
@@ -60,11 +62,16 @@ constexpr std::string_view kListing = R"(<?xml version="1.0"?>
 </mame>
 )";
 
-class MameXmlListingTest : public GeneratorTest {
+struct Parser {
+    const char* name;
+    XmlParserFactory make;
+};
+
+class MameXmlListingTest : public GeneratorTest, public testing::WithParamInterface<Parser> {
 protected:
     bool parse(std::string_view text, std::string* error = nullptr) {
         std::istringstream in{std::string(text)};
-        return parseMameXml(run(), in, text.size(), createExpatXmlParser, error);
+        return parseMameXml(run(), in, text.size(), GetParam().make, error);
     }
 
     void SetUp() override {
@@ -76,7 +83,7 @@ protected:
     RunContext& run() { return *runContext; }
 };
 
-TEST_F(MameXmlListingTest, RunnableMachinesInTheWordsOfAClrMameProListing) {
+TEST_P(MameXmlListingTest, RunnableMachinesInTheWordsOfAClrMameProListing) {
     ASSERT_TRUE(parse(kListing));
     const auto records = recordsOf(run().pending.masterListText());
     ASSERT_EQ(records.size(), 3u) << "BIOS, device and non-runnable machines are left out";
@@ -117,11 +124,37 @@ TEST_F(MameXmlListingTest, RunnableMachinesInTheWordsOfAClrMameProListing) {
     EXPECT_EQ(display.progresses.back(), 1.0);
 }
 
-TEST_F(MameXmlListingTest, CutShortListingIsAnError) {
+TEST_P(MameXmlListingTest, CutShortListingIsAnError) {
     std::string error;
     EXPECT_FALSE(parse(kListing.substr(0, kListing.find("<machine name=\"sf2\"")), &error));
     EXPECT_NE(error.find("malformed"), std::string::npos) << error;
 }
+
+// Through a pipe the listing's length is not known; MAME lists its machines by name.
+TEST_P(MameXmlListingTest, StreamedListingShowsItsProgressByTheNames) {
+    constexpr std::string_view kSorted = "<mame><machine name=\"1942\"/><machine name=\"mslug\"/>"
+                                         "<machine name=\"zzyzx\"/></mame>";
+    MameXmlListing listing(run(), GetParam().make);
+    for (std::size_t at = 0; at < kSorted.size(); at += 10) {
+        listing.feed(kSorted.substr(at, 10));
+    }
+    std::string error;
+    ASSERT_TRUE(listing.finish(&error)) << error;
+    EXPECT_EQ(run().pending.size(), 3u);
+    ASSERT_EQ(display.progresses.size(), 3u);
+    EXPECT_LT(display.progresses[0], 0.1);
+    EXPECT_LT(display.progresses[0], display.progresses[1]);
+    EXPECT_LT(display.progresses[1], display.progresses[2]);
+    EXPECT_GT(display.progresses[2], 0.9);
+    EXPECT_LT(display.progresses[2], 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothParsers, MameXmlListingTest,
+                         testing::Values(Parser{"Listing", createListingXmlParser},
+                                         Parser{"Expat", createExpatXmlParser}),
+                         [](const testing::TestParamInfo<Parser>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace arv::generator::test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "generator/expat/expat_xml_parser.h"
+#include "generator/listing_xml_parser.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
 #include "tests/generator/fake_mame.h"
@@ -47,7 +47,7 @@ protected:
     std::unique_ptr<Tabulon> makeTabulon(bool autoMode) {
         return std::make_unique<Tabulon>(GeneratorServices{.fs = fs,
                                                            .runner = runner,
-                                                           .makeXmlParser = createExpatXmlParser,
+                                                           .makeXmlParser = createListingXmlParser,
                                                            .generatorFolder = generatorFolder(),
                                                            .searchPath = ""},
                                          loop, autoMode);
@@ -113,6 +113,29 @@ TEST_F(TabulonTest, UnattendedRunIsBlackWithWhiteLabelsAndEnds) {
     EXPECT_EQ(tabulon->lastError(), "");
 }
 
+// Drawing at every game would cost the parse more than the games are worth to the eye.
+TEST_F(TabulonTest, GamesAreShownAFewTimesASecond) {
+    struct Step {
+        ui::Milliseconds time;
+        const char* rom;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {0, "first", "first"},     {100, "second", "first"}, {240, "third", "first"},
+        {260, "fourth", "fourth"}, {480, "fifth", "fourth"}, {520, "sixth", "sixth"},
+    };
+    ListtestForm listtest(loop, fs, generatorFolder());
+    listtest.arrange(WindowMode::Unattended);
+    GameRecord record;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.rom);
+        clock.advanceTo(step.time);
+        record.romName = step.rom;
+        listtest.showGame(record, 0.5);
+        EXPECT_EQ(listtest.control("lrom").text(), step.shown);
+    }
+}
+
 // The exit status tells the front end whether the list was made without MAME or kept.
 TEST_F(TabulonTest, UnattendedRunEndsWithTheOutcomeOfTheList) {
     struct Case {
@@ -154,7 +177,7 @@ TEST_F(TabulonTest, UnattendedRunEndsWithTheOutcomeOfTheList) {
         ui::EventLoop caseLoop(desktop, clock);
         Tabulon tabulon(GeneratorServices{.fs = fs,
                                           .runner = runner,
-                                          .makeXmlParser = createExpatXmlParser,
+                                          .makeXmlParser = createListingXmlParser,
                                           .generatorFolder = generatorFolder(),
                                           .searchPath = ""},
                         caseLoop, true);

@@ -184,7 +184,7 @@ TEST_F(CatalogueBuilderTest, RomFolderIndexIsWrittenOnceFromTheFirstFolderHoldin
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list.record(0).romPathIndex, "1");
     EXPECT_EQ(list.record(1).romPathIndex, "2");
-    EXPECT_EQ(masterList.row(0).romPathIndex, "1");
+    EXPECT_EQ(masterList.field(0, MasterList::kRomPathIndex), "1");
     // A later build finds the index already there and copies it.
     romPaths = {path("more/")};
     EXPECT_EQ(build("0=galaga", 0).record(0).romPathIndex, "1");

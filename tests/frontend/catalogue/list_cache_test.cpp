@@ -1,6 +1,7 @@
 // The per-directory list cache on real files: every row of a directory is written and read
 // back, however many there are.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,35 @@ TEST_F(ListCacheTest, ReadingStopsAtTheFirstLineWithoutASetNameAndCleansFields) 
     EXPECT_EQ(list.field(0, 2), "1981");
     EXPECT_EQ(list.field(0, 13), "");
     EXPECT_EQ(list.field(1, 13), "x");
+}
+
+// Directories share the rows they have in common; a line that cleans to a known row, or
+// differs from one only in how it is written, reads as it would in a file of its own.
+TEST_F(ListCacheTest, RowsSharedBetweenDirectoriesReadAsEachFileAlone) {
+    const std::string known = "a|Alpha|1981|M|a|MAME|||0|||||\r\nb|Beta|1982|M|b|MAME|||0|||||\r\n";
+    writeFile("lists/ 0.lst", known);
+    writeFile("lists/ 1.lst", "b|Beta|1982|M|b|MAME|||0|||||\r\n"
+                              "a|\"Alpha\"|1981|M|a|MAME|||0|||||\r\n"
+                              "a|Alpha|1981|M|a|MAME|||0||||||extra\r\n"
+                              "a|Alpha|1981|M|a|MAME|||0\r\n"
+                              "a|Al|pha|1981|M|a|MAME|||0||||\r\n"
+                              "b|Beta|1982|M|b|MAME|||0|||||\r");
+    const auto shared = std::make_shared<RowStore>();
+    const DirectoryList first = readListCache(fs, root(), 0, shared);
+    const DirectoryList second = readListCache(fs, root(), 1, shared);
+    const DirectoryList alone = readListCache(fs, root(), 1);
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 6u);
+    ASSERT_EQ(alone.size(), 6u);
+    for (std::size_t row = 0; row < alone.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(second.record(row), alone.record(row));
+    }
+    EXPECT_EQ(second.record(1), first.record(0));
+    EXPECT_EQ(second.record(2), first.record(0));
+    EXPECT_EQ(second.record(3), first.record(0));
+    EXPECT_EQ(second.description(4), "Al");
+    EXPECT_EQ(second.record(5), first.record(1));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
-// Child processes on POSIX under a time limit: one that ends in time gives its exit status,
-// one that runs over is killed together with what it started.
+// Child processes on POSIX: one that ends within its time limit gives its exit status, one
+// that runs over is killed together with what it started, and output can be taken as it comes.
 #include "platform/posix/posix_process_launcher.h"
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,39 @@ TEST_F(PosixProcessLauncherTest, ChildPastItsTimeLimitIsKilledWithTheProcessesIt
 
     std::this_thread::sleep_until(start + 1500ms);
     EXPECT_FALSE(exists("late.txt")) << "the forked copy outlived the limit";
+}
+
+TEST_F(PosixProcessLauncherTest, OutputGoesToTheHandlerWhileTheChildRuns) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        std::optional<std::chrono::milliseconds> timeLimit;
+        bool timedOut;
+    };
+    const Case cases[] = {
+        {"without time limit", {"--exit", "3"}, std::nullopt, false},
+        {"ending in time", {"--exit", "3"}, 30s, false},
+        // The child has written its lines and holds its output open past the limit.
+        {"running over", {"--fork", "--sleep", "1000"}, 100ms, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LaunchRequest request = childRequest(c.options);
+        request.outputFile.reset();
+        request.timeLimit = c.timeLimit;
+        std::string output;
+        request.onOutput = [&](std::string_view piece) { output += piece; };
+        const auto start = std::chrono::steady_clock::now();
+        const LaunchResult result = PosixProcessLauncher().runAndWait(request);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 800ms);
+        EXPECT_TRUE(result.started);
+        EXPECT_EQ(result.timedOut, c.timedOut);
+        EXPECT_EQ(result.exitCode, c.timedOut ? -1 : 3);
+        EXPECT_TRUE(output.starts_with(std::filesystem::current_path().string() + "\n" +
+                                       c.options.front() + "\n"))
+            << output;
+        EXPECT_FALSE(exists("output.txt"));
+    }
 }
 
 TEST_F(PosixProcessLauncherTest, ChildThatCannotStartSaysWhy) {

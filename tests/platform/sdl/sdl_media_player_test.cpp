@@ -131,5 +131,24 @@ TEST_F(SdlMediaPlayerTest, StopEndsAtOnceAndVolumeReadsBackAsSet) {
     EXPECT_EQ(player.volume(), 500);
 }
 
+// The music streams; an effect played meanwhile has the stream taken, plays on its own
+// channel over the music and ends while the music goes on.
+TEST_F(SdlMediaPlayerTest, AnEffectPlaysOverStreamedMusicAndEndsFirst) {
+    ASSERT_TRUE(test::makeTone(path("music.mp3"), 5.0, test::Channels::Stereo));
+    ASSERT_TRUE(test::makeTone(path("effect.mp3"), 1.0, test::Channels::Stereo));
+    SdlMediaPlayer music(*s_audio, loop, [](const std::string& p) { return p; });
+    music.setFileName(path("music.mp3"));
+    music.play();
+    music.setCurrentPosition(0);
+
+    const double seconds = secondsToPlay(path("effect.mp3"));
+
+    EXPECT_GT(seconds, 0.8);
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_EQ(music.playState(), media::PlayState::Playing);
+    music.stop();
+    EXPECT_EQ(music.playState(), media::PlayState::Stopped);
+}
+
 } // namespace
 } // namespace arv::sdl

@@ -1,6 +1,8 @@
-// The event loop on a virtual clock: timers, alarms, posted work and re-entrant doEvents().
+// The event loop on a virtual clock: timers, alarms, posted work and re-entrant doEvents();
+// work finished on other threads, handed over on the loop.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,108 @@ TEST_F(EventLoopTest, QuitEndsRunWithItsStatus) {
     } source;
     loop.setEventSource(&source);
     EXPECT_EQ(loop.run(), 3);
+}
+
+// Work another thread finishes when the loop waits for it; logs each step.
+class FakeBackgroundWork final : public BackgroundWork {
+public:
+    explicit FakeBackgroundWork(std::vector<std::string>& log) : m_log(log) {}
+    void start() { m_started = true; }
+    bool deliverFinished() override {
+        if (!m_finished) {
+            return false;
+        }
+        m_finished = m_started = false;
+        m_log.push_back("handed over");
+        return true;
+    }
+    bool busy() const override { return m_started; }
+    void waitForFinished() const override { m_finished = m_started; }
+
+private:
+    std::vector<std::string>& m_log;
+    bool m_started = false;
+    mutable bool m_finished = false;
+};
+
+// Input steps, as a script gives them; records how long the loop let each wait.
+class LoggedSteps final : public EventSource {
+public:
+    LoggedSteps(std::vector<std::string>& log, std::vector<std::function<void()>> steps)
+        : m_log(log), m_steps(std::move(steps)) {}
+    bool pump(EventLoop&, Milliseconds maxWait) override {
+        waits.push_back(maxWait);
+        if (m_next == m_steps.size()) {
+            return false;
+        }
+        m_log.push_back("input " + std::to_string(m_next));
+        m_steps[m_next++]();
+        return true;
+    }
+    std::vector<Milliseconds> waits;
+
+private:
+    std::vector<std::string>& m_log;
+    std::vector<std::function<void()>> m_steps;
+    std::size_t m_next = 0;
+};
+
+TEST_F(EventLoopTest, UnderAVirtualClockBackgroundWorkIsHandedOverBeforeTheNextInput) {
+    std::vector<std::string> log;
+    FakeBackgroundWork work(log);
+    LoggedSteps steps(log, {[&] { work.start(); }, [] {}});
+    loop.setBackgroundWork(&work);
+    loop.setEventSource(&steps);
+    loop.run();
+    EXPECT_EQ(log, (std::vector<std::string>{"input 0", "handed over", "input 1"}));
+}
+
+// On a real clock the loop sleeps in its input source, at most until background work may have
+// finished or a frame held back by the frame rate is due. The clock stands still here.
+TEST(EventLoopRealClockTest, SleepsNoLongerThanBackgroundWorkOrAHeldBackFrameAllow) {
+    class StoppedClock final : public Clock {
+    public:
+        Milliseconds now() const override { return 100; }
+        bool isVirtual() const override { return false; }
+        void advanceTo(Milliseconds) override {}
+    };
+    class CountingRenderer final : public Renderer {
+    public:
+        void present(const Desktop&) override { ++frames; }
+        int frames = 0;
+    };
+    struct Case {
+        bool busy;
+        bool changedAfterAFrame;
+        Milliseconds wait;
+    };
+    for (const Case& c : {Case{false, false, 50}, Case{true, false, 4}, Case{false, true, 16}}) {
+        SCOPED_TRACE(testing::Message() << c.busy << c.changedAfterAFrame);
+        StoppedClock clock;
+        test::FakeTextMeasurer measurer;
+        test::FakePictureDecoder decoder;
+        Desktop desktop(clock, measurer, decoder);
+        EventLoop loop(desktop, clock);
+        CountingRenderer renderer;
+        loop.setRenderer(&renderer);
+        std::vector<std::string> log;
+        FakeBackgroundWork work(log);
+        loop.setBackgroundWork(&work);
+        LoggedSteps steps(log, {[] {},
+                                [&] {
+                                    if (c.busy) {
+                                        work.start();
+                                    }
+                                    if (c.changedAfterAFrame) {
+                                        desktop.invalidate();
+                                    }
+                                }});
+        loop.setEventSource(&steps);
+        loop.run();
+        ASSERT_EQ(steps.waits.size(), 3u);
+        EXPECT_EQ(steps.waits[2], c.wait);
+        EXPECT_EQ(renderer.frames, 1);
+    }
 }
 
 } // namespace
