@@ -71,11 +71,12 @@ std::string schemeCfg() {
     return t.str();
 }
 
+// Zero resolution keeps the desktop's own mode: the front end fills whatever screen it is on.
+// A minute without input starts the artwork screensaver.
 std::string arvelloIni() {
-    return std::string("[Arvello]") + kEol + "MenuStyle=3" + kEol +
-           // Zero keeps the desktop's own mode: the front end fills whatever screen it is on.
-           "xres=0" + kEol + "yres=0" + kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" +
-           kEol + "ScreenSaverRate=-1" + kEol + "VolRate=-600" + kEol + "Mute=0" + kEol;
+    return std::string("[Arvello]") + kEol + "MenuStyle=3" + kEol + "xres=0" + kEol + "yres=0" +
+           kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol +
+           "ScreenSaverRate=60" + kEol + "VolRate=-600" + kEol + "Mute=0" + kEol;
 }
 
 // Without MAME the first directory's caption says so, where the player looks first.

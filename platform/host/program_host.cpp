@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_viewer_factory.h"
 #include "platform/sdl/sdl_window_effects.h"
+#include "platform/sdl/x11_screen_saver_service.h"
 #include "platform/sdl/xtest_key_chords.h"
 #include "platform/systemd/systemd_power.h"
 #include "platform/ui/clock.h"
@@ -61,6 +62,12 @@ public:
 class NoKeyChords final : public KeyChordSender {
 public:
     void sendChord(const std::vector<int>&) override {}
+};
+
+class NoScreenSaverService final : public ScreenSaverService {
+public:
+    void setScreensaverRunning(bool) override {}
+    void setPointerHidden(bool) override {}
 };
 
 // While another program has the screen, input meant for it may reach our window; none of it
@@ -119,10 +126,12 @@ public:
     PowerService& power() override { return *m_power; }
     KeyChordSender& keyChords() override { return *m_keyChords; }
     ui::WindowEffects& windowEffects() override { return *m_windowEffects; }
+    ScreenSaverService& screenSaverService() override { return *m_screenSaverService; }
     int run(ui::StateWriter writeState) override;
 
 private:
-    bool openWindow(const std::string& title, WithoutDisplay withoutDisplay, std::string* error);
+    bool openWindow(const std::string& title, WithoutDisplay withoutDisplay,
+                    std::optional<std::uint64_t> insideWindow, std::string* error);
     void useHeadless();
     bool loadScript(const std::string& path, std::string* error);
     ui::ScriptHooks scriptHooks();
@@ -149,6 +158,9 @@ private:
     sdl::XTestKeyChords m_xtestKeyChords;
     NoKeyChords m_noKeyChords;
     KeyChordSender* m_keyChords = &m_noKeyChords;
+    std::unique_ptr<sdl::X11ScreenSaverService> m_x11ScreenSaver;
+    NoScreenSaverService m_noScreenSaver;
+    ScreenSaverService* m_screenSaverService = &m_noScreenSaver;
     std::unique_ptr<DrainingDisplay> m_drainingDisplay;
 
     std::unique_ptr<sdl::SdlBackend> m_sdl;
@@ -172,7 +184,7 @@ bool HostImpl::start(const ProgramOptions& options, const std::string& title,
     *exitStatus = kStartFailureStatus;
     if (options.headless) {
         useHeadless();
-    } else if (!openWindow(title, withoutDisplay, error)) {
+    } else if (!openWindow(title, withoutDisplay, options.insideWindow, error)) {
         return false;
     }
     if (options.scriptPath && !loadScript(*options.scriptPath, error)) {
@@ -183,9 +195,9 @@ bool HostImpl::start(const ProgramOptions& options, const std::string& title,
 }
 
 bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDisplay,
-                          std::string* error) {
+                          std::optional<std::uint64_t> insideWindow, std::string* error) {
     std::string reason;
-    m_sdl = sdl::SdlBackend::create(m_desktop, m_measurer, title, &reason);
+    m_sdl = sdl::SdlBackend::create(m_desktop, m_measurer, title, &reason, insideWindow);
     if (!m_sdl) {
         if (withoutDisplay == WithoutDisplay::RunHeadless) {
             std::cerr << title << ": no display (" << reason << "), running headless\n";
@@ -200,6 +212,8 @@ bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDispla
     m_drainingDisplay = std::make_unique<DrainingDisplay>(m_sdl->display(), m_sdl->input());
     m_display = std::make_unique<ui::ScreenTrackingDisplay>(*m_drainingDisplay, m_desktop);
     m_keyChords = &m_xtestKeyChords;
+    m_x11ScreenSaver = std::make_unique<sdl::X11ScreenSaverService>();
+    m_screenSaverService = m_x11ScreenSaver.get();
     m_windowEffects = std::make_unique<sdl::SdlWindowEffects>(m_desktop, m_sdl->renderer());
     m_joystick = &m_sdl->joystick();
     m_loop.setRenderer(&m_sdl->renderer());

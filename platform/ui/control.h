@@ -126,6 +126,19 @@ public:
     int listIndex() const { return m_listIndex; }
     void setListIndex(int index);
 
+    // Text boxes: where typing goes, 0 before the first character; a new text puts it at the
+    // end.
+    int caret() const { return m_caret; }
+    void setCaret(int position);
+    // Buttons: the form's default button answers Enter and its cancel button Escape, wherever
+    // the focus is.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool isDefault) { m_default = isDefault; }
+    bool isCancel() const { return m_cancel; }
+    void setCancel(bool isCancel) { m_cancel = isCancel; }
+    // Text boxes and buttons can hold the focus, while visible and enabled.
+    bool takesFocus() const;
+
     // Free text the layout code may read (the scaling tag).
     const std::string& tag() const { return m_tag; }
     void setTag(std::string tag) { m_tag = std::move(tag); }
@@ -188,6 +201,9 @@ private:
     bool m_filled = false;
     std::vector<std::string> m_items;
     int m_listIndex = -1;
+    int m_caret = 0;
+    bool m_default = false;
+    bool m_cancel = false;
     std::string m_tag;
     int m_z = 0;
     ControlComponent* m_component = nullptr;

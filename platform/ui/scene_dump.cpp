@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/control_component.h"
+#include "platform/ui/form.h"
 
 namespace arv::ui {
 
@@ -57,6 +58,10 @@ void writeControl(JsonWriter& writer, const Control& control) {
     }
     if (const ControlComponent* component = control.component()) {
         component->writeDumpFields(writer);
+    }
+    if (control.kind() == ControlKind::TextBox) {
+        writer.key("caret").number(control.caret());
+        writer.key("focused").boolean(control.form().activeControl() == &control);
     }
     writer.endObject();
 }
