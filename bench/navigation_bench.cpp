@@ -26,6 +26,7 @@
 #include "platform/headless/file_duration_probe.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/media/clock_media_player.h"
+#include "platform/media/clock_viewer_factory.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
 #include "platform/sdl/sdl_picture_decoder.h"
@@ -112,7 +113,7 @@ public:
           m_processRunner(m_fs, m_launcher, ""), m_services{m_fs,    m_processRunner, m_desktop,
                                                             m_loop,  m_screen,        m_joystick,
                                                             m_mpBg,  m_mpFX,          m_mpIntro,
-                                                            m_power, m_keyChords},
+                                                            m_power, m_keyChords,     m_viewers},
           m_frontEnd(m_services, appDir.path()) {
         m_cache.decodeInBackground();
         m_loop.setBackgroundWork(&m_cache);
@@ -219,6 +220,7 @@ private:
     media::ClockMediaPlayer m_mpIntro{m_loop, m_probe, [](const std::string& p) { return p; }};
     test::FakePower m_power;
     test::RecordingKeyChords m_keyChords;
+    media::ClockViewerFactory m_viewers{m_loop, m_probe, [](const std::string& p) { return p; }};
     frontend::FrontEndServices m_services;
     frontend::FrontEnd m_frontEnd;
 };

@@ -57,8 +57,10 @@ std::string skinIni() {
       << kEol
       // The logo is the one rectangle written with its height before its width.
       << kLogoBox.top << "," << kLogoBox.left << "," << kLogoBox.height << "," << kLogoBox.width
-      << kEol << "-1" << kEol << box(kTitleBox) << "-1" << kEol << "0,0,0,0" << kEol << "0" << kEol
-      << "0" << kEol << "0" << kEol << "0" << kEol;
+      << kEol << "-1" << kEol << box(kTitleBox) << "-1" << kEol << "0,0,0,0" << kEol << "0"
+      << kEol
+      // The video previews play in the screenshot box.
+      << "0" << kEol << "-1" << kEol << "0" << kEol;
     return t.str();
 }
 
@@ -69,11 +71,12 @@ std::string schemeCfg() {
     return t.str();
 }
 
+// Zero resolution keeps the desktop's own mode: the front end fills whatever screen it is on.
+// A minute without input starts the artwork screensaver.
 std::string arvelloIni() {
-    return std::string("[Arvello]") + kEol + "MenuStyle=3" + kEol +
-           // Zero keeps the desktop's own mode: the front end fills whatever screen it is on.
-           "xres=0" + kEol + "yres=0" + kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" +
-           kEol + "ScreenSaverRate=-1" + kEol + "VolRate=-600" + kEol + "Mute=0" + kEol;
+    return std::string("[Arvello]") + kEol + "MenuStyle=3" + kEol + "xres=0" + kEol + "yres=0" +
+           kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol +
+           "ScreenSaverRate=60" + kEol + "VolRate=-600" + kEol + "Mute=0" + kEol;
 }
 
 // Without MAME the first directory's caption says so, where the player looks first.

@@ -1,6 +1,6 @@
-// arv_make_demo: writes the demo's own files into an installed AppDir: skin, artwork, logos,
-// sounds and music, settings, directories, emulator files, texts and ROM placeholders.
-// Usage: arv_make_demo APPDIR [--mame PROGRAM] [--mame-options TEXT] [--without-mame]
+// arv_make_demo: writes the demo's own files into an installed AppDir: skin, artwork, video
+// previews, logos, sounds and music, settings, directories, emulator files, texts and ROM
+// placeholders. Usage: arv_make_demo APPDIR [--mame PROGRAM] [--mame-options TEXT] [--without-mame]
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -11,6 +11,7 @@
 #include "demo/demo_catalogue.h"
 #include "demo/demo_sounds.h"
 #include "demo/demo_texts.h"
+#include "demo/demo_videos.h"
 #include "demo/ffmpeg_command.h"
 #include "platform/sdl/sdl_text_measurer.h"
 
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::vector<std::string> music;
     if (!drawPictures(fonts, setup, skinFolder, &error) ||
-        !writeSounds(skinFolder, music, &error)) {
+        !writePreviewVideos(setup.appDir, &error) || !writeSounds(skinFolder, music, &error)) {
         std::cerr << "arv_make_demo: " << error << "\n";
         return 1;
     }

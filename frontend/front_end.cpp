@@ -50,6 +50,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                .main = main,
                .pictureLoader = pictureLoader,
                .previewHandOver = previewHandOver,
+               .previewHooks = previewHooks,
                .settings = settings,
                .skinLayout = skinLayout}),
       skin({.bookKeeping = bookKeeping,
@@ -66,6 +67,21 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                      .settings = settings,
                      .skinLayout = skinLayout,
                      .skinScheme = skinScheme}),
+      screenvideo2(services.viewers.createVideoViewer(main.control("screenvideo2"))),
+      Sw1(services.viewers.createCabinetViewer(main.control("Sw1"))),
+      previews({.appDir = AppDir,
+                .browsing = browsing,
+                .catalogue = catalogue,
+                .fs = services.fs,
+                .highlightHold = highlightHold,
+                .loop = services.loop,
+                .main = main,
+                .previewHandOver = previewHandOver,
+                .settings = settings,
+                .skinLayout = skinLayout,
+                .screenvideo2 = *screenvideo2,
+                .Sw1 = *Sw1,
+                .windowEffects = services.windowEffects}),
       menuFamily({.desktop = services.desktop,
                   .main = main,
                   .settings = settings,
@@ -257,6 +273,8 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
 
 // The work the lower subsystems ask of the higher ones.
 void FrontEnd::wireHooks() {
+    previews.provide(previewHooks);
+    main.loadViewers = [this] { callHook(previewHooks.giveMovie); };
     browserHooks.exitWithSound = [this](ExitSource source) { exitSequence.exitWithSound(source); };
     browserHooks.exitAfterError = [this] { exitSequence.exitAfterError(); };
     browserHooks.idleTick = [this] { screensaverStart.idleTick(); };

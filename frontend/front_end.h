@@ -2,6 +2,7 @@
 // and wires the work they ask of each other. The subsystems never see it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "frontend/browser/browser_hooks.h"
@@ -32,6 +33,7 @@
 #include "frontend/presentation/preview_hooks.h"
 #include "frontend/presentation/skin.h"
 #include "frontend/presentation/skin_layout.h"
+#include "frontend/previews/previews.h"
 #include "frontend/startup/background_form.h"
 #include "frontend/startup/blanker_form.h"
 #include "frontend/startup/startup_driver.h"
@@ -42,6 +44,7 @@
 #include "platform/file_system.h"
 #include "platform/key_chords.h"
 #include "platform/media/media_player.h"
+#include "platform/media/viewer_factory.h"
 #include "platform/power.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/display.h"
@@ -68,6 +71,7 @@ struct FrontEndServices {
     media::MediaPlayer& mpIntro;
     PowerService& power;
     KeyChordSender& keyChords;
+    media::ViewerFactory& viewers;
     // Without it the menus are drawn plainly, never over a tinted copy of the screen.
     ui::WindowEffects* windowEffects = nullptr;
 };
@@ -109,6 +113,9 @@ public:
     Artwork artwork;
     Skin skin;
     HighlightHold highlightHold;
+    std::unique_ptr<media::VideoViewer> screenvideo2;
+    std::unique_ptr<media::CabinetViewer> Sw1;
+    Previews previews;
     MenuFamily menuFamily;
 
     Music music;

@@ -16,6 +16,7 @@ FrontEndServices servicesFrom(host::ProgramHost& host) {
         .mpIntro = host.createMediaPlayer(),
         .power = host.power(),
         .keyChords = host.keyChords(),
+        .viewers = host.viewers(),
         .windowEffects = &host.windowEffects(),
     };
 }

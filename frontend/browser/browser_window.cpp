@@ -93,6 +93,7 @@ void BrowserWindow::wireBrowserWindow() {
 // is active; the timer only keeps its fast rate.
 void BrowserWindow::keepFocusTick() {
     m_main.timkeepfocus().setInterval(kKeepFocusInterval);
+    m_main.giveFocusToBrowser();
 }
 
 } // namespace arv::frontend

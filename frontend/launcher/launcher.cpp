@@ -69,7 +69,8 @@ std::optional<std::string> Launcher::romFolder(const std::string& romPathIndex) 
 }
 
 void Launcher::prepare() {
-    callHook(m_previewHooks.KillExtras);
+    callHook(m_previewHooks.SwitchToSnap);
+    callHook(m_previewHooks.hideCabinet);
     m_mpBg.setFileName("");
     m_exitButtonMask = checkExitbut(m_keys.joystickActions, m_exitButtonMask);
     m_browsing.launchBusy = true;
@@ -118,7 +119,7 @@ void Launcher::backToBrowser() {
     main.setFocus();
     m_browsing.launchBusy = false;
     main.timScr().setEnabled(true);
-    // FIXME: the previews are released here once they exist.
+    callHook(m_previewHooks.SwitchToVid);
 }
 
 void Launcher::showLaunchFailure(const std::string& failure) {

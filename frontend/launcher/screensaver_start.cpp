@@ -41,7 +41,7 @@ void ScreensaverStart::idleTick() {
 void ScreensaverStart::RunScr() {
     MainForm& main = m_main;
     main.timkeepfocus().setEnabled(false);
-    callHook(m_previewHooks.KillExtras);
+    callHook(m_previewHooks.SwitchToSnap);
     m_browsing.launchBusy = true;
     main.timScr().setEnabled(false);
     FileSystem& fs = m_fs;
@@ -53,7 +53,7 @@ void ScreensaverStart::RunScr() {
     m_bookKeeping.idleCountdown = m_bookKeeping.idleDelay;
     m_browsing.launchBusy = false;
     main.timScr().setEnabled(true);
-    // FIXME: the video preview restarts here once it exists.
+    callHook(m_previewHooks.SwitchToVid);
 }
 
 } // namespace arv::frontend

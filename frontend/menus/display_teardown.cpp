@@ -38,7 +38,7 @@ void DisplayTeardown::KillDisplay() {
     m_listPage.DelList();
     m_listPage.DelList2();
     m_searchForm.unload();
-    callHook(m_previewHooks.KillExtras);
+    callHook(m_previewHooks.killDisplay);
     main.timCheckForVid().setEnabled(false);
     hideArtwork(main);
     m_settings.useCabPreviews = false;

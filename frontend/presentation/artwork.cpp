@@ -11,6 +11,7 @@
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
+#include "frontend/presentation/preview_hooks.h"
 #include "frontend/state/browsing_state.h"
 #include "frontend/state/settings.h"
 
@@ -99,7 +100,7 @@ Artwork::Artwork(const Collaborators& with)
     : m_bookKeeping(with.bookKeeping), m_browsing(with.browsing), m_catalogue(with.catalogue),
       m_desktop(with.desktop), m_fs(with.fs), m_listPage(with.listPage), m_main(with.main),
       m_pictureLoader(with.pictureLoader), m_previewHandOver(with.previewHandOver),
-      m_settings(with.settings), m_skinLayout(with.skinLayout) {
+      m_previewHooks(with.previewHooks), m_settings(with.settings), m_skinLayout(with.skinLayout) {
     m_desktop.pictureDecoder().setReadyListener([this] { showArrivedPictures(); });
 }
 
@@ -224,7 +225,7 @@ std::vector<Artwork::BoxPicture> Artwork::folderKindPictures(const Game& game) {
 
 void Artwork::stopPreviews() {
     m_main.timCheckForVid().setEnabled(false);
-    // FIXME: the video and 3D viewers stop and hide here once previews exist.
+    callHook(m_previewHooks.stopForRefresh);
 }
 
 void Artwork::armPreviews() {

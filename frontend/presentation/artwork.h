@@ -24,6 +24,7 @@ class ListPage;
 class MainForm;
 struct BookKeeping;
 struct BrowsingState;
+struct PreviewHooks;
 struct Settings;
 
 // What the previews need of the last refresh: where its screenshot and marquee were looked
@@ -54,6 +55,7 @@ public:
         MainForm& main;
         PictureLoader& pictureLoader;
         PreviewHandOver& previewHandOver;
+        PreviewHooks& previewHooks;
         Settings& settings;
         SkinLayout& skinLayout;
     };
@@ -146,6 +148,7 @@ private:
     MainForm& m_main;
     PictureLoader& m_pictureLoader;
     PreviewHandOver& m_previewHandOver;
+    PreviewHooks& m_previewHooks;
     Settings& m_settings;
     SkinLayout& m_skinLayout;
     std::map<ControlKey, std::function<void()>> m_waiting;

@@ -270,7 +270,7 @@ void ListPage::pulseHighlightTick() {
         main.timhigh().setEnabled(false);
         main.highlightFrame().setBorderColour(highlight);
     }
-    // FIXME: the keyboard focus goes back to the focus holder once previews can take it.
+    main.giveFocusToBrowser();
 }
 
 void ListPage::launchBlinkTick() {

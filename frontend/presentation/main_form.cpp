@@ -73,6 +73,9 @@ void MainForm::addDesignControls() {
     addHidden("xlist", ui::ControlKind::Shape, 0);
     addHidden("cabbgpic", ui::ControlKind::PictureBox);
     addHidden("picf", ui::ControlKind::PictureBox);
+    // The video preview over the screenshot and the turning 3D cabinet.
+    addHidden("screenvideo2", ui::ControlKind::Video);
+    addHidden("Sw1", ui::ControlKind::Viewer3d);
     // Placeholders, decoded and fitted once per skin.
     for (const char* name : {"sh", "tsh", "mh", "fh", "ch", "notfoundpic"}) {
         addHidden(name, ui::ControlKind::Image);
@@ -124,12 +127,19 @@ void MainForm::addTimers() {
     };
 }
 
+void MainForm::giveFocusToBrowser() {
+    const ui::Form* active = desktop().activeForm();
+    if (active == nullptr || active == this || !active->shown()) {
+        setFocus();
+    }
+}
+
 // Timers that run from the start are enabled when the form loads, as a designed form's are.
 void MainForm::loadForm() {
     for (const TimerDesign& design : kTimers) {
         timer(design.name).setEnabled(design.enabledAtLoad);
     }
-    // FIXME: the 3D viewer gets its movie here once the previews exist.
+    callHook(loadViewers);
     Timer1().setEnabled(true);
     setMousePointer(ui::MousePointer::Custom);
     callHook(afterLoad);

@@ -19,8 +19,14 @@ class MainForm final : public ui::Form {
 public:
     explicit MainForm(ui::Desktop& desktop);
 
+    // Gives the viewers what they need when the form loads, before its start-up timer runs.
+    std::function<void()> loadViewers;
     // Runs once the form has loaded and its design timers are enabled.
     std::function<void()> afterLoad;
+
+    // The keyboard focus to the browser's focus holder, unless a form over the browser (the
+    // information panel, a menu, the search) holds it.
+    void giveFocusToBrowser();
 
     // The hidden list of the directory's rows; its selected entry is the highlighted row.
     ui::Control& rowList() const { return control("List1"); }
@@ -46,6 +52,7 @@ public:
     ui::Timer& timleft() const { return timer("timleft"); }
     ui::Timer& timright() const { return timer("timright"); }
     ui::Timer& timCheckForVid() const { return timer("timCheckForVid"); }
+    ui::Timer& timFrameskip() const { return timer("timFrameskip"); }
     ui::Timer& timplayBg() const { return timer("timplayBg"); }
     ui::Timer& timPp() const { return timer("timPp"); }
     ui::Timer& timNp() const { return timer("timNp"); }

@@ -12,6 +12,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_window_effects.h"
 #include "platform/media/clock_media_player.h"
+#include "platform/media/clock_viewer_factory.h"
 #include "platform/own_executable.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
@@ -19,7 +20,9 @@
 #include "platform/sdl/sdl_media_player.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "platform/sdl/sdl_viewer_factory.h"
 #include "platform/sdl/sdl_window_effects.h"
+#include "platform/sdl/x11_screen_saver_service.h"
 #include "platform/sdl/xtest_key_chords.h"
 #include "platform/systemd/systemd_power.h"
 #include "platform/ui/clock.h"
@@ -59,6 +62,12 @@ public:
 class NoKeyChords final : public KeyChordSender {
 public:
     void sendChord(const std::vector<int>&) override {}
+};
+
+class NoScreenSaverService final : public ScreenSaverService {
+public:
+    void setScreensaverRunning(bool) override {}
+    void setPointerHidden(bool) override {}
 };
 
 // While another program has the screen, input meant for it may reach our window; none of it
@@ -113,13 +122,16 @@ public:
     ui::Display& display() override { return *m_display; }
     ui::Joystick& joystick() override { return *m_joystick; }
     media::MediaPlayer& createMediaPlayer() override;
+    media::ViewerFactory& viewers() override;
     PowerService& power() override { return *m_power; }
     KeyChordSender& keyChords() override { return *m_keyChords; }
     ui::WindowEffects& windowEffects() override { return *m_windowEffects; }
+    ScreenSaverService& screenSaverService() override { return *m_screenSaverService; }
     int run(ui::StateWriter writeState) override;
 
 private:
-    bool openWindow(const std::string& title, WithoutDisplay withoutDisplay, std::string* error);
+    bool openWindow(const std::string& title, WithoutDisplay withoutDisplay,
+                    std::optional<std::uint64_t> insideWindow, std::string* error);
     void useHeadless();
     bool loadScript(const std::string& path, std::string* error);
     ui::ScriptHooks scriptHooks();
@@ -138,6 +150,7 @@ private:
     // The audio device outlives the players that play on it.
     std::unique_ptr<sdl::SdlAudio> m_audio;
     std::list<std::unique_ptr<media::MediaPlayer>> m_players;
+    std::unique_ptr<media::ViewerFactory> m_viewers;
     bool m_audioTried = false;
     systemd::SystemdPower m_systemdPower;
     ScriptPower m_scriptPower;
@@ -145,6 +158,9 @@ private:
     sdl::XTestKeyChords m_xtestKeyChords;
     NoKeyChords m_noKeyChords;
     KeyChordSender* m_keyChords = &m_noKeyChords;
+    std::unique_ptr<sdl::X11ScreenSaverService> m_x11ScreenSaver;
+    NoScreenSaverService m_noScreenSaver;
+    ScreenSaverService* m_screenSaverService = &m_noScreenSaver;
     std::unique_ptr<DrainingDisplay> m_drainingDisplay;
 
     std::unique_ptr<sdl::SdlBackend> m_sdl;
@@ -168,7 +184,7 @@ bool HostImpl::start(const ProgramOptions& options, const std::string& title,
     *exitStatus = kStartFailureStatus;
     if (options.headless) {
         useHeadless();
-    } else if (!openWindow(title, withoutDisplay, error)) {
+    } else if (!openWindow(title, withoutDisplay, options.insideWindow, error)) {
         return false;
     }
     if (options.scriptPath && !loadScript(*options.scriptPath, error)) {
@@ -179,9 +195,9 @@ bool HostImpl::start(const ProgramOptions& options, const std::string& title,
 }
 
 bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDisplay,
-                          std::string* error) {
+                          std::optional<std::uint64_t> insideWindow, std::string* error) {
     std::string reason;
-    m_sdl = sdl::SdlBackend::create(m_desktop, m_measurer, title, &reason);
+    m_sdl = sdl::SdlBackend::create(m_desktop, m_measurer, title, &reason, insideWindow);
     if (!m_sdl) {
         if (withoutDisplay == WithoutDisplay::RunHeadless) {
             std::cerr << title << ": no display (" << reason << "), running headless\n";
@@ -196,6 +212,8 @@ bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDispla
     m_drainingDisplay = std::make_unique<DrainingDisplay>(m_sdl->display(), m_sdl->input());
     m_display = std::make_unique<ui::ScreenTrackingDisplay>(*m_drainingDisplay, m_desktop);
     m_keyChords = &m_xtestKeyChords;
+    m_x11ScreenSaver = std::make_unique<sdl::X11ScreenSaverService>();
+    m_screenSaverService = m_x11ScreenSaver.get();
     m_windowEffects = std::make_unique<sdl::SdlWindowEffects>(m_desktop, m_sdl->renderer());
     m_joystick = &m_sdl->joystick();
     m_loop.setRenderer(&m_sdl->renderer());
@@ -246,6 +264,24 @@ ui::ScriptHooks HostImpl::scriptHooks() {
     }
     hooks.joystick = [this](const ui::JoystickState& state) { m_scriptJoystick.set(state); };
     return hooks;
+}
+
+// Made when first asked for, so programs without viewers never open the sound for them. Under
+// a script a video's sound would not follow the virtual clock.
+media::ViewerFactory& HostImpl::viewers() {
+    if (m_viewers) {
+        return *m_viewers;
+    }
+    auto toHostPath = [this](const std::string& path) { return m_fileSystem.resolve(path); };
+    if (m_sdl) {
+        m_viewers = std::make_unique<sdl::SdlViewerFactory>(m_loop, m_durationProbe, toHostPath,
+                                                            m_script ? sdl::VideoSound::Off
+                                                                     : sdl::VideoSound::On);
+    } else {
+        m_viewers =
+            std::make_unique<media::ClockViewerFactory>(m_loop, m_durationProbe, toHostPath);
+    }
+    return *m_viewers;
 }
 
 media::MediaPlayer& HostImpl::createMediaPlayer() {

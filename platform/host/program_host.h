@@ -3,6 +3,7 @@
 // on the real or the headless backend, media players, and the script driver when one is given.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 #include "platform/file_system.h"
 #include "platform/key_chords.h"
 #include "platform/media/media_player.h"
+#include "platform/media/viewer_factory.h"
 #include "platform/power.h"
+#include "platform/screen_saver_service.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/display.h"
 #include "platform/ui/event_loop.h"
@@ -27,6 +30,9 @@ struct ProgramOptions {
     bool headless = false;                   // --headless
     std::optional<std::string> scriptPath;   // --script FILE
     std::vector<std::string> otherArguments; // everything else, in order
+    // Set by the program, not by an option: draw in this X11 window of another program
+    // instead of a window of its own (the real backend only).
+    std::optional<std::uint64_t> insideWindow;
 };
 
 // Reads the shared options; the rest is left for the program. False with `error` for an
@@ -61,6 +67,10 @@ public:
     // A new player; it lives as long as the host. SDL_mixer plays on the real backend
     // without a script; otherwise players follow the clock and make no sound.
     virtual media::MediaPlayer& createMediaPlayer() = 0;
+    // Makes the video and 3D viewers. The real backend decodes videos with FFmpeg (with
+    // sound, unless under a script); the headless one plays them on the clock, unseen. The 3D
+    // viewers follow the clock on both.
+    virtual media::ViewerFactory& viewers() = 0;
     // Powering off. Under a script the request is only reported, never carried out.
     virtual PowerService& power() = 0;
     // Key chords for an outside listener; sent through the window system only on the real
@@ -69,6 +79,9 @@ public:
     // Tinted screen copies and region captures, read from the composited frame on the real
     // backend and from the forms' own drawing without a screen.
     virtual ui::WindowEffects& windowEffects() = 0;
+    // Telling the system that a screensaver runs and hiding the pointer: the X server's on the
+    // real backend, nothing without a screen.
+    virtual ScreenSaverService& screenSaverService() = 0;
 
     // Runs the event loop until the program ends and returns its exit status: 0 after a
     // normal exit, ui::kErrorExitStatus after an exit caused by an error the user was shown.

@@ -48,7 +48,8 @@ SdlBackend::Subsystems::~Subsystems() {
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::create(ui::Desktop& desktop, SdlTextMeasurer& measurer,
-                                               const std::string& title, std::string* error) {
+                                               const std::string& title, std::string* error,
+                                               std::optional<std::uint64_t> insideWindow) {
     if (!initVideoOnDisplay()) {
         if (error) {
             *error = std::string("no display: ") + SDL_GetError();
@@ -68,7 +69,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(ui::Desktop& desktop, SdlTextMeas
         SDL_INIT_VIDEO |
         (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0 ? SDL_INIT_GAMECONTROLLER : 0u);
     auto subsystems = std::make_unique<Subsystems>(flags);
-    std::unique_ptr<SdlWindow> window = SdlWindow::create(desktop, title, error);
+    std::unique_ptr<SdlWindow> window = insideWindow
+                                            ? SdlWindow::createInside(desktop, *insideWindow, error)
+                                            : SdlWindow::create(desktop, title, error);
     if (!window) {
         return nullptr;
     }

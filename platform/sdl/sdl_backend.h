@@ -2,7 +2,9 @@
 // compositing renderer, input, the joystick and screenshots, built together.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/sdl_input.h"
@@ -18,10 +20,12 @@ class SdlBackend final {
 public:
     // Opens the window over the desktop and sets the desktop's screen size; nullptr and
     // `error` when there is no display, so the program can fall back to the headless
-    // backend. Needs the measurer that the desktop measures with.
+    // backend. Needs the measurer that the desktop measures with. With `insideWindow` it
+    // draws in that window of another program instead of a window of its own.
     static std::unique_ptr<SdlBackend> create(ui::Desktop& desktop, SdlTextMeasurer& measurer,
                                               const std::string& title,
-                                              std::string* error = nullptr);
+                                              std::string* error = nullptr,
+                                              std::optional<std::uint64_t> insideWindow = {});
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

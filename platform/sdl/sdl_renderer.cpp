@@ -177,6 +177,7 @@ void SdlRenderer::drawControl(const ui::Control& control, const SDL_Rect& formRe
             fill(rect, control.backColour());
         }
         drawText(control, rect);
+        drawCaret(control, rect);
         break;
     case ui::ControlKind::PictureBox:
         fill(rect, control.backColour());
@@ -214,6 +215,22 @@ void SdlRenderer::drawText(const ui::Control& control, const SDL_Rect& rect) {
         }
         y += lineSkip;
     }
+}
+
+// The caret of the focused text box of the active form: a line of the text's colour and
+// height, after the characters before it.
+void SdlRenderer::drawCaret(const ui::Control& control, const SDL_Rect& rect) {
+    const ui::Form& form = control.form();
+    if (control.kind() != ui::ControlKind::TextBox || form.activeControl() != &control ||
+        !form.active() || !form.controlsTakeKeys()) {
+        return;
+    }
+    const std::string before = control.text().substr(0, static_cast<std::size_t>(control.caret()));
+    const ui::TextExtent extent =
+        m_measurer.measureText(control.font(), before.empty() ? " " : before);
+    const int x = rect.x + (before.empty() ? 0 : toPixels(extent.width));
+    fill({std::min(x, rect.x + rect.w - 1), rect.y, 1, std::min(rect.h, toPixels(extent.height))},
+         control.foreColour());
 }
 
 // A line wider than an unwrapped label is cut and ends in an ellipsis, so a centred line

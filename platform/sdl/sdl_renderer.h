@@ -60,6 +60,7 @@ private:
     void drawFormContents(const ui::Form& form, const SDL_Rect& formRect);
     void drawControl(const ui::Control& control, const SDL_Rect& formRect);
     void drawText(const ui::Control& control, const SDL_Rect& rect);
+    void drawCaret(const ui::Control& control, const SDL_Rect& rect);
     const TextTexture* lineTexture(TTF_Font* font, const ui::Control& control,
                                    const std::string& line, int width);
     void drawPicture(const std::shared_ptr<const ui::Picture>& picture, const SDL_Rect& target);

@@ -2,6 +2,7 @@
 // modes, the taskbar, the pointer, and stepping aside for another program.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,10 @@ public:
     // subsystem (already initialised by the caller) cannot make one.
     static std::unique_ptr<SdlWindow> create(ui::Desktop& desktop, const std::string& title,
                                              std::string* error = nullptr);
+    // Draws in another program's X11 window, at its size; nullptr and `error` when there is
+    // no such window.
+    static std::unique_ptr<SdlWindow> createInside(ui::Desktop& desktop, std::uint64_t window,
+                                                   std::string* error = nullptr);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

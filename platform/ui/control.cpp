@@ -3,8 +3,10 @@
 // the scene dump can describe any of them the same way.
 #include "platform/ui/control.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/ui/control_component.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/text_layout.h"
@@ -57,6 +59,9 @@ template <typename T> static bool assign(T& field, T value) {
 void Control::setVisible(bool visible) {
     if (assign(m_visible, visible)) {
         changed();
+        if (m_component) {
+            m_component->visibilityChanged();
+        }
     }
 }
 
@@ -103,6 +108,7 @@ bool Control::contains(Twips x, Twips y) const {
 
 void Control::setText(std::string text) {
     if (assign(m_text, std::move(text))) {
+        m_caret = static_cast<int>(m_text.size());
         fitToText();
         changed();
     }
@@ -287,6 +293,17 @@ void Control::clearItems() {
 
 void Control::setListIndex(int index) {
     m_listIndex = (index >= 0 && index < static_cast<int>(m_items.size())) ? index : -1;
+}
+
+void Control::setCaret(int position) {
+    if (assign(m_caret, std::clamp(position, 0, static_cast<int>(m_text.size())))) {
+        changed();
+    }
+}
+
+bool Control::takesFocus() const {
+    return m_visible && m_enabled &&
+           (m_kind == ControlKind::TextBox || m_kind == ControlKind::Button);
 }
 
 void Control::copyPropertiesFrom(const Control& source) {

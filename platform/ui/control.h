@@ -14,6 +14,7 @@
 
 namespace arv::ui {
 
+class ControlComponent;
 class Form;
 
 enum class ControlKind {
@@ -125,6 +126,19 @@ public:
     int listIndex() const { return m_listIndex; }
     void setListIndex(int index);
 
+    // Text boxes: where typing goes, 0 before the first character; a new text puts it at the
+    // end.
+    int caret() const { return m_caret; }
+    void setCaret(int position);
+    // Buttons: the form's default button answers Enter and its cancel button Escape, wherever
+    // the focus is.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool isDefault) { m_default = isDefault; }
+    bool isCancel() const { return m_cancel; }
+    void setCancel(bool isCancel) { m_cancel = isCancel; }
+    // Text boxes and buttons can hold the focus, while visible and enabled.
+    bool takesFocus() const;
+
     // Free text the layout code may read (the scaling tag).
     const std::string& tag() const { return m_tag; }
     void setTag(std::string tag) { m_tag = std::move(tag); }
@@ -135,8 +149,13 @@ public:
     void sendToBack();
     void setZ(int z);
 
-    // Everything but name, index, z and handlers: how a control array grows.
+    // Everything but name, index, z, handlers and component: how a control array grows.
     void copyPropertiesFrom(const Control& source);
+
+    // The outside component drawn in this control (a viewer), or null; it hears visibility
+    // changes and writes its own members in the scene dump. Components attach themselves.
+    ControlComponent* component() const { return m_component; }
+    void attachComponent(ControlComponent* component) { m_component = component; }
 
     std::function<void(const MouseEvent&)> onMouseDown;
     std::function<void(const MouseEvent&)> onMouseUp;
@@ -182,8 +201,12 @@ private:
     bool m_filled = false;
     std::vector<std::string> m_items;
     int m_listIndex = -1;
+    int m_caret = 0;
+    bool m_default = false;
+    bool m_cancel = false;
     std::string m_tag;
     int m_z = 0;
+    ControlComponent* m_component = nullptr;
 };
 
 } // namespace arv::ui

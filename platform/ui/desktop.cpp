@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/ui/control_keys.h"
+
 namespace arv::ui {
 
 namespace {
@@ -118,8 +120,15 @@ bool Desktop::blockedByModal(const Form& form) const {
 
 void Desktop::keyDown(int keyCode, int shiftMask) {
     Form* target = keyTarget();
-    if (target && target->enabled() && target->onKeyDown) {
+    if (!target || !target->enabled()) {
+        return;
+    }
+    if (target->onKeyDown) {
         target->onKeyDown(keyCode, shiftMask);
+    }
+    // The handler may have moved the keys elsewhere (a box opened, the form hidden).
+    if (keyTarget() == target && target->enabled() && target->controlsTakeKeys()) {
+        deliverKeyToControls(*target, keyCode, shiftMask);
     }
 }
 
@@ -211,6 +220,10 @@ void Desktop::mouseOn(Control& control, MouseAction action, MouseButton button, 
     if (action != MouseAction::Up && &control.form() != m_active && control.form().shown() &&
         !modalForm()) {
         activate(&control.form());
+    }
+    // A press puts the focus on a text box or button, as a click into it does.
+    if (action != MouseAction::Up && control.takesFocus()) {
+        control.form().setActiveControl(&control);
     }
     const MouseEvent event{button, shiftMask, control.width() / 2, control.height() / 2};
     switch (action) {

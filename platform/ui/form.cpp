@@ -177,6 +177,9 @@ void Form::removeControl(std::string_view name, std::optional<int> index) {
             return false;
         }
         m_desktop.forgetControl(*control);
+        if (m_activeControl == control.get()) {
+            m_activeControl = nullptr;
+        }
         return true;
     });
     invalidate();
@@ -195,6 +198,13 @@ Control& Form::control(std::string_view name, std::optional<int> index) const {
         stopOnMissingName(*this, "control", name, index);
     }
     return *found;
+}
+
+void Form::setActiveControl(Control* control) {
+    if (control != m_activeControl) {
+        m_activeControl = control;
+        invalidate();
+    }
 }
 
 Timer& Form::addTimer(std::string name, Milliseconds interval, bool enabled) {

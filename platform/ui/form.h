@@ -86,6 +86,15 @@ public:
     int nextControlZ() { return ++m_topControlZ; }
     int bottomControlZ() { return --m_bottomControlZ; }
 
+    // The control with the focus, which takes the keys after the form's own key handler: a
+    // text box types them, a button takes Enter and Space. Null for none.
+    Control* activeControl() const { return m_activeControl; }
+    void setActiveControl(Control* control);
+    // Whether keys go on to the controls after the form's own key handler, as in a dialog.
+    // Off unless set: the other forms handle every key themselves.
+    bool controlsTakeKeys() const { return m_controlsTakeKeys; }
+    void setControlsTakeKeys(bool take) { m_controlsTakeKeys = take; }
+
     Timer& addTimer(std::string name, Milliseconds interval, bool enabled);
     // Null when the form has no such timer.
     Timer* findTimer(std::string_view name) const;
@@ -129,6 +138,8 @@ private:
     int m_opacity = 255;
     MousePointer m_mousePointer = MousePointer::Default;
     std::vector<std::unique_ptr<Control>> m_controls;
+    Control* m_activeControl = nullptr;
+    bool m_controlsTakeKeys = false;
     std::vector<std::unique_ptr<Timer>> m_timers;
     int m_topControlZ = 0;
     int m_bottomControlZ = 0;

@@ -8,6 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ui/control_component.h"
+#include "platform/ui/form.h"
+
 namespace arv::ui {
 
 namespace {
@@ -52,6 +55,13 @@ void writeControl(JsonWriter& writer, const Control& control) {
         writer.key("items");
         writeStrings(writer, control.items());
         writer.key("listIndex").number(control.listIndex());
+    }
+    if (const ControlComponent* component = control.component()) {
+        component->writeDumpFields(writer);
+    }
+    if (control.kind() == ControlKind::TextBox) {
+        writer.key("caret").number(control.caret());
+        writer.key("focused").boolean(control.form().activeControl() == &control);
     }
     writer.endObject();
 }

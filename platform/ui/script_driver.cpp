@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "platform/ui/desktop.h"
+#include "platform/ui/key_text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/scene_dump.h"
 
@@ -52,9 +53,13 @@ struct Shot {
     std::string path;
 };
 
+struct Type {
+    std::vector<KeyStroke> strokes;
+};
+
 struct Quit {};
 
-using Action = std::variant<Wait, Key, Mouse, MouseMove, Joy, Dump, Shot, Quit>;
+using Action = std::variant<Wait, Key, Mouse, MouseMove, Joy, Type, Dump, Shot, Quit>;
 
 struct Command {
     int lineNumber = 0;
@@ -276,6 +281,23 @@ Parsed parseJoy(const std::vector<std::string_view>& words) {
     return {Joy{JoystickState{true, *x, *y, *mask}}, {}};
 }
 
+// Every character must be one a key types, so a typo in a test shows before anything runs.
+Parsed parseType(std::string_view line) {
+    const std::string_view text = restAfterWord(line);
+    if (text.empty()) {
+        return rejected("type needs the text to type");
+    }
+    Type command;
+    for (const char character : text) {
+        const std::optional<KeyStroke> stroke = keyStrokeFor(character);
+        if (!stroke) {
+            return rejected("type cannot type the character \"" + std::string(1, character) + "\"");
+        }
+        command.strokes.push_back(*stroke);
+    }
+    return {command, {}};
+}
+
 Parsed parseLine(std::string_view line) {
     const std::vector<std::string_view> words = splitWords(line);
     const std::string_view name = words.front();
@@ -290,6 +312,9 @@ Parsed parseLine(std::string_view line) {
     }
     if (name == "joy") {
         return parseJoy(words);
+    }
+    if (name == "type") {
+        return parseType(line);
     }
     if (name == "dump" || name == "shot") {
         const std::string path(restAfterWord(line));
@@ -401,6 +426,21 @@ void ScriptDriver::pressKey(Desktop& desktop, const script::Key& key) {
     }
 }
 
+// Shift goes down around a shifted character unless a `key down 16` already holds it.
+void ScriptDriver::typeText(Desktop& desktop, const script::Type& type) {
+    for (const KeyStroke& stroke : type.strokes) {
+        const bool pressShift = stroke.shift && (m_heldModifiers & kShiftMask) == 0;
+        if (pressShift) {
+            pressKey(desktop, script::Key{true, vk::kShift, 0});
+        }
+        pressKey(desktop, script::Key{true, stroke.keyCode, 0});
+        pressKey(desktop, script::Key{false, stroke.keyCode, 0});
+        if (pressShift) {
+            pressKey(desktop, script::Key{false, vk::kShift, 0});
+        }
+    }
+}
+
 void ScriptDriver::useMouse(EventLoop& loop, const script::Command& command,
                             const script::Mouse& mouse) {
     Form* form = loop.desktop().findForm(mouse.form);
@@ -450,6 +490,7 @@ void ScriptDriver::run(EventLoop& loop, const script::Command& command) {
                            m_hooks.joystick(joy.state);
                        }
                    },
+                   [&](const script::Type& type) { typeText(loop.desktop(), type); },
                    [&](const script::Dump& request) { dump(loop, command, request.path); },
                    [&](const Shot& shot) {
                        if (m_hooks.shot) {

@@ -37,6 +37,7 @@ namespace script {
 struct Command;
 struct Key;
 struct Mouse;
+struct Type;
 } // namespace script
 
 // Needs a virtual clock: `wait` only sets the time the loop lets the clock run to.
@@ -58,6 +59,7 @@ private:
     ScriptDriver(std::vector<script::Command> commands, ScriptHooks hooks);
     void run(EventLoop& loop, const script::Command& command);
     void pressKey(Desktop& desktop, const script::Key& key);
+    void typeText(Desktop& desktop, const script::Type& type);
     void useMouse(EventLoop& loop, const script::Command& command, const script::Mouse& mouse);
     void dump(EventLoop& loop, const script::Command& command, const std::string& path);
     void save(EventLoop& loop, const script::Command& command, const SaveHook& hook,

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/posix_process_launcher.h"
-#include "tests/e2e/program_test.h"
+#include "tests/e2e/demo_fixture.h"
 
 namespace arv::test {
 namespace {
@@ -16,27 +16,6 @@ namespace {
 bool mameInstalled() {
     return std::filesystem::exists("/usr/games/mame") || std::filesystem::exists("/usr/bin/mame");
 }
-
-class DemoTest : public ProgramTest {
-protected:
-    // Makes the demo in the test's folder, which the front end then takes as its AppDir.
-    void SetUp() override {
-        ProgramTest::SetUp();
-        LaunchRequest request;
-        request.program = "/bin/bash";
-        request.arguments = {request.program, ARV_MAKE_DEMO_SCRIPT, root(), ARV_BUILD_DIR};
-        const std::vector<std::string> options = extraMameOptions();
-        request.arguments.insert(request.arguments.end(), options.begin(), options.end());
-        request.outputFile = path("make-demo.txt");
-        request.errors = ErrorOutput::WithOutput;
-        const LaunchResult result = PosixProcessLauncher().runAndWait(request);
-        ASSERT_TRUE(result.started) << result.error;
-        ASSERT_EQ(result.exitCode, 0) << readFile("make-demo.txt");
-    }
-
-    // Options added to the demo's MAME command line.
-    virtual std::vector<std::string> extraMameOptions() const { return {}; }
-};
 
 // MAME drawn in software, silent, ending by itself after one emulated second.
 class DemoLaunchTest : public DemoTest {
@@ -74,6 +53,13 @@ TEST_F(DemoTest, TheFrontEndShowsTheDemoCatalogueWithItsArtwork) {
     EXPECT_EQ(control(main, "screen")["picture"].text, path(artwork + "snap/" + first));
     EXPECT_EQ(control(main, "marquee")["picture"].text, path(artwork + "marquees/" + first));
     EXPECT_EQ(control(main, "flyer")["picture"].text, path(artwork + "flyers/" + first));
+
+    // Each game has a RealMedia preview and the first program an MP4 one.
+    for (const char* game : {"pong", "pongd", "breakout", "rebound"}) {
+        SCOPED_TRACE(game);
+        EXPECT_EQ(readFile(std::string("artwork/vids/") + game + ".rm").substr(0, 4), ".RMF");
+    }
+    EXPECT_EQ(readFile("programs/artwork/vids/pictureshow.mp4").substr(4, 4), "ftyp");
 }
 
 TEST_F(DemoTest, CategoryAndDecadeDirectoriesHoldTheirMachines) {

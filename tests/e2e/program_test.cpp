@@ -99,9 +99,21 @@ ProgramResult ProgramTest::runProgram(const std::string& program, std::string_vi
 ProgramResult ProgramTest::runInPerson(
     const std::string& program,
     const std::function<void(const std::function<bool()>& running)>& meanwhile) {
+    return runAlongside(program, {}, std::nullopt, meanwhile);
+}
+
+ProgramResult ProgramTest::runAlongside(
+    const std::string& program, const std::vector<std::string>& arguments,
+    std::optional<std::string_view> script,
+    const std::function<void(const std::function<bool()>& running)>& meanwhile) {
     LaunchRequest request;
     request.program = program;
     request.arguments = {program, "--appdir", root()};
+    if (script) {
+        writeFile("script.txt", *script);
+        request.arguments.insert(request.arguments.end(), {"--script", path("script.txt")});
+    }
+    request.arguments.insert(request.arguments.end(), arguments.begin(), arguments.end());
     request.outputFile = path("output.txt");
     request.errors = ErrorOutput::WithOutput;
     request.timeLimit = m_timeLimit;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,13 @@ protected:
     ProgramResult
     runInPerson(const std::string& program,
                 const std::function<void(const std::function<bool()>& running)>& meanwhile);
+    // Runs `program` with --appdir, --script when `script` is given, and `arguments`, on the
+    // real backend, while `meanwhile` acts as the person at the screen, as runInPerson does:
+    // for a program whose script is held up by a child program that the test must see to.
+    ProgramResult
+    runAlongside(const std::string& program, const std::vector<std::string>& arguments,
+                 std::optional<std::string_view> script,
+                 const std::function<void(const std::function<bool()>& running)>& meanwhile);
     // The watchdog's limit for each runProgram of this test; a minute unless changed (more in
     // a sanitizer build).
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }

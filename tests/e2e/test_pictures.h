@@ -17,4 +17,14 @@ struct Rgb {
 // The pixel at (x, y) of a picture file; nullopt when it cannot be read or is too small.
 std::optional<Rgb> pixelAt(const std::string& path, int x, int y);
 
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+// Whether two picture files have the same pixels inside `rect`; false when either cannot be
+// read or is too small.
+bool sameInside(const std::string& pathA, const std::string& pathB, PixelRect rect);
+
 } // namespace arv::test

@@ -28,9 +28,16 @@ bool lightGrey(const XColor& colour) {
     return lowest >= kGreyFrom && highest <= kGreyTo && highest - lowest <= kGreyTint;
 }
 
+// Windows of the programs under test come and go while the test looks at them; a request about
+// one that just went is answered with nothing rather than ending the test.
+int ignoreXError(::Display*, XErrorEvent*) {
+    return 0;
+}
+
 } // namespace
 
 std::unique_ptr<XScreen> XScreen::open() {
+    XSetErrorHandler(ignoreXError);
     ::Display* display = XOpenDisplay(nullptr);
     if (!display) {
         return nullptr;
@@ -48,6 +55,14 @@ std::unique_ptr<XScreen> XScreen::open() {
 
 XScreen::~XScreen() {
     XCloseDisplay(m_display);
+}
+
+int XScreen::width() {
+    return DisplayWidth(m_display, DefaultScreen(m_display));
+}
+
+int XScreen::height() {
+    return DisplayHeight(m_display, DefaultScreen(m_display));
 }
 
 // Read through the colour map, so the test holds on a pseudo-colour screen too.
@@ -94,10 +109,82 @@ int XScreen::viewableWindows() {
 }
 
 void XScreen::pressEnter() {
-    const KeyCode code = XKeysymToKeycode(m_display, XK_Return);
+    pressKey(XK_Return);
+}
+
+void XScreen::pressSpace() {
+    pressKey(XK_space);
+}
+
+void XScreen::pressKey(unsigned long keySym) {
+    const KeyCode code = XKeysymToKeycode(m_display, keySym);
     XTestFakeKeyEvent(m_display, code, True, CurrentTime);
     XTestFakeKeyEvent(m_display, code, False, CurrentTime);
     XFlush(m_display);
+}
+
+void XScreen::pointAt(int x, int y) {
+    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), x, y, CurrentTime);
+    XFlush(m_display);
+}
+
+void XScreen::clickAt(int x, int y) {
+    pointAt(x, y);
+    XTestFakeButtonEvent(m_display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, Button1, False, CurrentTime);
+    XFlush(m_display);
+}
+
+unsigned long XScreen::createWindow(int width, int height) {
+    const int screen = DefaultScreen(m_display);
+    const ::Window window =
+        XCreateSimpleWindow(m_display, RootWindow(m_display, screen), 0, 0,
+                            static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                            BlackPixel(m_display, screen), WhitePixel(m_display, screen));
+    XMapWindow(m_display, window);
+    XSync(m_display, False);
+    return window;
+}
+
+Rgb XScreen::pixelOf(unsigned long window, int x, int y) {
+    const int screen = DefaultScreen(m_display);
+    XImage* image = XGetImage(m_display, window ? window : RootWindow(m_display, screen), x, y, 1,
+                              1, AllPlanes, ZPixmap);
+    if (!image) {
+        return {};
+    }
+    XColor colour{};
+    colour.pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    XQueryColor(m_display, DefaultColormap(m_display, screen), &colour);
+    return {static_cast<std::uint8_t>(colour.red >> 8),
+            static_cast<std::uint8_t>(colour.green >> 8),
+            static_cast<std::uint8_t>(colour.blue >> 8)};
+}
+
+bool XScreen::viewableWindowNamed(const std::string& title) {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
+        return false;
+    }
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes{};
+        char* name = nullptr;
+        if (XGetWindowAttributes(m_display, children[i], &attributes) &&
+            attributes.map_state == IsViewable && XFetchName(m_display, children[i], &name) &&
+            name) {
+            found = title == name;
+        }
+        if (name) {
+            XFree(name);
+        }
+    }
+    XFree(children);
+    return found;
 }
 
 } // namespace arv::test

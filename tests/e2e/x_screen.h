@@ -3,6 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "tests/e2e/test_pictures.h"
 
 struct _XDisplay;
 
@@ -16,6 +19,9 @@ public:
     XScreen(const XScreen&) = delete;
     XScreen& operator=(const XScreen&) = delete;
 
+    // The screen's size in pixels.
+    int width();
+    int height();
     // How many pixels of the screen's middle row, sampled every 4 pixels, are light grey:
     // neither black nor white, as the empty screen's pattern is.
     int lightGreyAcrossTheMiddle();
@@ -23,9 +29,23 @@ public:
     int viewableWindows();
     // Presses and releases Enter.
     void pressEnter();
+    // Presses and releases the space bar.
+    void pressSpace();
+    // Moves the pointer to (x, y) of the screen.
+    void pointAt(int x, int y);
+    // Moves the pointer to (x, y) of the screen and clicks the left button there.
+    void clickAt(int x, int y);
+
+    // A white top-level window at (0, 0), mapped, that lives as long as this object; its id.
+    unsigned long createWindow(int width, int height);
+    // The colour of pixel (x, y) of a window (the root window for 0).
+    Rgb pixelOf(unsigned long window, int x, int y);
+    // Whether a mapped, viewable top-level window carries this title.
+    bool viewableWindowNamed(const std::string& title);
 
 private:
     explicit XScreen(_XDisplay* display) : m_display(display) {}
+    void pressKey(unsigned long keySym);
 
     _XDisplay* m_display;
 };

@@ -115,6 +115,8 @@ protected:
     ui::Desktop backgroundDesktop{clock, measurer, pictures};
     ui::EventLoop backgroundLoop{backgroundDesktop, clock};
     ui::ScreenTrackingDisplay backgroundScreen{display, backgroundDesktop};
+    media::ClockViewerFactory backgroundViewers{
+        backgroundLoop, probe, [this](const std::string& p) { return fs.resolve(p); }};
     FrontEndServices backgroundServices{.fs = fs,
                                         .processRunner = processRunner,
                                         .desktop = backgroundDesktop,
@@ -125,7 +127,8 @@ protected:
                                         .mpFX = mpFX,
                                         .mpIntro = mpIntro,
                                         .power = power,
-                                        .keyChords = keyChords};
+                                        .keyChords = keyChords,
+                                        .viewers = backgroundViewers};
 
 private:
     std::unique_ptr<FrontEnd> m_shown;

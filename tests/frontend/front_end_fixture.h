@@ -13,6 +13,7 @@
 #include "frontend/front_end.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/media/clock_media_player.h"
+#include "platform/media/clock_viewer_factory.h"
 #include "platform/media/media_duration_probe.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
@@ -56,6 +57,7 @@ public:
         m_steps[m_next++]();
         return true;
     }
+    bool finished() const { return m_next == m_steps.size(); }
 
 private:
     std::vector<std::function<void()>> m_steps;
@@ -91,6 +93,14 @@ protected:
         loop.run();
         loop.setEventSource(nullptr);
     }
+    // Runs the steps the same way, but returns once the last has run and its wait is over,
+    // leaving the loop running for more.
+    void stepThrough(std::vector<std::function<void()>> steps) {
+        StepSource source(std::move(steps));
+        loop.setEventSource(&source);
+        loop.waitFor([&] { return source.finished() && clock.now() >= loop.waitTarget(); });
+        loop.setEventSource(nullptr);
+    }
     std::function<void()> waitStep(ui::Milliseconds milliseconds) {
         return [this, milliseconds] { loop.waitUntil(clock.now() + milliseconds); };
     }
@@ -114,6 +124,8 @@ protected:
     CountingMediaPlayer mpFX{clockFX};
     media::ClockMediaPlayer mpIntro{loop, probe,
                                     [this](const std::string& p) { return fs.resolve(p); }};
+    media::ClockViewerFactory viewers{loop, probe,
+                                      [this](const std::string& p) { return fs.resolve(p); }};
     FakePower power;
     RecordingKeyChords keyChords;
     frontend::FrontEndServices services{.fs = fs,
@@ -126,7 +138,8 @@ protected:
                                         .mpFX = mpFX,
                                         .mpIntro = mpIntro,
                                         .power = power,
-                                        .keyChords = keyChords};
+                                        .keyChords = keyChords,
+                                        .viewers = viewers};
 
 private:
     std::unique_ptr<frontend::FrontEnd> m_frontEnd;

@@ -47,4 +47,30 @@ namespace {
                 {"-f", "lavfi", "-i", "testsrc=d=" + std::to_string(seconds) + ":s=64x48:r=25"});
 }
 
+::testing::AssertionResult makePreviewVideo(const std::string& path, PreviewFormat format,
+                                            double seconds, int width, int height) {
+    const std::string length = std::to_string(seconds);
+    std::vector<std::string> arguments{"-f",
+                                       "lavfi",
+                                       "-i",
+                                       "testsrc=d=" + length + ":s=" + std::to_string(width) + "x" +
+                                           std::to_string(height) + ":r=25",
+                                       "-f",
+                                       "lavfi",
+                                       "-i",
+                                       "sine=frequency=440:sample_rate=8000:duration=" + length};
+    switch (format) {
+    case PreviewFormat::RealVideo1:
+    case PreviewFormat::RealVideo2:
+        arguments.insert(arguments.end(),
+                         {"-c:v", format == PreviewFormat::RealVideo1 ? "rv10" : "rv20", "-b:v",
+                          "300k", "-c:a", "real_144", "-ac", "1", "-ar", "8000"});
+        break;
+    case PreviewFormat::Mp4:
+        arguments.insert(arguments.end(), {"-c:v", "mpeg4", "-c:a", "aac", "-ac", "2"});
+        break;
+    }
+    return make(path, std::move(arguments));
+}
+
 } // namespace arv::test

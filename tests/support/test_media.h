@@ -23,4 +23,10 @@ enum class Channels { Mono, Stereo };
 // A 64 × 48 test-pattern video at 25 frames a second, in the format of its extension (".mpeg").
 ::testing::AssertionResult makeVideo(const std::string& path, double seconds);
 
+enum class PreviewFormat { RealVideo1, RealVideo2, Mp4 };
+// A width × height test-pattern video at 25 frames a second whose picture changes every frame,
+// with a tone: RealMedia with RealVideo 1.0 or 2.0 and RealAudio 1.0 sound, or MP4.
+::testing::AssertionResult makePreviewVideo(const std::string& path, PreviewFormat format,
+                                            double seconds, int width, int height);
+
 } // namespace arv::test

@@ -34,13 +34,21 @@ protected:
 TEST_F(MediaFilesTest, TheProbeReadsTheLengthOfEachKindOfFile) {
     ASSERT_TRUE(test::makeTone(path("tone.mp3"), 0.5));
     ASSERT_TRUE(test::makeVideo(path("intro.mpeg"), 0.8));
+    ASSERT_TRUE(
+        test::makePreviewVideo(path("pong.rm"), test::PreviewFormat::RealVideo2, 1.2, 64, 48));
+    ASSERT_TRUE(test::makePreviewVideo(path("pong.mp4"), test::PreviewFormat::Mp4, 1.2, 64, 48));
     struct Case {
         const char* file;
         ui::Milliseconds expected;
         ui::Milliseconds tolerance;
     };
-    // The encoder's delay and padding in the MP3 are not heard; each packet's time rounds.
-    const Case cases[] = {{"tone.mp3", 500, 1}, {"tune.mid", 500, 0}, {"intro.mpeg", 800, 0}};
+    // The encoder's delay and padding in the MP3 are not heard; each packet's time rounds;
+    // the sound of a video ends on a whole sound frame.
+    const Case cases[] = {{"tone.mp3", 500, 1},
+                          {"tune.mid", 500, 0},
+                          {"intro.mpeg", 800, 0},
+                          {"pong.rm", 1200, 20},
+                          {"pong.mp4", 1200, 30}};
     const FileDurationProbe probe;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

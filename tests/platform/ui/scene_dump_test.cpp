@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/clock.h"
+#include "platform/ui/control_component.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/json_writer.h"
@@ -194,6 +195,36 @@ TEST_F(SceneDumpTest, ListsTimersAndProgramState) {
     EXPECT_EQ(state["currentRow"].text, "7");
     ASSERT_EQ(state["messages"].items.size(), 1u);
     EXPECT_EQ(state["messages"][0].text, "Disk full");
+}
+
+// A component in the image control: it adds its members after the control's own, hears
+// every change of the control's visible flag, and leaves the dump as it was once it goes.
+class NotingComponent final : public ControlComponent {
+public:
+    using ControlComponent::ControlComponent;
+    void writeDumpFields(JsonWriter& writer) const override {
+        writer.key("source").string("vids\\pacman.rm");
+    }
+    void visibilityChanged() override { seen.push_back(visible()); }
+    std::vector<bool> seen;
+};
+
+TEST_F(SceneDumpTest, AComponentAddsItsMembersToItsControlsEntry) {
+    const std::string before = sceneDumpText(desktop, clock.now(), {});
+    Control& image = *main.findControl("imgSnap");
+    {
+        NotingComponent component(image);
+        const Json scene = dump();
+        const Json& entry = scene["forms"][0]["controls"][1];
+        EXPECT_EQ(entry.order.back(), "source");
+        EXPECT_EQ(entry.order[entry.order.size() - 2], "z");
+        EXPECT_EQ(entry["source"].text, "vids\\pacman.rm");
+        component.setVisible(true);
+        image.setVisible(true);
+        image.setVisible(false);
+        EXPECT_EQ(component.seen, (std::vector<bool>{true, false}));
+    }
+    EXPECT_EQ(sceneDumpText(desktop, clock.now(), {}), before);
 }
 
 TEST_F(SceneDumpTest, FileIsReplacedWhole) {

@@ -42,6 +42,8 @@ TEST(ScriptParseTest, UnreadableLineIsReportedWithNumberAndText) {
         {"joy 70000 0 0", "script line 1: joy needs", "joy 70000 0 0"},
         {"dump", "script line 1: dump needs a path", "dump"},
         {"quit now", "script line 1: quit takes nothing", "quit now"},
+        {"type", "script line 1: type needs the text", "type"},
+        {"type caf\xe9", "script line 1: type cannot type the character", "type caf\xe9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -116,6 +118,28 @@ TEST_F(ScriptDriverTest, HeldModifierKeysJoinTheMask) {
                                                "down 38/7 @0", "up 16/2 @0",   "down 40/2 @0",
                                                "up 17/0 @0",   "down 40/1 @0", "up 40/0 @0"};
     EXPECT_EQ(keys, expected);
+}
+
+// Each character is a press and release of its key; Shift goes down around a capital unless a
+// held Shift already gives it.
+TEST_F(ScriptDriverTest, TypePressesTheKeysOfEachCharacter) {
+    EXPECT_EQ(run("type a B\nkey down 16\ntype C\nkey up 16\ntype  1!\n"), 0);
+    const std::vector<std::string> expected = {
+        "down 65/0 @0", "up 65/0 @0", "down 32/0 @0", "up 32/0 @0",   "down 16/1 @0",
+        "down 66/1 @0", "up 66/1 @0", "up 16/0 @0",   "down 16/1 @0", "down 67/1 @0",
+        "up 67/1 @0",   "up 16/0 @0", "down 49/0 @0", "up 49/0 @0",   "down 16/1 @0",
+        "down 49/1 @0", "up 49/1 @0", "up 16/0 @0"};
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(ScriptDriverTest, TypeFillsTheFocusedTextBox) {
+    Control& box = main.addControl("txtPath", ControlKind::TextBox);
+    box.move(0, 0, 3000, 300);
+    main.setActiveControl(&box);
+    main.setControlsTakeKeys(true);
+    EXPECT_EQ(run("type D:\\Art Dir\n"), 0);
+    EXPECT_EQ(box.text(), "D:\\Art Dir");
+    EXPECT_EQ(box.caret(), 10);
 }
 
 // A handler waiting with waitFor() takes the script's next lines itself: the `wait` lets
