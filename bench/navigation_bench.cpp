@@ -7,7 +7,10 @@
 // the step itself and the hand-over of each picture that arrives; shown_median_ms and
 // shown_p99_ms the time until every box shows its own picture. The page, letter, directory
 // and random steps redraw the same way; the search step is one whole search that finds
-// nothing, the longest there is. The pictures live in a temporary folder removed at the end.
+// nothing, the longest there is. The step stopping a preview is a warm row step taken while
+// the highlighted game's 320 × 240 video preview plays (decoded by FFmpeg, no sound); compare
+// it with the warm step of the same run. The pictures and videos live in a temporary folder
+// removed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,11 +29,11 @@
 #include "platform/headless/file_duration_probe.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/media/clock_media_player.h"
-#include "platform/media/clock_viewer_factory.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "platform/sdl/sdl_viewer_factory.h"
 #include "platform/ui/picture_cache.h"
 #include "platform/ui/screen_tracking_display.h"
 #include "tests/support/fake_power.h"
@@ -45,6 +48,8 @@ using namespace arv;
 constexpr int kGames = 40;
 constexpr int kDirectories = 2;
 constexpr const char* kKindFolders[] = {"snap", "titles", "marquees", "flyers", "cabinets"};
+// How long a preview plays before the step that stops it.
+constexpr ui::Milliseconds kPreviewPlay = 200;
 
 // Five boxes, a 5 × 3 grid of 600 × 450 cells with 30 twips between them, on the design
 // canvas.
@@ -56,7 +61,7 @@ constexpr const char* kSkin = "0,0,1800,1350\r\n-1\r\n"
                               "5400,0,3000,300\r\n-1\r\n5200,4000\r\n-1\r\n30\r\n0,0\r\n"
                               "0,7000,500,600\r\n0\r\n"
                               "2900,0,1800,1350\r\n-1\r\n"
-                              "0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
+                              "0,0,0,0\r\n0\r\n0\r\n-1\r\n0\r\n";
 
 std::string gameName(int index) {
     char name[8];
@@ -86,6 +91,7 @@ public:
                 }
             }
         }
+        makePreviews();
     }
     ~NavigationAppDir() { removeRoot(); }
     NavigationAppDir(const NavigationAppDir&) = delete;
@@ -95,6 +101,17 @@ public:
     std::string path(const char* name = "") const { return (m_root / name).string(); }
 
 private:
+    // One 320 × 240 RealVideo clip for every game.
+    void makePreviews() {
+        const fs::path vids = m_root / "art" / "vids";
+        fs::create_directories(vids);
+        const fs::path clip = vids / (gameName(0) + ".rm");
+        m_ready = m_ready && static_cast<bool>(test::makePreviewVideo(
+                                 clip.string(), test::PreviewFormat::RealVideo2, 4.0, 320, 240));
+        for (int game = 1; game < kGames && m_ready; ++game) {
+            fs::copy_file(clip, vids / (gameName(game) + ".rm"));
+        }
+    }
     void removeRoot() const {
         std::error_code ignored;
         ignoreFailure([&] { return fs::remove_all(m_root, ignored); });
@@ -153,6 +170,15 @@ public:
         redraw();
     }
     void directoryStep() { m_frontEnd.navigation.gNextPath(); }
+    // The highlighted game's video preview starts, as after a second's rest, and plays a few
+    // pictures.
+    void startPreview() {
+        m_frontEnd.previews.CheckForVid();
+        m_loop.runUntil(m_clock.now() + kPreviewPlay);
+    }
+    bool previewPlaying() const {
+        return m_frontEnd.screenvideo2->playState() == media::PlayState::Playing;
+    }
     void randomStep() { m_frontEnd.navigation.RandomIt(); }
     // Down to the end and on from the top, as the search overlay searches.
     bool searchStep() {
@@ -220,7 +246,8 @@ private:
     media::ClockMediaPlayer m_mpIntro{m_loop, m_probe, [](const std::string& p) { return p; }};
     test::FakePower m_power;
     test::RecordingKeyChords m_keyChords;
-    media::ClockViewerFactory m_viewers{m_loop, m_probe, [](const std::string& p) { return p; }};
+    sdl::SdlViewerFactory m_viewers{m_loop, m_probe, [](const std::string& p) { return p; },
+                                    sdl::VideoSound::Off};
     frontend::FrontEndServices m_services;
     frontend::FrontEnd m_frontEnd;
 };
@@ -231,7 +258,7 @@ double percentile(std::vector<double> samples, double fraction) {
     return samples[index];
 }
 
-enum class Step { RowCold, RowWarm, Page, Letter, Search, Directory, Random };
+enum class Step { RowCold, RowWarm, RowStoppingPreview, Page, Letter, Search, Directory, Random };
 
 void runStep(Browser& browser, Step step) {
     switch (step) {
@@ -240,6 +267,7 @@ void runStep(Browser& browser, Step step) {
         browser.step();
         break;
     case Step::RowWarm:
+    case Step::RowStoppingPreview:
         browser.step();
         break;
     case Step::Page:
@@ -292,6 +320,13 @@ void navigationStep(benchmark::State& state, Step step) {
     times = {};
     for (auto _ : state) {
         browser.settle();
+        if (step == Step::RowStoppingPreview) {
+            browser.startPreview();
+            if (!browser.previewPlaying()) {
+                state.SkipWithError("the preview did not play");
+                return;
+            }
+        }
         timeStep(browser, step, times);
         state.SetIterationTime(times.userInterface.back() / 1000);
     }
@@ -306,6 +341,9 @@ void BM_NavigationStepCold(benchmark::State& state) {
 }
 void BM_NavigationStepWarm(benchmark::State& state) {
     navigationStep(state, Step::RowWarm);
+}
+void BM_NavigationStepStoppingAPreview(benchmark::State& state) {
+    navigationStep(state, Step::RowStoppingPreview);
 }
 void BM_PageStep(benchmark::State& state) {
     navigationStep(state, Step::Page);
@@ -330,6 +368,7 @@ void directorySizes(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(BM_NavigationStepCold)->Apply(directorySizes);
 BENCHMARK(BM_NavigationStepWarm)->Apply(directorySizes);
+BENCHMARK(BM_NavigationStepStoppingAPreview)->Apply(directorySizes);
 BENCHMARK(BM_PageStep)->Apply(directorySizes);
 BENCHMARK(BM_LetterStep)->Apply(directorySizes);
 BENCHMARK(BM_SearchNothingFound)->Apply(directorySizes);

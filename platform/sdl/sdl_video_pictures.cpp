@@ -19,6 +19,7 @@ int pixels(ui::Twips twips) {
 } // namespace
 
 void SdlVideoPictures::open(const std::string& hostPath) {
+    releaseStopped();
     const ui::PixelSize box{pixels(m_control.width()), pixels(m_control.height())};
     VideoDecoder::Options options;
     options.maxSize = box;
@@ -27,10 +28,18 @@ void SdlVideoPictures::open(const std::string& hostPath) {
 }
 
 void SdlVideoPictures::close(media::LastPicture lastPicture) {
-    m_decoder.reset();
+    if (m_decoder) {
+        m_decoder->requestStop();
+        m_stopped.push_back(std::move(m_decoder));
+    }
+    releaseStopped();
     if (lastPicture == media::LastPicture::Remove) {
         m_control.clearPicture();
     }
+}
+
+void SdlVideoPictures::releaseStopped() {
+    std::erase_if(m_stopped, [](const auto& decoder) { return decoder->workerDone(); });
 }
 
 void SdlVideoPictures::pause() {

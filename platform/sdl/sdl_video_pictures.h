@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/media/video_pictures.h"
 #include "platform/sdl/video_decoder.h"
@@ -32,7 +33,13 @@ private:
     ui::Control& m_control;
     FrameTiming m_timing;
     VideoSound m_sound;
+    // Destroys the stopped decoders whose worker has ended.
+    void releaseStopped();
+
     std::unique_ptr<VideoDecoder> m_decoder;
+    // Decoders told to stop whose worker may still be finishing; destroying the viewer waits
+    // for them.
+    std::vector<std::unique_ptr<VideoDecoder>> m_stopped;
 };
 
 } // namespace arv::sdl

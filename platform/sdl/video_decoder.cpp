@@ -281,17 +281,26 @@ ui::Milliseconds VideoDecoder::Worker::positionOf(const AVFrame& frame) {
 
 VideoDecoder::VideoDecoder(std::string hostPath, Options options)
     : m_queueLength(std::max<std::size_t>(options.queueLength, 1)) {
-    m_thread = std::thread(
-        [this, path = std::move(hostPath), options] { Worker(*this, path, options).run(); });
+    m_thread = std::thread([this, path = std::move(hostPath), options] {
+        Worker(*this, path, options).run();
+        m_workerDone = true;
+    });
 }
 
 VideoDecoder::~VideoDecoder() {
+    requestStop();
+    m_thread.join();
+}
+
+void VideoDecoder::requestStop() {
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        if (m_sound) {
+            m_sound->setPaused(true);
+        }
     }
     m_changed.notify_all();
-    m_thread.join();
 }
 
 void VideoDecoder::setPaused(bool paused) {
@@ -365,7 +374,7 @@ void VideoDecoder::push(VideoFrame frame) {
 void VideoDecoder::attachSound(std::unique_ptr<SdlVideoSound> sound, SoundStart start) {
     const std::lock_guard lock(m_mutex);
     m_sound = std::move(sound);
-    if (start == SoundStart::AtOnce && !m_paused) {
+    if (start == SoundStart::AtOnce && !m_paused && !m_stopping) {
         m_soundStarted = true;
         m_sound->setPaused(false);
     }

@@ -2,6 +2,7 @@
 // its sound into a preview sound device; the user-interface thread only takes pictures.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -47,6 +48,10 @@ public:
     VideoDecoder(std::string hostPath, Options options);
     // Stops the worker and waits for it.
     ~VideoDecoder();
+    // Tells the worker to stop and silences the sound, without waiting: the caller destroys
+    // the decoder once workerDone(), so a stop never waits for a decode or FFmpeg's clean-up.
+    void requestStop();
+    bool workerDone() const { return m_workerDone; }
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
@@ -85,6 +90,7 @@ private:
     bool m_soundStarted = false;
     std::string m_error;
     std::unique_ptr<SdlVideoSound> m_sound;
+    std::atomic<bool> m_workerDone = false;
     std::thread m_thread;
 };
 

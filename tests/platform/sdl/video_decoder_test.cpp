@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,21 @@ TEST_F(VideoDecoderTest, EndsItsWorkerWhetherFullPausedOrRunning) {
         VideoDecoder decoder(path("long.rm"), {});
         ASSERT_TRUE(decoder.nextPosition(FrameWait::UntilDecoded));
         decoder.setPaused(paused);
+    }
+}
+
+// A stop only asks: the worker ends by itself, paused, full or running, before anyone waits.
+TEST_F(VideoDecoderTest, AWorkerToldToStopEndsWithoutBeingWaitedFor) {
+    ASSERT_TRUE(
+        test::makePreviewVideo(path("long.rm"), test::PreviewFormat::RealVideo1, 4.0, 64, 48));
+    for (const bool paused : {false, true}) {
+        VideoDecoder decoder(path("long.rm"), {});
+        ASSERT_TRUE(decoder.nextPosition(FrameWait::UntilDecoded));
+        decoder.setPaused(paused);
+        decoder.requestStop();
+        while (!decoder.workerDone()) {
+            std::this_thread::yield();
+        }
     }
 }
 
