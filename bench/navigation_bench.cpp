@@ -37,6 +37,7 @@
 #include "platform/ui/picture_cache.h"
 #include "platform/ui/screen_tracking_display.h"
 #include "tests/support/fake_power.h"
+#include "tests/support/fixed_calendar.h"
 #include "tests/support/test_media.h"
 
 namespace {
@@ -126,11 +127,9 @@ class Browser final {
 public:
     Browser(const NavigationAppDir& appDir, int rows)
         : m_desktop(m_clock, m_measurer, m_cache), m_loop(m_desktop, m_clock),
-          m_screen(m_display, m_desktop),
-          m_processRunner(m_fs, m_launcher, ""), m_services{m_fs,    m_processRunner, m_desktop,
-                                                            m_loop,  m_screen,        m_joystick,
-                                                            m_mpBg,  m_mpFX,          m_mpIntro,
-                                                            m_power, m_keyChords,     m_viewers},
+          m_screen(m_display, m_desktop), m_processRunner(m_fs, m_launcher, ""),
+          m_services{m_fs,   m_processRunner, m_desktop, m_loop,      m_screen,  m_joystick, m_mpBg,
+                     m_mpFX, m_mpIntro,       m_power,   m_keyChords, m_viewers, m_calendar},
           m_frontEnd(m_services, appDir.path()) {
         m_cache.decodeInBackground();
         m_loop.setBackgroundWork(&m_cache);
@@ -248,6 +247,7 @@ private:
     test::RecordingKeyChords m_keyChords;
     sdl::SdlViewerFactory m_viewers{m_loop, m_probe, [](const std::string& p) { return p; },
                                     sdl::VideoSound::Off};
+    test::FixedCalendar m_calendar;
     frontend::FrontEndServices m_services;
     frontend::FrontEnd m_frontEnd;
 };

@@ -41,6 +41,7 @@
 #include "frontend/state/key_bindings.h"
 #include "frontend/state/settings.h"
 #include "frontend/state/startup_state.h"
+#include "platform/calendar.h"
 #include "platform/file_system.h"
 #include "platform/key_chords.h"
 #include "platform/media/media_player.h"
@@ -72,6 +73,7 @@ struct FrontEndServices {
     PowerService& power;
     KeyChordSender& keyChords;
     media::ViewerFactory& viewers;
+    const Calendar& calendar;
     // Without it the menus are drawn plainly, never over a tinted copy of the screen.
     ui::WindowEffects* windowEffects = nullptr;
 };

@@ -17,6 +17,7 @@ FrontEndServices servicesFrom(host::ProgramHost& host) {
         .power = host.power(),
         .keyChords = host.keyChords(),
         .viewers = host.viewers(),
+        .calendar = host.calendar(),
         .windowEffects = &host.windowEffects(),
     };
 }

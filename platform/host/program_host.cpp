@@ -14,6 +14,7 @@
 #include "platform/media/clock_media_player.h"
 #include "platform/media/clock_viewer_factory.h"
 #include "platform/own_executable.h"
+#include "platform/posix/local_calendar.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
 #include "platform/sdl/sdl_backend.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/form_message_box.h"
 #include "platform/ui/picture_cache.h"
 #include "platform/ui/screen_tracking_display.h"
+#include "platform/ui/script_calendar.h"
 #include "platform/ui/script_driver.h"
 
 namespace arv::host {
@@ -123,6 +125,7 @@ public:
     ui::Joystick& joystick() override { return *m_joystick; }
     media::MediaPlayer& createMediaPlayer() override;
     media::ViewerFactory& viewers() override;
+    const Calendar& calendar() const override { return *m_calendar; }
     PowerService& power() override { return *m_power; }
     KeyChordSender& keyChords() override { return *m_keyChords; }
     ui::WindowEffects& windowEffects() override { return *m_windowEffects; }
@@ -152,6 +155,9 @@ private:
     std::list<std::unique_ptr<media::MediaPlayer>> m_players;
     std::unique_ptr<media::ViewerFactory> m_viewers;
     bool m_audioTried = false;
+    LocalCalendar m_localCalendar;
+    std::unique_ptr<ui::ScriptCalendar> m_scriptCalendar;
+    const Calendar* m_calendar = &m_localCalendar;
     systemd::SystemdPower m_systemdPower;
     ScriptPower m_scriptPower;
     PowerService* m_power = &m_systemdPower;
@@ -234,10 +240,13 @@ void HostImpl::useHeadless() {
 }
 
 bool HostImpl::loadScript(const std::string& path, std::string* error) {
+    m_scriptCalendar = std::make_unique<ui::ScriptCalendar>(m_localCalendar, *m_clock);
+    m_calendar = m_scriptCalendar.get();
     m_script = ui::ScriptDriver::fromFile(path, scriptHooks(), error);
     if (!m_script) {
         return false;
     }
+    m_script->applyOpeningDates();
     // Message boxes are answered at once; the desktop keeps their texts for the dump.
     m_desktop.setMessageBoxPresenter(nullptr);
     m_power = &m_scriptPower;
@@ -263,6 +272,7 @@ ui::ScriptHooks HostImpl::scriptHooks() {
         };
     }
     hooks.joystick = [this](const ui::JoystickState& state) { m_scriptJoystick.set(state); };
+    hooks.date = [this](const CalendarDate& date) { m_scriptCalendar->setDate(date); };
     return hooks;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/calendar.h"
 #include "platform/file_system.h"
 #include "platform/key_chords.h"
 #include "platform/media/media_player.h"
@@ -71,6 +72,9 @@ public:
     // sound, unless under a script); the headless one plays them on the clock, unseen. The 3D
     // viewers follow the clock on both.
     virtual media::ViewerFactory& viewers() = 0;
+    // Today's date and the time of day: the system's; under a script the date a `date` line
+    // set and a time of day on the virtual clock.
+    virtual const Calendar& calendar() const = 0;
     // Powering off. Under a script the request is only reported, never carried out.
     virtual PowerService& power() = 0;
     // Key chords for an outside listener; sent through the window system only on the real

@@ -57,9 +57,13 @@ struct Type {
     std::vector<KeyStroke> strokes;
 };
 
+struct Date {
+    CalendarDate date;
+};
+
 struct Quit {};
 
-using Action = std::variant<Wait, Key, Mouse, MouseMove, Joy, Type, Dump, Shot, Quit>;
+using Action = std::variant<Wait, Key, Mouse, MouseMove, Joy, Type, Date, Dump, Shot, Quit>;
 
 struct Command {
     int lineNumber = 0;
@@ -316,6 +320,10 @@ Parsed parseLine(std::string_view line) {
     if (name == "type") {
         return parseType(line);
     }
+    if (name == "date") {
+        const auto date = words.size() == 2 ? parseMonthDayYear(words[1]) : std::nullopt;
+        return date ? Parsed{Date{*date}, {}} : rejected("date needs a day written MM/DD/YYYY");
+    }
     if (name == "dump" || name == "shot") {
         const std::string path(restAfterWord(line));
         if (path.empty()) {
@@ -408,6 +416,23 @@ bool ScriptDriver::pump(EventLoop& loop, Milliseconds) {
     return true;
 }
 
+void ScriptDriver::applyOpeningDates() {
+    while (m_next < m_commands.size()) {
+        const auto* date = std::get_if<Date>(&m_commands[m_next].action);
+        if (!date) {
+            return;
+        }
+        setDate(date->date);
+        ++m_next;
+    }
+}
+
+void ScriptDriver::setDate(const CalendarDate& date) {
+    if (m_hooks.date) {
+        m_hooks.date(date);
+    }
+}
+
 void ScriptDriver::fail(EventLoop& loop, const script::Command& command,
                         const std::string& reason) {
     std::ostream& out = m_hooks.errors ? *m_hooks.errors : std::cerr;
@@ -491,6 +516,7 @@ void ScriptDriver::run(EventLoop& loop, const script::Command& command) {
                        }
                    },
                    [&](const script::Type& type) { typeText(loop.desktop(), type); },
+                   [&](const Date& date) { setDate(date.date); },
                    [&](const script::Dump& request) { dump(loop, command, request.path); },
                    [&](const Shot& shot) {
                        if (m_hooks.shot) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/calendar_date.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/joystick.h"
@@ -29,6 +30,8 @@ struct ScriptHooks {
     SaveHook shot;
     // `joy X Y MASK`: joystick 1 from now on.
     std::function<void(const JoystickState& state)> joystick;
+    // `date MM/DD/YYYY`: today's date from now on.
+    std::function<void(const CalendarDate& date)> date;
     // Where run-time errors are written; standard error when null.
     std::ostream* errors = nullptr;
 };
@@ -54,10 +57,14 @@ public:
     // Carries out the next command; false at the end of the script. Re-entrant: a command's
     // handler may wait with EventLoop::waitFor(), which takes the following commands here.
     bool pump(EventLoop& loop, Milliseconds maxWait) override;
+    // Carries out the `date` lines that open the script, so that their date holds from the
+    // program's start, before any decision taken on it.
+    void applyOpeningDates();
 
 private:
     ScriptDriver(std::vector<script::Command> commands, ScriptHooks hooks);
     void run(EventLoop& loop, const script::Command& command);
+    void setDate(const CalendarDate& date);
     void pressKey(Desktop& desktop, const script::Key& key);
     void typeText(Desktop& desktop, const script::Type& type);
     void useMouse(EventLoop& loop, const script::Command& command, const script::Mouse& mouse);

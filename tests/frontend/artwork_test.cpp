@@ -128,7 +128,8 @@ protected:
                                         .mpIntro = mpIntro,
                                         .power = power,
                                         .keyChords = keyChords,
-                                        .viewers = backgroundViewers};
+                                        .viewers = backgroundViewers,
+                                        .calendar = calendar};
 
 private:
     std::unique_ptr<FrontEnd> m_shown;

@@ -21,10 +21,12 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/screen_tracking_display.h"
+#include "platform/ui/script_calendar.h"
 #include "shared/shell_and_wait.h"
 #include "tests/support/counting_media_player.h"
 #include "tests/support/fake_graphics.h"
 #include "tests/support/fake_power.h"
+#include "tests/support/fixed_calendar.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv::test {
@@ -126,6 +128,9 @@ protected:
                                     [this](const std::string& p) { return fs.resolve(p); }};
     media::ClockViewerFactory viewers{loop, probe,
                                       [this](const std::string& p) { return fs.resolve(p); }};
+    FixedCalendar systemCalendar;
+    // Moves with the virtual clock; tests set another day with setDate().
+    ui::ScriptCalendar calendar{systemCalendar, clock};
     FakePower power;
     RecordingKeyChords keyChords;
     frontend::FrontEndServices services{.fs = fs,
@@ -139,7 +144,8 @@ protected:
                                         .mpIntro = mpIntro,
                                         .power = power,
                                         .keyChords = keyChords,
-                                        .viewers = viewers};
+                                        .viewers = viewers,
+                                        .calendar = calendar};
 
 private:
     std::unique_ptr<frontend::FrontEnd> m_frontEnd;

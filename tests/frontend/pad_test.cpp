@@ -54,8 +54,9 @@ protected:
 
 TEST_F(PadTest, PadPluggedInAfterStartMovesTheHighlight) {
     writeBrowsingFiles({numberedTitles(40)}, "");
-    const FrontEndServices padServices{fs,   processRunner, desktop, loop,  screen,    m_pad,
-                                       mpBg, mpFX,          mpIntro, power, keyChords, viewers};
+    const FrontEndServices padServices{fs,        processRunner, desktop, loop,    screen,
+                                       m_pad,     mpBg,          mpFX,    mpIntro, power,
+                                       keyChords, viewers,       calendar};
     FrontEnd frontEnd(padServices, root());
     frontEnd.settings.ThemesDir = root() + "themes";
     frontEnd.start();

@@ -43,6 +43,8 @@ TEST(ScriptParseTest, UnreadableLineIsReportedWithNumberAndText) {
         {"dump", "script line 1: dump needs a path", "dump"},
         {"quit now", "script line 1: quit takes nothing", "quit now"},
         {"type", "script line 1: type needs the text", "type"},
+        {"date 2/30/2026", "script line 1: date needs a day written MM/DD/YYYY", "date 2/30/2026"},
+        {"date 12/25/2026 now", "script line 1: date needs", "date 12/25/2026 now"},
         {"type caf\xe9", "script line 1: type cannot type the character", "type caf\xe9"},
     };
     for (const Case& c : cases) {
@@ -240,6 +242,26 @@ TEST_F(ScriptDriverTest, JoystickDumpAndShotGoThroughTheHooks) {
     EXPECT_NE(errors.str().find("script line 4: cannot write s.png: disk full"), std::string::npos)
         << errors.str();
     EXPECT_TRUE(keys.empty());
+}
+
+TEST_F(ScriptDriverTest, OpeningDatesHoldFromTheStartAndLaterOnesWhenReached) {
+    std::vector<std::string> dates;
+    ScriptHooks hooks;
+    hooks.date = [&](const CalendarDate& date) {
+        dates.push_back(monthDayYear(date) + " @" + std::to_string(clock.now()));
+    };
+    hooks.errors = &errors;
+    auto driver = ScriptDriver::fromText("# holidays\ndate 12/25/2026\ndate 10/31/2026\nwait 10\n"
+                                         "date 02/29/2028\n",
+                                         hooks);
+    ASSERT_NE(driver, nullptr);
+    driver->applyOpeningDates();
+    EXPECT_EQ(dates, (std::vector<std::string>{"12/25/2026 @0", "10/31/2026 @0"}));
+    loop.setEventSource(driver.get());
+    EXPECT_EQ(loop.run(), 0);
+    loop.setEventSource(nullptr);
+    EXPECT_EQ(dates.back(), "02/29/2028 @10");
+    EXPECT_EQ(dates.size(), 3u);
 }
 
 TEST_F(ScriptDriverTest, DumpWithoutHookWritesSceneAndMessages) {
