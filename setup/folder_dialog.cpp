@@ -15,7 +15,7 @@ namespace arv::setup {
 namespace {
 
 constexpr ui::Twips kWidth = 6000;
-constexpr ui::Twips kHeight = 5520;
+constexpr ui::Twips kHeight = 5280;
 constexpr ui::Twips kMargin = 150;
 constexpr ui::Twips kRowHeight = 270;
 constexpr int kRows = 12;
@@ -79,6 +79,9 @@ BrowseForm::BrowseForm(ui::Desktop& desktop, FileSystem& fs, const std::string& 
         };
         m_rows.push_back(&label);
     }
+    addLabel(*this, "lblKeys", "Up, Down: choose    Right: open    Left: up one folder",
+             {kMargin, kListTop + kListHeight + 90 + kRowHeight, kWidth - 2 * kMargin, kRowHeight})
+        .setForeColour(kGreyedColour);
     addButton(*this, "cmdOK", "OK",
               {kWidth - 2 * (kMargin + kButtonWidth), kButtonTop, kButtonWidth, kButtonHeight})
         .setDefault(true);
