@@ -34,7 +34,7 @@ bool executable(const std::string& file) {
 
 class SetupTest : public ProgramTest {};
 
-TEST_F(SetupTest, TheFolderDialogOpensOnTheTypedFolderAndCancelKeepsTheText) {
+TEST_F(SetupTest, TheFolderDialogOpensOnTheTypedFolderFollowsKeysAndMouseAndCancelKeepsTheText) {
     for (const char* folder : {"games/a", "games/b/inner", "games/c"}) {
         makeFolder(folder);
     }
@@ -43,8 +43,10 @@ TEST_F(SetupTest, TheFolderDialogOpensOnTheTypedFolderAndCancelKeepsTheText) {
         "\nmouse click left frmSetup.cmdBrowse\ndump " + path("open.json") +
         "\nkey down 38\ndump " + path("moved.json") + "\nkey down 27\ndump " +
         path("cancelled.json") +
-        "\nmouse click left frmSetup.cmdBrowse\nkey down 39\nkey down 13\ndump " +
-        path("picked.json") + "\n";
+        "\nmouse click left frmSetup.cmdBrowse\nmouse click left frmBrowse.lblFolder(2)\ndump " +
+        path("clicked.json") + "\nmouse dblclick left frmBrowse.lblFolder(1)\ndump " +
+        path("entered.json") + "\nkey down 37\ndump " + path("left.json") +
+        "\nkey down 39\nkey down 13\ndump " + path("picked.json") + "\n";
     const ProgramResult result = runProgram(programPath("Setup"), script, Backend::Headless);
     ASSERT_EQ(result.exitStatus, 0) << result.output;
 
@@ -67,6 +69,12 @@ TEST_F(SetupTest, TheFolderDialogOpensOnTheTypedFolderAndCancelKeepsTheText) {
     const Json cancelled = readDump("cancelled.json");
     EXPECT_TRUE(form(cancelled, "frmBrowse").isNull());
     EXPECT_EQ(control(form(cancelled, "frmSetup"), "txtpath")["text"].text, path("games/b"));
+    const auto status = [this](const char* dump) {
+        return control(form(readDump(dump), "frmBrowse"), "lblStatus")["text"].text;
+    };
+    EXPECT_EQ(status("clicked.json"), path("games/c"));
+    EXPECT_EQ(status("entered.json"), path("games/b/inner"));
+    EXPECT_EQ(status("left.json"), path("games/b"));
     EXPECT_EQ(control(form(readDump("picked.json"), "frmSetup"), "txtpath")["text"].text,
               path("games/b/inner"));
 }
