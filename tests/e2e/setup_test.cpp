@@ -79,6 +79,17 @@ TEST_F(SetupTest, TheFolderDialogOpensOnTheTypedFolderFollowsKeysAndMouseAndCanc
               path("games/b/inner"));
 }
 
+TEST_F(SetupTest, AnArchiveThatCannotBeOpenedIsSaidAndEndsTheProgram) {
+    const std::string script = "key down 13\n" + emptyTheTextBox() + "type " + path("target") +
+                               "\nkey down 13\ndump " + path("after.json") + "\n";
+    const ProgramResult result = runProgram(programPath("Setup"), script, Backend::Headless);
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    const std::string said = "Cannot open " + path("arvello.zip") + ": No such file";
+    EXPECT_NE(result.output.find(said), std::string::npos) << result.output;
+    EXPECT_TRUE(std::filesystem::is_directory(path("target/Arvello")));
+    EXPECT_FALSE(exists("after.json"));
+}
+
 // The release made by the release script in the test's folder, which Setup takes as its own.
 class ReleaseTest : public ProgramTest {
 protected:
