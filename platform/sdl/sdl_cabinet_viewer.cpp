@@ -40,8 +40,9 @@ int pixels(ui::Twips twips) {
 
 } // namespace
 
-SdlCabinetViewer::SdlCabinetViewer(ui::Control& control, ui::EventLoop& loop, PathMapper toHostPath)
-    : CabinetViewer(control), m_loop(loop), m_toHostPath(std::move(toHostPath)) {}
+SdlCabinetViewer::SdlCabinetViewer(ui::Control& control, ui::EventLoop& loop, PathMapper toHostPath,
+                                   FrameTiming timing)
+    : CabinetViewer(control), m_loop(loop), m_toHostPath(std::move(toHostPath)), m_timing(timing) {}
 
 SdlCabinetViewer::~SdlCabinetViewer() {
     m_loop.cancel(m_answerAlarm);
@@ -164,7 +165,8 @@ void SdlCabinetViewer::tick() {
     if (!exact()) {
         m_worker.draw(angleAt(now + kFrameInterval), duePicture(now));
     }
-    schedule(now + kFrameInterval);
+    // Until the first frame is there, it is looked for as often as a load is.
+    schedule(now + (frame || m_finished ? kFrameInterval : kLoadPoll));
     if (!frame) {
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "platform/media/cabinet_viewer.h"
 #include "platform/sdl/cabinet_worker.h"
+#include "platform/sdl/sdl_video_pictures.h"
 #include "platform/sdl/video_decoder.h"
 #include "platform/ui/event_loop.h"
 
@@ -29,9 +30,11 @@ inline constexpr double kStartAngle = -35.0;
 class SdlCabinetViewer final : public media::CabinetViewer {
 public:
     using PathMapper = std::function<std::string(const std::string&)>;
-    // Under a virtual clock every load and frame is waited for, so each run of a script shows
-    // the same pictures; on the real clock the user-interface thread never waits for them.
-    SdlCabinetViewer(ui::Control& control, ui::EventLoop& loop, PathMapper toHostPath);
+    // With Exact timing (under a script) every load and frame is waited for, so each run
+    // shows the same pictures; with Realtime timing the user-interface thread never waits
+    // for them and shows the latest frame drawn.
+    SdlCabinetViewer(ui::Control& control, ui::EventLoop& loop, PathMapper toHostPath,
+                     FrameTiming timing);
     ~SdlCabinetViewer() override;
 
     void setMovie(const std::string& path) override;
@@ -48,8 +51,8 @@ public:
 
     // The angle of the model at `time`.
     double angleAt(ui::Milliseconds time) const;
-    // What the last load failed of, for the log.
-    std::string loadError() const { return m_worker.error(); }
+    // Waits until the worker has drawn what it was asked for (benchmarks).
+    void settle() const { m_worker.waitUntilDone(); }
 
     // "movie", "switch", "running" and "commands" (the last 20), as the clock viewer's.
     void writeDumpFields(ui::JsonWriter& writer) const override;
@@ -63,10 +66,11 @@ private:
     SurfaceHandle duePicture(ui::Milliseconds now);
     void startVideo(ui::Milliseconds now);
     void stopVideo();
-    bool exact() const { return m_loop.clock().isVirtual(); }
+    bool exact() const { return m_timing == FrameTiming::Exact; }
 
     ui::EventLoop& m_loop;
     PathMapper m_toHostPath;
+    FrameTiming m_timing;
     std::string m_movie;
     std::string m_switch;
     bool m_running = false;

@@ -36,7 +36,9 @@ std::unique_ptr<media::VideoViewer> SdlViewerFactory::createVideoViewer(ui::Cont
 }
 
 std::unique_ptr<media::CabinetViewer> SdlViewerFactory::createCabinetViewer(ui::Control& control) {
-    return std::make_unique<SdlCabinetViewer>(control, m_loop, m_toHostPath);
+    return std::make_unique<SdlCabinetViewer>(control, m_loop, m_toHostPath,
+                                              m_loop.clock().isVirtual() ? FrameTiming::Exact
+                                                                         : FrameTiming::Realtime);
 }
 
 } // namespace arv::sdl

@@ -37,8 +37,8 @@ protected:
         m_form = std::make_unique<ui::Form>(m_desktop, "Main");
         ui::Control& control = m_form->addControl("Sw1", ui::ControlKind::Viewer3d);
         control.move(0, 0, kWidth * ui::kTwipsPerPixel, kHeight * ui::kTwipsPerPixel);
-        m_viewer = std::make_unique<SdlCabinetViewer>(control, m_loop,
-                                                      [](const std::string& p) { return p; });
+        m_viewer = std::make_unique<SdlCabinetViewer>(
+            control, m_loop, [](const std::string& p) { return p; }, FrameTiming::Exact);
         m_viewer->onText = [this](const std::string& text) { m_answers.push_back(text); };
     }
 
@@ -179,6 +179,25 @@ TEST_F(SdlCabinetViewerTest, CommandsBeforeReadyAreNotCarriedOut) {
     m_loop.runUntil(m_clock.now() + 500);
     EXPECT_EQ(m_answers, std::vector<std::string>{"ready"});
     EXPECT_FALSE(m_viewer->control().picture());
+}
+
+TEST_F(SdlCabinetViewerTest, OnTheRealClockFramesAreDrawnAheadAndShownOnTheNextTick) {
+    ui::Control& control = m_form->addControl("Sw2", ui::ControlKind::Viewer3d);
+    control.move(0, 0, kWidth * ui::kTwipsPerPixel, kHeight * ui::kTwipsPerPixel);
+    SdlCabinetViewer viewer(
+        control, m_loop, [](const std::string& p) { return p; }, FrameTiming::Realtime);
+    std::vector<std::string> answers;
+    viewer.onText = [&](const std::string& text) { answers.push_back(text); };
+    viewer.play();
+    m_loop.runUntil(m_clock.now() + 1);
+    viewer.sendCommand(showCommand("upright.glb"));
+    EXPECT_FALSE(control.picture()) << "nothing waited for";
+    for (int step = 0; step < 10 && answers.size() < 2; ++step) {
+        viewer.settle();
+        m_loop.runUntil(m_clock.now() + kFrameInterval);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"ready", "finished"}));
+    EXPECT_TRUE(control.picture());
 }
 
 } // namespace
