@@ -61,7 +61,7 @@ void SdlCabinetViewer::play() {
     m_ready = false;
     m_speed = 2 * kDegreesPerSpeedStep;
     m_skip = 0;
-    answer("ready");
+    answer("ready", exact() ? kScriptAnswers.ready : 0);
 }
 
 void SdlCabinetViewer::stop() {
@@ -111,6 +111,7 @@ void SdlCabinetViewer::show(const std::string& command) {
     };
     const ui::Milliseconds now = m_loop.clock().now();
     m_finished = false;
+    m_finishedDue = now + (exact() ? kScriptAnswers.finished : 0);
     m_turnAngle = kStartAngle;
     m_turnTime = now;
     m_loop.cancel(std::exchange(m_frameAlarm, 0));
@@ -166,12 +167,16 @@ void SdlCabinetViewer::tick() {
         m_worker.draw(angleAt(now + kFrameInterval), duePicture(now));
     }
     // Until the first frame is there, it is looked for as often as a load is.
-    schedule(now + (frame || m_finished ? kFrameInterval : kLoadPoll));
+    ui::Milliseconds next = now + (frame || m_finished ? kFrameInterval : kLoadPoll);
+    if (!m_finished && m_finishedDue > now) {
+        next = std::min(next, m_finishedDue);
+    }
+    schedule(next);
     if (!frame) {
         return;
     }
     control().setPicture(std::make_shared<SdlPicture>(frame.release()), "");
-    if (!m_finished) {
+    if (!m_finished && now >= m_finishedDue) {
         m_finished = true;
         // Last: the answer's handler may stop the viewer or send it a new model.
         if (onText) {
@@ -180,9 +185,9 @@ void SdlCabinetViewer::tick() {
     }
 }
 
-void SdlCabinetViewer::answer(std::string text) {
+void SdlCabinetViewer::answer(std::string text, ui::Milliseconds delay) {
     m_loop.cancel(m_answerAlarm);
-    m_answerAlarm = m_loop.scheduleAt(m_loop.clock().now(), [this, text] {
+    m_answerAlarm = m_loop.scheduleAt(m_loop.clock().now() + delay, [this, text] {
         m_answerAlarm = 0;
         m_ready = m_ready || text == "ready";
         if (onText) {

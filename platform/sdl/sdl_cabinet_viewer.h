@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/media/cabinet_viewer.h"
+#include "platform/media/clock_cabinet_viewer.h"
 #include "platform/sdl/cabinet_worker.h"
 #include "platform/sdl/sdl_video_pictures.h"
 #include "platform/sdl/video_decoder.h"
@@ -24,6 +25,9 @@ inline constexpr double kDegreesPerSpeedStep = 36.0;
 // screen only on every (N + 1)th frame, which saves work while the turn stays smooth.
 inline constexpr ui::Milliseconds kFrameInterval = 20;
 inline constexpr int kMaxSkip = 9;
+// Under a script the answers come when the headless viewer's do, so both backends dump the
+// same; "finished" also waits for the first frame, and never comes for a model not drawn.
+inline constexpr media::CabinetAnswerDelays kScriptAnswers{};
 // Where a shown model starts: turned a little, so its front and one side are seen.
 inline constexpr double kStartAngle = -35.0;
 
@@ -62,7 +66,7 @@ private:
     void setSpeed(int steps);
     void tick();
     void schedule(ui::Milliseconds time);
-    void answer(std::string text);
+    void answer(std::string text, ui::Milliseconds delay);
     SurfaceHandle duePicture(ui::Milliseconds now);
     void startVideo(ui::Milliseconds now);
     void stopVideo();
@@ -76,6 +80,7 @@ private:
     bool m_running = false;
     bool m_ready = false;
     bool m_finished = false;
+    ui::Milliseconds m_finishedDue = 0;
     std::vector<std::string> m_commands;
     std::uint64_t m_answerAlarm = 0;
     std::uint64_t m_frameAlarm = 0;

@@ -81,7 +81,7 @@ protected:
     // Plays the viewer and lets it say "ready".
     void playUntilReady() {
         m_viewer->play();
-        m_loop.runUntil(m_clock.now() + 1);
+        m_loop.runUntil(m_clock.now() + kScriptAnswers.ready);
         ASSERT_EQ(m_answers, std::vector<std::string>{"ready"});
     }
 
@@ -113,7 +113,9 @@ protected:
 TEST_F(SdlCabinetViewerTest, ShowDressesTheModelAndAnswersFinishedOnceItIsShown) {
     playUntilReady();
     m_viewer->sendCommand(showCommand("upright.glb"));
-    m_loop.runUntil(m_clock.now());
+    m_loop.runUntil(m_clock.now() + kScriptAnswers.finished - 1);
+    EXPECT_EQ(m_answers, std::vector<std::string>{"ready"}) << "as the headless viewer";
+    m_loop.runUntil(m_clock.now() + 1);
     EXPECT_EQ(m_answers, (std::vector<std::string>{"ready", "finished"}));
     const std::vector<std::uint32_t> pixels = shown();
     ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
