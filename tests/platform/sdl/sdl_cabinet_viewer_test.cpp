@@ -1,6 +1,7 @@
 // The real 3D viewer on a virtual clock: it answers "ready" after play and "finished" once the
-// dressed model is in its control, turns with time unless told "speedrot|0", shows nothing
-// and never says "finished" for a model it cannot draw, and stops without a trace.
+// dressed model is in its control, turns with time unless told "speedrot|0", plays a video on
+// the model's screen, shows nothing and never says "finished" for a model it cannot draw, and
+// stops without a trace.
 #include "platform/sdl/sdl_cabinet_viewer.h"
 
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/form.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_media.h"
 
 namespace arv::sdl {
 namespace {
@@ -57,7 +59,7 @@ protected:
         SDL_FreeSurface(surface);
     }
 
-    std::string showCommand(const std::string& model) const {
+    std::string showCommand(const std::string& model, const std::string& video = "") const {
         const std::string fields[] = {"show",
                                       model,
                                       path("models/"),
@@ -65,8 +67,8 @@ protected:
                                       path("marquees/"),
                                       "",
                                       "",
-                                      "",
-                                      "",
+                                      video,
+                                      video.empty() ? "" : path("vids/"),
                                       "",
                                       "",
                                       std::to_string(kWidth),
@@ -138,6 +140,19 @@ TEST_F(SdlCabinetViewerTest, TheModelTurnsWithTimeAndHoldsStillAfterSpeedZero) {
     const std::vector<std::uint32_t> still = shown();
     m_loop.runUntil(m_clock.now() + 500);
     EXPECT_EQ(shown(), still);
+}
+
+TEST_F(SdlCabinetViewerTest, TheVideoPlaysOnTheScreenOfAStillModel) {
+    makeFolder("vids");
+    ASSERT_TRUE(test::makePreviewVideo(path("vids/game.rm"), test::PreviewFormat::RealVideo2, 2.0,
+                                       160, 120));
+    playUntilReady();
+    m_viewer->sendCommand(showCommand("upright.glb", "game.rm"));
+    m_viewer->sendCommand("speedrot|0");
+    m_loop.runUntil(m_clock.now() + 300);
+    const std::vector<std::uint32_t> first = shown();
+    m_loop.runUntil(m_clock.now() + 500);
+    EXPECT_NE(shown(), first) << "the video's pictures change on the screen";
 }
 
 TEST_F(SdlCabinetViewerTest, AngleIsAFunctionOfTimeAtTheDefaultSpeed) {
