@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/paths.h"
+#include "demo/demo_cabinet.h"
 #include "demo/demo_catalogue.h"
 #include "demo/demo_layout.h"
 
@@ -50,17 +51,18 @@ std::string box(const DesignBox& b) {
 
 std::string skinIni() {
     std::ostringstream t;
-    t << box(kScreenBox) << "-1" << kEol << box(kCabinetBox) << "-1" << kEol << box(kFlyerBox)
+    // The cabinet picture is not shown: the turning cabinet takes its place.
+    t << box(kScreenBox) << "-1" << kEol << box(kCabinetBox) << "0" << kEol << box(kFlyerBox)
       << "-1" << kEol << box(kMarqueeBox) << "-1" << kEol << box(kListBox) << "1" << kEol
       << "\"list\"" << kEol << kThumbWidth << "," << kThumbHeight << kEol << box(kPathBox) << "-1"
       << kEol << kNavTop << "," << kNavLeft << kEol << "-1" << kEol << "60" << kEol << "2,2"
       << kEol
       // The logo is the one rectangle written with its height before its width.
       << kLogoBox.top << "," << kLogoBox.left << "," << kLogoBox.height << "," << kLogoBox.width
-      << kEol << "-1" << kEol << box(kTitleBox) << "-1" << kEol << "0,0,0,0" << kEol << "0"
+      << kEol << "-1" << kEol << box(kTitleBox) << "-1" << kEol << box(kCabinetBox) << "-1"
       << kEol
-      // The video previews play in the screenshot box.
-      << "0" << kEol << "-1" << kEol << "0" << kEol;
+      // The video previews play in the screenshot box and on the cabinet's screen.
+      << "0" << kEol << "-1" << kEol << "-1" << kEol;
     return t.str();
 }
 
@@ -153,6 +155,12 @@ std::string customList(const std::string& appDir) {
     return list;
 }
 
+// Every game is shown in the demo's own cabinet.
+std::string cabinetRules() {
+    return std::string("# The 3D cabinet of games without a model of their own") + kEol +
+           "default=" + std::string(kCabinetModel) + kEol;
+}
+
 // The programs ignore the argument the front end gives Custom programs.
 std::string pictureShow() {
     return "#!/usr/bin/env bash\n"
@@ -198,6 +206,7 @@ bool writeAppDirTexts(const DemoSetup& setup, const std::vector<std::string>& mu
                              datFile("Stories of the demo machines", "$bio", &DemoGame::history)) &&
                    writeText(dir + "list generator/catvers/catver.ini", catverIni()) &&
                    writeText(dir + "custom.lst", customList(dir)) &&
+                   writeText(dir + "3dPlugin.ini", cabinetRules()) &&
                    writeProgram(dir + "programs/pictureshow", pictureShow()) &&
                    writeProgram(dir + "programs/musicbox", musicBox(music.front()));
     // Empty archives are enough: the rescan only asks whether a ROM file is there.

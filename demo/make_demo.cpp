@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "demo/demo_artwork.h"
+#include "demo/demo_cabinet.h"
 #include "demo/demo_catalogue.h"
 #include "demo/demo_sounds.h"
 #include "demo/demo_texts.h"
@@ -97,7 +98,10 @@ int main(int argc, char** argv) {
         std::cerr << "arv_make_demo: " << error << "\n";
         return 1;
     }
-    if (!writeSkinTexts(skinFolder, music) || !writeAppDirTexts(setup, music)) {
+    const std::string models = setup.appDir + "dswmedia/models/";
+    std::filesystem::create_directories(models);
+    if (!writeSkinTexts(skinFolder, music) || !writeAppDirTexts(setup, music) ||
+        !writeUprightCabinet(models + std::string(kCabinetModel))) {
         std::cerr << "arv_make_demo: cannot write the demo's files into " << setup.appDir << "\n";
         return 1;
     }

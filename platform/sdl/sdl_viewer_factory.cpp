@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/sdl/sdl_cabinet_viewer.h"
 #include "platform/sdl/sdl_video_pictures.h"
 
 namespace arv::sdl {
@@ -35,7 +36,9 @@ std::unique_ptr<media::VideoViewer> SdlViewerFactory::createVideoViewer(ui::Cont
 }
 
 std::unique_ptr<media::CabinetViewer> SdlViewerFactory::createCabinetViewer(ui::Control& control) {
-    return std::make_unique<media::ClockCabinetViewer>(control, m_loop);
+    return std::make_unique<SdlCabinetViewer>(control, m_loop, m_toHostPath,
+                                              m_loop.clock().isVirtual() ? FrameTiming::Exact
+                                                                         : FrameTiming::Realtime);
 }
 
 } // namespace arv::sdl
