@@ -48,16 +48,16 @@ std::string box(const DesignBox& b) {
     return text.str();
 }
 
-std::string skinIni() {
+std::string skinIni(const SkinDesign& d) {
     std::ostringstream t;
-    t << box(kScreenBox) << "-1" << kEol << box(kCabinetBox) << "-1" << kEol << box(kFlyerBox)
-      << "-1" << kEol << box(kMarqueeBox) << "-1" << kEol << box(kListBox) << "1" << kEol
-      << "\"list\"" << kEol << kThumbWidth << "," << kThumbHeight << kEol << box(kPathBox) << "-1"
-      << kEol << kNavTop << "," << kNavLeft << kEol << "-1" << kEol << "60" << kEol << "2,2"
+    t << box(d.screen) << "-1" << kEol << box(d.cabinet) << "-1" << kEol << box(d.flyer) << "-1"
+      << kEol << box(d.marquee) << "-1" << kEol << box(d.list) << "1" << kEol << "\"list\"" << kEol
+      << d.thumbWidth << "," << d.thumbHeight << kEol << box(d.path) << "-1" << kEol << d.navTop
+      << "," << d.navLeft << kEol << "-1" << kEol << "60" << kEol << "2,2"
       << kEol
       // The logo is the one rectangle written with its height before its width.
-      << kLogoBox.top << "," << kLogoBox.left << "," << kLogoBox.height << "," << kLogoBox.width
-      << kEol << "-1" << kEol << box(kTitleBox) << "-1" << kEol << "0,0,0,0" << kEol << "0"
+      << d.logo.top << "," << d.logo.left << "," << d.logo.height << "," << d.logo.width << kEol
+      << "-1" << kEol << box(d.title) << "-1" << kEol << "0,0,0,0" << kEol << "0"
       << kEol
       // The video previews play in the screenshot box.
       << "0" << kEol << "-1" << kEol << "0" << kEol;
@@ -75,7 +75,7 @@ std::string schemeCfg() {
 // A minute without input starts the artwork screensaver.
 std::string arvelloIni() {
     return std::string("[Arvello]") + kEol + "MenuStyle=3" + kEol + "xres=0" + kEol + "yres=0" +
-           kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol +
+           kEol + "Rotate=0" + kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol +
            "ScreenSaverRate=60" + kEol + "VolRate=-600" + kEol + "Mute=0" + kEol;
 }
 
@@ -181,9 +181,13 @@ bool writeSkinTexts(const std::string& skinFolder, const std::vector<std::string
     for (const std::string& piece : music) {
         playlist += skinFolder + piece + kEol;
     }
-    return writeText(skinFolder + "skin.ini", skinIni()) &&
+    return writeSkinLayout(skinFolder, kLandscapeSkin) &&
            writeText(skinFolder + "scheme.cfg", schemeCfg()) &&
            writeText(skinFolder + "background.m3u", playlist);
+}
+
+bool writeSkinLayout(const std::string& skinFolder, const SkinDesign& design) {
+    return writeText(skinFolder + "skin.ini", skinIni(design));
 }
 
 bool writeAppDirTexts(const DemoSetup& setup, const std::vector<std::string>& music) {

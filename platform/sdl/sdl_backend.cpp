@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "platform/sdl/sdl_picture_decoder.h"
+#include "platform/sdl/surface_turn.h"
 
 namespace arv::sdl {
 
@@ -100,13 +101,24 @@ bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
         return false;
     }
     const auto& picture = static_cast<const SdlPicture&>(*frame);
-    if (IMG_SavePNG(picture.surface(), path.c_str()) != 0) {
-        if (error) {
-            *error = path + ": " + IMG_GetError();
+    SDL_Surface* shown = picture.surface();
+    if (m_desktop.rotation() != ui::ScreenRotation::Upright) {
+        shown = turnedSurface(shown, m_desktop.rotation());
+        if (!shown) {
+            if (error) {
+                *error = std::string("cannot turn the frame: ") + SDL_GetError();
+            }
+            return false;
         }
-        return false;
     }
-    return true;
+    const bool saved = IMG_SavePNG(shown, path.c_str()) == 0;
+    if (shown != picture.surface()) {
+        SDL_FreeSurface(shown);
+    }
+    if (!saved && error) {
+        *error = path + ": " + IMG_GetError();
+    }
+    return saved;
 }
 
 } // namespace arv::sdl

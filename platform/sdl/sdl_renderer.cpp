@@ -54,8 +54,10 @@ SdlRenderer::SdlRenderer(SdlWindow& window, SdlTextMeasurer& measurer)
 SdlRenderer::~SdlRenderer() = default;
 
 bool SdlRenderer::ensureTargets() {
-    const int width = m_window.frameWidth();
-    const int height = m_window.frameHeight();
+    const ui::PixelSize size =
+        ui::turnedSize(m_rotation, {m_window.frameWidth(), m_window.frameHeight()});
+    const int width = size.width;
+    const int height = size.height;
     if (m_frame && m_layer && width == m_targetWidth && height == m_targetHeight) {
         return true;
     }
@@ -79,6 +81,7 @@ bool SdlRenderer::ensureTargets() {
 }
 
 void SdlRenderer::present(const ui::Desktop& desktop) {
+    m_rotation = desktop.rotation();
     if (!ensureTargets()) {
         return;
     }
@@ -98,10 +101,28 @@ void SdlRenderer::present(const ui::Desktop& desktop) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, m_frame.get(), nullptr, nullptr);
+    copyFrameToWindow();
     SDL_RenderPresent(renderer);
     m_window.updatePointer(desktop);
     dropUnusedTextures();
+}
+
+// The frame is turned as it is copied, so the forms draw upright whatever the screen's turn.
+void SdlRenderer::copyFrameToWindow() {
+    SDL_Renderer* renderer = m_window.renderer();
+    if (m_rotation == ui::ScreenRotation::Upright) {
+        SDL_RenderCopy(renderer, m_frame.get(), nullptr, nullptr);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    // The unturned rectangle, centred where its turned picture fills the window.
+    const ui::PixelSize upright = ui::turnedSize(m_rotation, {width, height});
+    const SDL_Rect target{(width - upright.width) / 2, (height - upright.height) / 2, upright.width,
+                          upright.height};
+    SDL_RenderCopyEx(renderer, m_frame.get(), nullptr, &target, ui::degreesOf(m_rotation), nullptr,
+                     SDL_FLIP_NONE);
 }
 
 void SdlRenderer::drawForm(const ui::Form& form) {

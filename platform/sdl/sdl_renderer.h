@@ -29,8 +29,8 @@ public:
 
     void present(const ui::Desktop& desktop) override;
 
-    // The last composited frame (black before the first), as the program's screen copies
-    // and screenshots read it.
+    // The last composited frame (black before the first), upright as the forms drew it,
+    // as the program's screen copies and screenshots read it.
     std::shared_ptr<const ui::Picture> captureFrame(std::string* error = nullptr);
 
 private:
@@ -56,6 +56,7 @@ private:
     };
 
     bool ensureTargets();
+    void copyFrameToWindow();
     void drawForm(const ui::Form& form);
     void drawFormContents(const ui::Form& form, const SDL_Rect& formRect);
     void drawControl(const ui::Control& control, const SDL_Rect& formRect);
@@ -79,6 +80,8 @@ private:
     Texture m_layer;
     int m_targetWidth = 0;
     int m_targetHeight = 0;
+    // The turn of the last frame drawn; the frame has the turned screen's size.
+    ui::ScreenRotation m_rotation = ui::ScreenRotation::Upright;
     std::unordered_map<const ui::Picture*, PictureTexture> m_pictures;
     std::map<TextKey, TextTexture> m_texts;
     std::uint64_t m_frameNumber = 0;
