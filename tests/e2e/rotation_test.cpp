@@ -104,29 +104,41 @@ Ink inkOf(const Shot& shot, ui::ScreenRotation rotation, const FormRect& rect) {
     return ink;
 }
 
-class RotatedDemoTest : public DemoTest, public ::testing::WithParamInterface<int> {
+// Each turn with the skin made for it: the vertical skin on a monitor turned a quarter either
+// way, the demo's own skin upside down in a cocktail table.
+class RotatedDemoTest : public DemoTest {
 protected:
     void SetUp() override {
         if (!displayAvailable()) {
             GTEST_SKIP() << "needs a display";
         }
         DemoTest::SetUp();
-        writeFile("arvello.ini", "[Arvello]\r\nMenuStyle=3\r\nxres=0\r\nyres=0\r\nRotate=" +
-                                     std::to_string(GetParam()) +
-                                     "\r\n[BookKeeping]\r\nCurrent Skin=\\Vertical\\\r\n"
-                                     "ScreenSaverRate=60\r\nVolRate=-600\r\nMute=0\r\n");
     }
 
-    ui::ScreenRotation rotation() const { return ui::rotationFromDegrees(GetParam()); }
+    void turn(ui::ScreenRotation rotation) {
+        m_rotation = rotation;
+        writeFile("arvello.ini", "[Arvello]\r\nMenuStyle=3\r\nxres=0\r\nyres=0\r\nRotate=" +
+                                     std::to_string(ui::degreesOf(rotation)) +
+                                     "\r\n[BookKeeping]\r\nCurrent Skin=" + skin() +
+                                     "\r\nScreenSaverRate=60\r\nVolRate=-600\r\nMute=0\r\n");
+    }
+
+    ui::ScreenRotation rotation() const { return m_rotation; }
+    std::string skin() const { return ui::swapsSides(m_rotation) ? "\\Vertical\\" : "\\Arvello\\"; }
     ui::PixelSize formScreen() const { return ui::turnedSize(rotation(), kScreen); }
 
     // The screen pixel that shows form pixel (x, y).
     ui::PixelPoint onScreen(double x, double y) const {
         return ui::toPhysicalPixel(rotation(), kScreen, {x, y});
     }
+
+    void checkTurnedBrowser();
+
+private:
+    ui::ScreenRotation m_rotation = ui::ScreenRotation::Upright;
 };
 
-TEST_P(RotatedDemoTest, TheBrowserAndItsMenuAreTurnedAndTheListTakesClicksWhereItIsDrawn) {
+void RotatedDemoTest::checkTurnedBrowser() {
     const ProgramResult shown =
         runProgram(programPath("Arvello"),
                    "wait 3000\ndump " + path("browser.json") + "\nshot " + path("browser.png") +
@@ -135,8 +147,8 @@ TEST_P(RotatedDemoTest, TheBrowserAndItsMenuAreTurnedAndTheListTakesClicksWhereI
                    Backend::Sdl);
     ASSERT_EQ(shown.exitStatus, 0) << shown.output;
     const Json browser = readDump("browser.json");
-    EXPECT_EQ(browser["state"]["rotate"].text, std::to_string(GetParam()));
-    EXPECT_EQ(browser["state"]["CurrentSkin"].text, "\\Vertical\\");
+    EXPECT_EQ(browser["state"]["rotate"].text, std::to_string(ui::degreesOf(rotation())));
+    EXPECT_EQ(browser["state"]["CurrentSkin"].text, skin());
     const Json& main = form(browser, "Main");
     EXPECT_EQ(main["width"].number(), formScreen().width * kTwipsPerPixel);
     EXPECT_EQ(main["height"].number(), formScreen().height * kTwipsPerPixel);
@@ -216,7 +228,14 @@ TEST_P(RotatedDemoTest, TheBrowserAndItsMenuAreTurnedAndTheListTakesClicksWhereI
     EXPECT_EQ(afterClick["state"]["currentRow"].number(), static_cast<double>(wanted));
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, RotatedDemoTest, ::testing::Values(90, 180, 270));
+TEST_F(RotatedDemoTest, TheBrowserAndItsMenuAreTurnedAndTheListTakesClicksWhereItIsDrawn) {
+    for (const ui::ScreenRotation rotation : {ui::ScreenRotation::Quarter, ui::ScreenRotation::Half,
+                                              ui::ScreenRotation::ThreeQuarters}) {
+        SCOPED_TRACE(ui::degreesOf(rotation));
+        turn(rotation);
+        checkTurnedBrowser();
+    }
+}
 
 } // namespace
 } // namespace arv::test
