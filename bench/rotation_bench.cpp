@@ -53,7 +53,9 @@ struct Screen {
         desktop.setRotation(rotation);
         form = std::make_unique<arv::ui::Form>(desktop, "Main");
         form->coverScreen();
-        form->setPicture(gradient(1024, 768), "background.jpg");
+        // A skin made for the screen brings a background of the screen's own shape.
+        form->setPicture(gradient(desktop.screenWidthPixels(), desktop.screenHeightPixels()),
+                         "background.jpg");
         const double w = form->width();
         const double h = form->height();
         addPicture("screen", gradient(480, 360), {0.05 * w, 0.2 * h, 0.45 * w, 0.45 * h});

@@ -5,7 +5,6 @@
 #include <SDL_image.h>
 
 #include "platform/sdl/sdl_picture_decoder.h"
-#include "platform/sdl/surface_turn.h"
 
 namespace arv::sdl {
 
@@ -96,29 +95,18 @@ bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
         m_renderer->present(m_desktop);
         m_desktop.markDrawn();
     }
-    const std::shared_ptr<const ui::Picture> frame = m_renderer->captureFrame(error);
+    const std::shared_ptr<const ui::Picture> frame = m_renderer->captureScreen(error);
     if (!frame) {
         return false;
     }
     const auto& picture = static_cast<const SdlPicture&>(*frame);
-    SDL_Surface* shown = picture.surface();
-    if (m_desktop.rotation() != ui::ScreenRotation::Upright) {
-        shown = turnedSurface(shown, m_desktop.rotation());
-        if (!shown) {
-            if (error) {
-                *error = std::string("cannot turn the frame: ") + SDL_GetError();
-            }
-            return false;
+    if (IMG_SavePNG(picture.surface(), path.c_str()) != 0) {
+        if (error) {
+            *error = path + ": " + IMG_GetError();
         }
+        return false;
     }
-    const bool saved = IMG_SavePNG(shown, path.c_str()) == 0;
-    if (shown != picture.surface()) {
-        SDL_FreeSurface(shown);
-    }
-    if (!saved && error) {
-        *error = path + ": " + IMG_GetError();
-    }
-    return saved;
+    return true;
 }
 
 } // namespace arv::sdl
