@@ -49,17 +49,17 @@ std::string box(const DesignBox& b) {
     return text.str();
 }
 
-std::string skinIni() {
+std::string skinIni(const SkinDesign& d) {
     std::ostringstream t;
     // The cabinet picture is not shown: the turning cabinet takes its place.
-    t << box(kScreenBox) << "-1" << kEol << box(kCabinetBox) << "0" << kEol << box(kFlyerBox)
-      << "-1" << kEol << box(kMarqueeBox) << "-1" << kEol << box(kListBox) << "1" << kEol
-      << "\"list\"" << kEol << kThumbWidth << "," << kThumbHeight << kEol << box(kPathBox) << "-1"
-      << kEol << kNavTop << "," << kNavLeft << kEol << "-1" << kEol << "60" << kEol << "2,2"
+    t << box(d.screen) << "-1" << kEol << box(d.cabinet) << "0" << kEol << box(d.flyer) << "-1"
+      << kEol << box(d.marquee) << "-1" << kEol << box(d.list) << "1" << kEol << "\"list\"" << kEol
+      << d.thumbWidth << "," << d.thumbHeight << kEol << box(d.path) << "-1" << kEol << d.navTop
+      << "," << d.navLeft << kEol << "-1" << kEol << "60" << kEol << "2,2"
       << kEol
       // The logo is the one rectangle written with its height before its width.
-      << kLogoBox.top << "," << kLogoBox.left << "," << kLogoBox.height << "," << kLogoBox.width
-      << kEol << "-1" << kEol << box(kTitleBox) << "-1" << kEol << box(kCabinetBox) << "-1"
+      << d.logo.top << "," << d.logo.left << "," << d.logo.height << "," << d.logo.width << kEol
+      << "-1" << kEol << box(d.title) << "-1" << kEol << box(d.cabinet) << "-1"
       << kEol
       // The video previews play in the screenshot box and on the cabinet's screen.
       << "0" << kEol << "-1" << kEol << "-1" << kEol;
@@ -77,7 +77,7 @@ std::string schemeCfg() {
 // A minute without input starts the artwork screensaver.
 std::string arvelloIni() {
     return std::string("[Arvello]") + kEol + "MenuStyle=3" + kEol + "xres=0" + kEol + "yres=0" +
-           kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol +
+           kEol + "Rotate=0" + kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol +
            "ScreenSaverRate=60" + kEol + "VolRate=-600" + kEol + "Mute=0" + kEol;
 }
 
@@ -189,9 +189,13 @@ bool writeSkinTexts(const std::string& skinFolder, const std::vector<std::string
     for (const std::string& piece : music) {
         playlist += skinFolder + piece + kEol;
     }
-    return writeText(skinFolder + "skin.ini", skinIni()) &&
+    return writeSkinLayout(skinFolder, kLandscapeSkin) &&
            writeText(skinFolder + "scheme.cfg", schemeCfg()) &&
            writeText(skinFolder + "background.m3u", playlist);
+}
+
+bool writeSkinLayout(const std::string& skinFolder, const SkinDesign& design) {
+    return writeText(skinFolder + "skin.ini", skinIni(design));
 }
 
 bool writeAppDirTexts(const DemoSetup& setup, const std::vector<std::string>& music) {
