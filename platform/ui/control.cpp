@@ -187,9 +187,26 @@ Twips Control::wrapWidth() const {
     return m_wordWrap ? m_width : 0;
 }
 
+// A button's caption marks its access key with "&" ("&Next"), which is not shown; "&&" shows one
+// "&". Other texts show every "&": a game may well be called "Tom & Jerry".
+std::string Control::shownText() const {
+    if (m_kind != ControlKind::Button && m_kind != ControlKind::CheckBox) {
+        return m_text;
+    }
+    std::string shown;
+    shown.reserve(m_text.size());
+    for (std::size_t at = 0; at < m_text.size(); ++at) {
+        if (m_text[at] == '&' && at + 1 < m_text.size()) {
+            ++at;
+        }
+        shown += m_text[at];
+    }
+    return shown;
+}
+
 const std::vector<std::string>& Control::lines() const {
     if (!m_lines) {
-        m_lines = layOutLines(m_form.desktop().textMeasurer(), m_font, m_text, wrapWidth());
+        m_lines = layOutLines(m_form.desktop().textMeasurer(), m_font, shownText(), wrapWidth());
     }
     return *m_lines;
 }
@@ -201,7 +218,7 @@ TextExtent Control::measureText() const {
 bool Control::fitsWithin(const FontSpec& font) const {
     TextMeasurer& measurer = m_form.desktop().textMeasurer();
     const TextExtent extent =
-        measureLines(measurer, font, layOutLines(measurer, font, m_text, wrapWidth()));
+        measureLines(measurer, font, layOutLines(measurer, font, shownText(), wrapWidth()));
     return extent.width <= m_width && extent.height <= m_height;
 }
 

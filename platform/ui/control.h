@@ -97,7 +97,8 @@ public:
     // which the (wrapped) text fits the control, refitted whenever text, font or size change.
     FontFit fontFit() const { return m_fontFit; }
     void setFontFit(FontFit fit);
-    // The lines drawn: the text broken at its line breaks and, with word wrap, at the width.
+    // The lines drawn: the text as shown broken at its line breaks and, with word wrap, at the
+    // width.
     const std::vector<std::string>& lines() const;
     // The size of those lines in the control's font.
     TextExtent measureText() const;
@@ -171,6 +172,7 @@ private:
     Twips wrapWidth() const;
     bool fitsWithin(const FontSpec& font) const;
     FontSpec fittingFont() const;
+    std::string shownText() const;
 
     Form& m_form;
     std::string m_name;

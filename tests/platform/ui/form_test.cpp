@@ -128,6 +128,30 @@ TEST_F(FormTest, SelfSizingLabelTakesItsTextSize) {
     EXPECT_DOUBLE_EQ(label.height(), 200);
 }
 
+TEST_F(FormTest, ButtonsHideTheirAccessKeyMarkAndLabelsShowEveryAmpersand) {
+    Form main(desktop, "Main");
+    struct Case {
+        ControlKind kind;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {ControlKind::Button, "&Next", "Next"},
+        {ControlKind::Button, "Save && &Quit", "Save & Quit"},
+        {ControlKind::CheckBox, "&Mute", "Mute"},
+        {ControlKind::Button, "Trailing &", "Trailing &"},
+        {ControlKind::Label, "Tom & Jerry", "Tom & Jerry"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Control& control = main.addControl("ctl", c.kind, index++);
+        control.setText(c.text);
+        EXPECT_EQ(control.text(), c.text);
+        EXPECT_EQ(control.lines(), std::vector<std::string>{c.shown});
+    }
+}
+
 TEST_F(FormTest, WrappedSelfSizingLabelKeepsItsWidthAndTakesTheWrappedHeight) {
     Form main(desktop, "Main");
     Control& label = main.addControl("infoc", ControlKind::Label);
