@@ -101,10 +101,9 @@ bool HistoryKeeper::showingHistory() const {
 
 // The history directory on screen shows its new list with the same game highlighted, or the
 // same place when the game left it.
-void HistoryKeeper::showListAgain() {
+void HistoryKeeper::showListAgain(const GameRecord& before) {
     const int current = m_browsing.currentDirectory;
     ui::Control& rows = m_main.rowList();
-    const GameRecord before = highlightedGame();
     const int place = rows.listIndex();
     m_catalogueView.populateList();
     const DirectoryList& list = m_catalogue.list(current);
@@ -138,9 +137,10 @@ void HistoryKeeper::gamePlayed(const GameRecord& row, std::chrono::milliseconds 
     }
     m_history.countLaunch(row.emulator, row.romName, m_calendar.now(), runTime);
     save();
+    const GameRecord shown = highlightedGame();
     refreshLists();
     if (showingHistory()) {
-        showListAgain();
+        showListAgain(shown);
     }
 }
 
@@ -153,7 +153,7 @@ void HistoryKeeper::toggleFavourite() {
     save();
     refreshLists();
     if (showingHistory()) {
-        showListAgain();
+        showListAgain(game);
     } else {
         m_listPage.RefreshList();
     }

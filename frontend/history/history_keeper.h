@@ -58,10 +58,11 @@ private:
     bool enabled() const;
     void load();
     void save();
-    // New lists for the history directories; the shown one keeps its highlight on its game.
+    // New lists for the history directories.
     void refreshLists();
+    // The history directory on screen shows its new list, the highlight on the game it was on.
     bool showingHistory() const;
-    void showListAgain();
+    void showListAgain(const GameRecord& before);
     GameRecord highlightedGame() const;
 
     const std::string& m_appDir;

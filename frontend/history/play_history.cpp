@@ -57,7 +57,7 @@ public:
     void take(std::string_view line) {
         const std::size_t equals = line.find('=');
         if (!m_open || equals == std::string_view::npos ||
-            !takeValue(line.substr(0, equals), line.substr(equals + 1))) {
+            !takeValue(trimBlanks(line.substr(0, equals)), trimBlanks(line.substr(equals + 1)))) {
             m_broken = true;
         }
     }
