@@ -52,8 +52,6 @@ public:
     // The catalogue page's lines on the game's launches, or "" for a game never launched.
     std::string playedText(const GameRecord& game) const;
 
-    const PlayHistory& history() const { return m_history; }
-
 private:
     bool enabled() const;
     void load();
