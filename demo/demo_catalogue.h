@@ -77,4 +77,12 @@ inline constexpr DemoDirectory kDemoDirectories[] = {
     {"programs.png", "Custom Programs", "5=Custom", 0x7D3C98},
 };
 
+// The logos of the three directories the play history adds after those of dirs.ini; the
+// front end names the files.
+inline constexpr DemoDirectory kHistoryDirectories[] = {
+    {"favourites.png", "Favourites", "", 0xC0392B},
+    {"mostplayed.png", "Most Played", "", 0xD68910},
+    {"recentlyplayed.png", "Recently Played", "", 0x138D75},
+};
+
 } // namespace arv::demo

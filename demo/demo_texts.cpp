@@ -77,8 +77,9 @@ std::string schemeCfg() {
 // A minute without input starts the artwork screensaver.
 std::string arvelloIni() {
     return std::string("[Arvello]") + kEol + "MenuStyle=3" + kEol + "xres=0" + kEol + "yres=0" +
-           kEol + "Rotate=0" + kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol +
-           "ScreenSaverRate=60" + kEol + "VolRate=-600" + kEol + "Mute=0" + kEol;
+           kEol + "Rotate=0" + kEol + "[SpecialOptions]" + kEol + "HistoryDirectories=1" + kEol +
+           "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol + "ScreenSaverRate=60" +
+           kEol + "VolRate=-600" + kEol + "Mute=0" + kEol;
 }
 
 // Without MAME the first directory's caption says so, where the player looks first.

@@ -3,6 +3,7 @@
 // placeholders. Usage: arv_make_demo APPDIR [--mame PROGRAM] [--mame-options TEXT] [--without-mame]
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,9 +65,13 @@ bool drawPictures(arv::sdl::SdlTextMeasurer& fonts, const DemoSetup& setup,
     for (const DemoProgram& program : kDemoPrograms) {
         drawn = drawn && drawArtwork(fonts, setup.appDir + "programs/artwork/", subjectOf(program));
     }
-    for (const DemoDirectory& directory : kDemoDirectories) {
-        drawn = drawn && drawLogo(fonts, setup.appDir + "logos/" + std::string(directory.logo),
-                                  directory.caption, directory.colour);
+    for (const std::span<const DemoDirectory> directories :
+         {std::span<const DemoDirectory>(kDemoDirectories),
+          std::span<const DemoDirectory>(kHistoryDirectories)}) {
+        for (const DemoDirectory& directory : directories) {
+            drawn = drawn && drawLogo(fonts, setup.appDir + "logos/" + std::string(directory.logo),
+                                      directory.caption, directory.colour);
+        }
     }
     if (!drawn) {
         *error = "a picture could not be written";

@@ -126,6 +126,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                 .fs = services.fs,
                 .keys = keys,
                 .main = main,
+                .settings = settings,
                 .skinScheme = skinScheme}),
       searchForm({.artwork = artwork,
                   .desktop = services.desktop,
@@ -170,6 +171,16 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                     .main = main,
                     .navigation = navigation,
                     .soundKeys = soundKeys}),
+      historyKeeper({.appDir = AppDir,
+                     .artwork = artwork,
+                     .browsing = browsing,
+                     .calendar = services.calendar,
+                     .catalogue = catalogue,
+                     .catalogueView = catalogueView,
+                     .fs = services.fs,
+                     .listPage = listPage,
+                     .main = main,
+                     .settings = settings}),
       info({.appDir = AppDir,
             .artwork = artwork,
             .browsing = browsing,
@@ -281,6 +292,13 @@ void FrontEnd::wireHooks() {
     browserHooks.runEmu = [this] { launcher.runEmu(); };
     browserHooks.showInfo = [this] { info.open(); };
     browserHooks.showMenu = [this] { menus.menu.open(); };
+    browserHooks.toggleFavourite = [this] { historyKeeper.toggleFavourite(); };
+    browserHooks.directoriesRead = [this] { historyKeeper.directoriesRead(); };
+    launcher.afterGamePlayed = [this](const GameRecord& row, std::chrono::milliseconds runTime) {
+        historyKeeper.gamePlayed(row, runTime);
+    };
+    listPage.isFavourite = [this](int row) { return historyKeeper.isFavourite(row); };
+    info.playedText = [this](const GameRecord& game) { return historyKeeper.playedText(game); };
     menus.teardown.showBrowserAgain = [this] { blanker.timexit().setEnabled(true); };
 }
 

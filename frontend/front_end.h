@@ -15,6 +15,7 @@
 #include "frontend/browser/navigation.h"
 #include "frontend/browser/search_form.h"
 #include "frontend/catalogue/catalogue.h"
+#include "frontend/history/history_keeper.h"
 #include "frontend/info/info_form.h"
 #include "frontend/launcher/exit_sequence.h"
 #include "frontend/launcher/launcher.h"
@@ -132,6 +133,7 @@ public:
     BrowserWindow browserWindow;
     ListMouse listMouse;
     JoystickPoll joystickPoll;
+    HistoryKeeper historyKeeper;
 
     InfoForm info;
 

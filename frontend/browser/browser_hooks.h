@@ -1,5 +1,5 @@
 // Work the browser asks of the subsystems above it, which fill it in: the exit, the launch,
-// the information panel and the settings menu. An empty hook does nothing.
+// the information panel, the settings menu and the favourites. An empty hook does nothing.
 #pragma once
 
 #include <functional>
@@ -25,6 +25,11 @@ struct BrowserHooks {
     std::function<void()> showInfo;
     // Shows the settings menu and gives it the focus.
     std::function<void()> showMenu;
+    // Marks the highlighted game as a favourite, or takes the mark away.
+    std::function<void()> toggleFavourite;
+    // Runs when dirs.ini's directories have been read or rebuilt, so further directories can
+    // follow them.
+    std::function<void()> directoriesRead;
 };
 
 } // namespace arv::frontend

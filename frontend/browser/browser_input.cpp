@@ -132,6 +132,12 @@ void BrowserInput::selectDown(int) {
     }
 }
 
+void BrowserInput::favouriteDown() {
+    if (!m_browsing.shiftHeld) {
+        callHook(m_browserHooks.toggleFavourite);
+    }
+}
+
 void BrowserInput::browserKeyDown(int keyCode, int shiftMask) {
     m_main.timScr().setEnabled(false);
     if (m_settings.pulseHighlight) {
@@ -165,8 +171,13 @@ void BrowserInput::browserKeyDown(int keyCode, int shiftMask) {
             return;
         }
     }
-    if (keyCode != kKeyFive && keyCode == keys.selectKey) {
+    if (keyCode == kKeyFive) {
+        return;
+    }
+    if (keyCode == keys.selectKey) {
         selectDown(shiftMask);
+    } else if (m_settings.historyDirectories && keyCode == keys.favouriteKey) {
+        favouriteDown();
     }
 }
 

@@ -46,6 +46,7 @@ public:
 
 private:
     void selectDown(int);
+    void favouriteDown();
     void prevPageDown(int shiftMask);
     void nextPageDown(int shiftMask);
     // With any modifier held the page keys open the information panel on a large picture, as a

@@ -82,6 +82,10 @@ void JoystickPoll::toggleSound() {
     m_soundKeys.toggleSound();
 }
 
+void JoystickPoll::toggleFavourite() {
+    callHook(m_browserHooks.toggleFavourite);
+}
+
 void JoystickPoll::startScreensaver() {
     m_browserInput.startScreensaverNow();
 }
@@ -112,6 +116,7 @@ void JoystickPoll::runAction(std::string_view action) {
         {"MUTE", &JoystickPoll::toggleSound},
         {"SCREENSAVER", &JoystickPoll::startScreensaver},
         {"CONFIG", &JoystickPoll::showMenu},
+        {"FAVOURITE", &JoystickPoll::toggleFavourite},
     };
     for (const Action& entry : kActions) {
         if (action == entry.name) {

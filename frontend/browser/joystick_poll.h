@@ -59,6 +59,7 @@ private:
     void randomGame();
     void toggleSound();
     void startScreensaver();
+    void toggleFavourite();
     void showInfo();
     void launch();
 

@@ -1,5 +1,6 @@
-// Form `Keys`: the redefine-keys screen. It asks for the twelve keys one after the other and
-// stores each one at once, in memory and in the settings file, so a key works as soon as it
+// Form `Keys`: the redefine-keys screen. It asks for the keys one after the other and stores
+// each one at once, in memory and in the settings file, so a key works as soon as it is
+// pressed.
 #include "frontend/browser/keys_form.h"
 
 #include <array>
@@ -28,8 +29,9 @@ struct KeyStep {
     const char* settingsKey;
 };
 
-// The order the keys are asked for, with what each does alone and with the shift key held.
-constexpr std::array<KeyStep, 12> kSteps = {{
+// The order the keys are asked for, with what each does alone and with the shift key held;
+// the last one only while the history directories are on.
+constexpr std::array<KeyStep, 13> kSteps = {{
     {"Up", "Volume Up", &KeyBindings::upKey, "UiUp"},
     {"Down", "Volume Down", &KeyBindings::downKey, "uiDown"},
     {"Page Down", "Next Letter/Number", &KeyBindings::nextPageKey, "uiNext50"},
@@ -42,7 +44,9 @@ constexpr std::array<KeyStep, 12> kSteps = {{
     {"Search List", "Mute:  ", &KeyBindings::searchKey, "uisearch"},
     {"Info", "Invoke ScreenSaver", &KeyBindings::infoKey, "uiInfo"},
     {"ShiftKey:  ", nullptr, &KeyBindings::shiftKey, "uiShift"},
+    {"FavouriteKey:  ", nullptr, &KeyBindings::favouriteKey, "uiFavourite"},
 }};
+constexpr int kStepsWithoutHistory = 12;
 
 std::string promptFor(const KeyStep& step) {
     std::string prompt = std::string(kPromptPrefix) + step.action;
@@ -56,7 +60,7 @@ std::string promptFor(const KeyStep& step) {
 
 KeysForm::KeysForm(const Collaborators& with)
     : ui::Form(with.desktop, "Keys"), m_appDir(with.appDir), m_fs(with.fs), m_keys(with.keys),
-      m_main(with.main), m_skinScheme(with.skinScheme) {
+      m_main(with.main), m_settings(with.settings), m_skinScheme(with.skinScheme) {
     setBackColour(0);
     ui::Control& label = addControl("Label1", ui::ControlKind::Label);
     label.setAutoSize(true);
@@ -107,8 +111,12 @@ void KeysForm::centreLabel() {
 }
 
 // Any key is taken, Esc too: there is no way back, and one key may end up in several places.
+int KeysForm::stepCount() const {
+    return m_settings.historyDirectories ? static_cast<int>(kSteps.size()) : kStepsWithoutHistory;
+}
+
 void KeysForm::keyDown(int keyCode) {
-    if (m_step < 0 || m_step >= static_cast<int>(kSteps.size())) {
+    if (m_step < 0 || m_step >= stepCount()) {
         return;
     }
     const KeyStep& step = kSteps[static_cast<std::size_t>(m_step)];
@@ -119,7 +127,7 @@ void KeysForm::keyDown(int keyCode) {
                                   std::to_string(keyCode));
     });
     ++m_step;
-    if (m_step == static_cast<int>(kSteps.size())) {
+    if (m_step == stepCount()) {
         finish();
         return;
     }

@@ -1,6 +1,6 @@
-// Form `Keys`: the redefine-keys screen. It asks for the twelve keys one after the other and
-// stores each one at once, in memory and in the settings file, so a key works as soon as it
-// is pressed.
+// Form `Keys`: the redefine-keys screen. It asks for the keys one after the other (twelve, and
+// the favourite key while the history directories are on) and stores each one at once, in
+// memory and in the settings file, so a key works as soon as it is pressed.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ namespace arv::frontend {
 class FrontEnd;
 class MainForm;
 struct KeyBindings;
+struct Settings;
 struct SkinScheme;
 
 class KeysForm final : public ui::Form {
@@ -24,6 +25,7 @@ public:
         FileSystem& fs;
         KeyBindings& keys;
         MainForm& main;
+        const Settings& settings;
         SkinScheme& skinScheme;
     };
 
@@ -39,11 +41,13 @@ private:
     void showPrompt();
     void centreLabel();
     void finish();
+    int stepCount() const;
 
     const std::string& m_appDir;
     FileSystem& m_fs;
     KeyBindings& m_keys;
     MainForm& m_main;
+    const Settings& m_settings;
     SkinScheme& m_skinScheme;
     int m_step = 0;
     int m_pulseStep = 0;

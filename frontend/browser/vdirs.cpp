@@ -72,6 +72,7 @@ void CatalogueView::OpenVdirs(DirsFile& file) {
     catalogue.currentExtension = roms.currentExtension();
     m_browsing.lastDirectory = m_browsing.currentDirectory - 1;
     m_main.statusLabel().setVisible(false);
+    callHook(m_browserHooks.directoriesRead);
 }
 
 bool CatalogueView::OpenVdirsInitial() {
@@ -86,6 +87,7 @@ bool CatalogueView::OpenVdirsInitial() {
     }
     m_browsing.currentDirectory = static_cast<int>(catalogue.directories.size());
     m_browsing.lastDirectory = m_browsing.currentDirectory - 1;
+    callHook(m_browserHooks.directoriesRead);
     return true;
 }
 

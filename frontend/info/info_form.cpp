@@ -184,11 +184,11 @@ void InfoForm::produceCatalogue() {
         return;
     }
     const GameRecord game = list.record(static_cast<std::size_t>(row));
-    control("infoc").setText("\r\n" + game.description + "\r\nMade by:  " + game.manufacturer +
-                             " in " + game.year + "\r\n\r\nRom Name:  " + game.romName +
-                             "\r\nParent Rom Name:  " + game.cloneOf + "\r\nEmulated by  " +
-                             game.emulator + " since version " + game.verAdded +
-                             "\r\nGame Style:  " + game.category);
+    control("infoc").setText(
+        "\r\n" + game.description + "\r\nMade by:  " + game.manufacturer + " in " + game.year +
+        "\r\n\r\nRom Name:  " + game.romName + "\r\nParent Rom Name:  " + game.cloneOf +
+        "\r\nEmulated by  " + game.emulator + " since version " + game.verAdded +
+        "\r\nGame Style:  " + game.category + (playedText ? playedText(game) : std::string()));
 }
 
 void InfoForm::produceText(const char* fileName, const char* missingMessage, DatIndex& index) {

@@ -2,12 +2,14 @@
 // game: its catalogue fields, its mameinfo.dat and history.dat entries, and four pictures.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "frontend/info/dat_index.h"
 #include "platform/file_system.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
+#include "shared/game_record.h"
 #include "shared/ui/load_png.h"
 
 namespace arv::frontend {
@@ -52,6 +54,9 @@ public:
     void open();
     // Gives the browser the focus back and unloads the panel.
     void close();
+
+    // Lines that end the catalogue page: what the play history knows of the game, or "".
+    std::function<std::string(const GameRecord& game)> playedText;
 
 private:
     void wireZoomClicks();

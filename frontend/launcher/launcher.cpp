@@ -164,6 +164,9 @@ void Launcher::runEmu() {
         showLaunchFailure(*failure);
     }
     m_music.restartMusicAtRandom();
+    if (!failure && afterGamePlayed) {
+        afterGamePlayed(row, result.runTime);
+    }
 }
 
 } // namespace arv::frontend

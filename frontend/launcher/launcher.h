@@ -1,6 +1,8 @@
 // `runEmu`: launching the highlighted game and coming back to the browser afterwards.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,6 +55,10 @@ public:
     // the music. No step's failure stops the launch; a failed start, or an emulator that ends
     // with an error at once, is shown on the status label for a while and logged.
     void runEmu();
+
+    // Runs after a launch that went well, once the emulator has ended, with the row launched
+    // and how long the emulator ran.
+    std::function<void(const GameRecord& row, std::chrono::milliseconds runTime)> afterGamePlayed;
 
 private:
     // Written after the emulator has ended, so the log holds the line of the last game played,

@@ -117,7 +117,8 @@ ui::Colour scaledColour(ui::Colour colour, double factor) {
 
 ListPage::ListPage(const Collaborators& with)
     : m_artwork(with.artwork), m_loop(with.loop), m_main(with.main), m_settings(with.settings),
-      m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme) {
+      m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme),
+      m_favouriteMarks(with.main, with.skinScheme) {
     m_main.timhigh().onTick = [this] { pulseHighlightTick(); };
     m_main.timhigh2().onTick = [this] { launchBlinkTick(); };
 }
@@ -180,6 +181,7 @@ bool isTextList(std::string_view listStyle) {
 }
 
 void ListPage::SetListSize() {
+    m_favouriteMarks.remove();
     SkinLayout& layout = m_skinLayout;
     if (layout.listColumns == 0) {
         layout.listColumns = 1;
@@ -213,11 +215,13 @@ void ListPage::SetListSize2() {
 }
 
 void ListPage::DelList() {
+    m_favouriteMarks.remove();
     m_main.listLabel(0).setVisible(false);
     removeFrom(m_main, "ll", 1);
 }
 
 void ListPage::DelList2() {
+    m_favouriteMarks.remove();
     MainForm& main = m_main;
     main.listBox(0).setVisible(false);
     removeFrom(main, "xlist", 1);
@@ -229,12 +233,22 @@ void ListPage::RefreshList() {
     std::string& listStyle = m_skinLayout.listStyle;
     if (listStyle == "list") {
         showRows();
+        showFavouriteMarks("ll");
     } else if (listStyle.empty()) {
         listStyle = "list";
         RefreshList();
     } else if (const auto folder = thumbnailFolderFor(listStyle)) {
         m_artwork.shootScreens(*folder);
+        showFavouriteMarks("list");
     }
+}
+
+void ListPage::showFavouriteMarks(std::string_view slots) {
+    if (!m_settings.historyDirectories || !isFavourite) {
+        return;
+    }
+    const int firstRow = m_main.rowList().listIndex() - highlightSlot;
+    m_favouriteMarks.show(slots, [&](int slot) { return isFavourite(firstRow + slot); });
 }
 
 void ListPage::makeVis() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/call_hook.h"
+#include "frontend/presentation/favourite_marks.h"
 #include "platform/ui/event_loop.h"
 
 namespace arv::frontend {
@@ -34,6 +35,9 @@ public:
 
     // Runs whenever the page's slots are built anew, so their clicks can be wired.
     std::function<void()> afterSlotsBuilt;
+    // Whether the game in a row of the shown directory is a favourite; asked only while the
+    // history directories are on, and then every slot shows its mark.
+    std::function<bool(int row)> isFavourite;
 
     int slotCount = 0;
     // Slot k shows row currentRow - highlightSlot + k.
@@ -56,6 +60,7 @@ public:
 private:
     void setHighlightColour(ui::Colour colour);
     void showRows();
+    void showFavouriteMarks(std::string_view slots);
     void buildTextList();
     void stackLabels(double columns);
 
@@ -65,6 +70,7 @@ private:
     Settings& m_settings;
     SkinLayout& m_skinLayout;
     SkinScheme& m_skinScheme;
+    FavouriteMarks m_favouriteMarks;
 };
 
 } // namespace arv::frontend

@@ -1,4 +1,4 @@
-// The twelve key bindings and the joystick button actions, read from arvello.ini.
+// The key bindings and the joystick button actions, read from arvello.ini.
 #include "frontend/state/key_bindings.h"
 
 #include "frontend/state/settings.h"
@@ -28,6 +28,7 @@ constexpr KeyEntry kKeyTable[] = {
     {&KeyBindings::searchKey, "uisearch", "18"},
     {&KeyBindings::infoKey, "uiInfo", "32"},
     {&KeyBindings::shiftKey, "uiShift", "67"},
+    {&KeyBindings::favouriteKey, "uiFavourite", "70"},
 };
 
 constexpr int kJoystickButtons = 12;

@@ -1,4 +1,4 @@
-// The twelve key bindings and the joystick button actions, read from arvello.ini.
+// The key bindings and the joystick button actions, read from arvello.ini.
 #pragma once
 
 #include <array>
@@ -21,12 +21,14 @@ struct KeyBindings {
     int searchKey = 18;
     int infoKey = 32;
     int shiftKey = 67;
+    // Marks and unmarks a favourite; only while the history directories are on.
+    int favouriteKey = 70;
     // Buttons 1..12 are entries 0..11; the stick directions up, down, left, right 12..15.
     std::array<std::string, 16> joystickActions;
 };
 
-// Reads the twelve key codes from [Keys]; a value without a leading number gives 0, which
-// matches no key.
+// Reads the key codes from [Keys]; a value without a leading number gives 0, which matches
+// no key.
 void getKeys(FileSystem& fs, const std::string& appDir, KeyBindings& bindings);
 
 // Reads the action names of buttons 1..12 from [Joystick] keys b0..b11 (default "9999", an

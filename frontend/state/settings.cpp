@@ -103,6 +103,7 @@ void OpenINI(FileSystem& fs, const std::string& appDir, Settings& settings) {
     const KeyReader special(fs, path, "SpecialOptions");
     settings.aspectFix = special.flag("AspectFix", "0");
     settings.fourWayFix = special.flag("4wayFix", "0");
+    settings.historyDirectories = special.flag("HistoryDirectories", "0");
     settings.ThemesDir = joinPath(appDir, "themes");
 }
 

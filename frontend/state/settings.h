@@ -38,6 +38,9 @@ struct Settings {
     // [SpecialOptions]
     bool aspectFix = false;
     bool fourWayFix = false;
+    // The favourites, the play history and their three directories; off, the front end
+    // keeps no history and shows nothing of it.
+    bool historyDirectories = false;
     // Set at the end of OpenINI: AppDir + "\themes".
     std::string ThemesDir;
 };

@@ -3,6 +3,7 @@
 // own artwork, logos and Custom programs.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,69 @@ TEST_F(DemoLaunchTest, SelectRunsMameAndTheBrowserComesBack) {
 
     EXPECT_FALSE(exists("never.json")) << "the exit key ends the front end";
     EXPECT_NE(readFile("arvello.ini").find("[BookKeeping]"), std::string::npos);
+}
+
+// The list label showing `title`, or null.
+const Json* rowShowing(const Json& main, std::string_view title) {
+    for (const Json& control : main["controls"].items) {
+        if (control["name"].text == "ll" && control["text"].text == title) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+// The favourite key marks the first machine; after one launch with MAME it is in the three
+// history directories after the demo's own, and the information panel counts the launch.
+TEST_F(DemoLaunchTest, AFavouriteLaunchedIsFoundInTheHistoryDirectories) {
+    if (!mameInstalled() || !displayAvailable()) {
+        GTEST_SKIP() << "needs MAME and an X display";
+    }
+    const std::string previousDirectory = "key down 90\nwait 100\nkey up 90\nwait 500\n";
+    const std::string script =
+        "wait 3000\nkey down 70\nkey up 70\nwait 300\nshot " + path("mark.png") + "\ndump " +
+        path("mark.json") + "\nkey down 17\nkey up 17\nwait 3000\n" + previousDirectory + "dump " +
+        path("recent.json") + "\n" + previousDirectory + "dump " + path("most.json") + "\n" +
+        previousDirectory + "dump " + path("favourites.json") +
+        "\nkey down 32\nkey up 32\nwait 1000\ndump " + path("info.json") + "\n";
+    const ProgramResult result = runProgram(path("Arvello"), script, Backend::Sdl);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+
+    const Json marked = readDump("mark.json");
+    const Json* row = rowShowing(form(marked, "Main"), "Breakout [TTL]");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE((*row)["favourite"].flag);
+    const Json* other = rowShowing(form(marked, "Main"), "Music Box");
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE((*other)["favourite"].flag);
+    EXPECT_TRUE(exists("mark.png"));
+
+    struct Case {
+        const char* file;
+        int directory;
+        const char* caption;
+        const char* logo;
+    };
+    const Case cases[] = {
+        {"recent.json", 7, "Recently Played", "logos/recentlyplayed.png"},
+        {"most.json", 6, "Most Played", "logos/mostplayed.png"},
+        {"favourites.json", 5, "Favourites", "logos/favourites.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Json dump = readDump(c.file);
+        const Json& main = form(dump, "Main");
+        EXPECT_EQ(dump["state"]["currentDirectory"].number(), c.directory);
+        EXPECT_EQ(dump["state"]["lastDirectory"].number(), 7);
+        EXPECT_EQ(control(main, "lblPath")["text"].text, c.caption);
+        EXPECT_EQ(control(main, "logo")["picture"].text, path(c.logo));
+        EXPECT_EQ(itemsOf(control(main, "List1")), std::vector<std::string>{"Breakout [TTL]"});
+    }
+    const std::string page = control(form(readDump("info.json"), "Info"), "infoc")["text"].text;
+    EXPECT_NE(page.find("Launches:  1\r\nLast Played:  "), std::string::npos) << page;
+    const std::string history = readFile("playhistory.ini");
+    EXPECT_NE(history.find("[MAME|breakout]\r\nLaunches=1\r\n"), std::string::npos) << history;
+    EXPECT_NE(history.find("Favourite=1"), std::string::npos) << history;
 }
 
 } // namespace
