@@ -151,7 +151,8 @@ void Previews::prepareCabinet(const Row& row) {
     m_Sw1.stop();
     m_Sw1.operation30();
     m_Sw1.play();
-    const std::string model = findModel(row);
+    // An empty directory has no game to look for a model of.
+    const std::string model = rowHighlighted() ? findModel(row) : std::string();
     m_modelFound = !model.empty();
     if (!m_modelFound) {
         return;

@@ -125,6 +125,14 @@ TEST_F(PreviewsTest, TheVideoOfTheGameOrItsParentPlaysOverTheScreenshotAfterASec
     }
 }
 
+TEST_F(PreviewsTest, AnEmptyDirectoryStartsNoPreviewAndSendsNoModel) {
+    writeFile("dswmedia/models/pacmanf.w3d", "model");
+    FrontEnd& frontEnd = browse({});
+    rest(frontEnd, 1100);
+    EXPECT_EQ(frontEnd.screenvideo2->source(), "");
+    EXPECT_TRUE(showFields(frontEnd).empty());
+}
+
 TEST_F(PreviewsTest, TheCabinetIsShownWithTheFieldsOfTheShowCommandAfterTheHandShake) {
     writeFile("art/snap/pacmanf.png", "png");
     writeFile("art/marquees/pacmanf.png", "png");
