@@ -49,7 +49,7 @@ void SdlRenderer::TextureDestroyer::operator()(SDL_Texture* texture) const {
 }
 
 SdlRenderer::SdlRenderer(SdlWindow& window, SdlTextMeasurer& measurer)
-    : m_window(window), m_measurer(measurer) {}
+    : m_window(window), m_measurer(measurer), m_shapes(window.renderer()) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -256,6 +256,10 @@ void SdlRenderer::drawPicture(const std::shared_ptr<const ui::Picture>& picture,
 }
 
 void SdlRenderer::drawShape(const ui::Control& control, const SDL_Rect& rect) {
+    if (!ShapePainter::isPlainRectangle(control)) {
+        m_shapes.draw(control, rect);
+        return;
+    }
     if (control.filled() || control.opaque()) {
         fill(rect, control.backColour());
     }
