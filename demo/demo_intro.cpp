@@ -1,4 +1,4 @@
-// The demo's intro, made by the ffmpeg command: three of the games' screenshots, then the
+// The demo's intro, made by the ffmpeg command: three of the games' title screens, then the
 // skin's backdrop, half a second each, over a jingle of our own synthesiser.
 #include "demo/demo_intro.h"
 
@@ -61,7 +61,7 @@ bool writeIntro(const std::string& appDir, const std::string& skinFolder, std::s
     std::vector<std::string> arguments;
     std::vector<std::string> pictures;
     for (int index = 0; index + 1 < kPictureCount; ++index) {
-        pictures.push_back(appDir + "artwork/snap/" +
+        pictures.push_back(appDir + "artwork/titles/" +
                            std::string(kDemoGames[static_cast<std::size_t>(index)].romName) +
                            ".png");
     }

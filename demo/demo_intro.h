@@ -6,7 +6,7 @@
 namespace arv::demo {
 
 // Writes intro.mpeg into `skinFolder` (MPEG-1 video, MPEG audio layer 2) from the skin's
-// background and the screenshots already drawn below `appDir`. False with `error` on failure.
+// background and the title screens already drawn below `appDir`. False with `error` on failure.
 bool writeIntro(const std::string& appDir, const std::string& skinFolder, std::string* error);
 
 } // namespace arv::demo

@@ -164,8 +164,11 @@ void SdlRenderer::drawControl(const ui::Control& control, const SDL_Rect& formRe
         }
         return;
     }
+    const bool figure =
+        control.kind() == ui::ControlKind::Shape && !ShapePainter::isPlainRectangle(control);
+    const SDL_Rect covered = figure ? ShapePainter::figureBox(control, rect) : rect;
     SDL_Rect within;
-    if (!SDL_IntersectRect(&rect, &formRect, &within) || !clipTo(within)) {
+    if (!SDL_IntersectRect(&covered, &formRect, &within) || !clipTo(within)) {
         return;
     }
     switch (control.kind()) {

@@ -49,9 +49,16 @@ std::uint32_t figurePixel(int x, int y, ui::ShapeType type, int width, int heigh
     return fill;
 }
 
+} // namespace
+
+bool ShapePainter::isPlainRectangle(const ui::Control& control) {
+    return control.shapeType() == ui::ShapeType::Rectangle &&
+           control.drawMode() == ui::DrawMode::Copy;
+}
+
 // The figure's box: a circle is a square centred in the rectangle, and a pen wider than one
 // pixel is centred on the outline.
-SDL_Rect figureBox(const ui::Control& control, const SDL_Rect& rect) {
+SDL_Rect ShapePainter::figureBox(const ui::Control& control, const SDL_Rect& rect) {
     SDL_Rect box = rect;
     if (control.shapeType() == ui::ShapeType::Circle) {
         const int side = std::min(rect.w, rect.h);
@@ -59,13 +66,6 @@ SDL_Rect figureBox(const ui::Control& control, const SDL_Rect& rect) {
     }
     const int grow = std::max(0, control.borderWidth()) / 2;
     return {box.x - grow, box.y - grow, box.w + 2 * grow, box.h + 2 * grow};
-}
-
-} // namespace
-
-bool ShapePainter::isPlainRectangle(const ui::Control& control) {
-    return control.shapeType() == ui::ShapeType::Rectangle &&
-           control.drawMode() == ui::DrawMode::Copy;
 }
 
 void ShapePainter::draw(const ui::Control& control, const SDL_Rect& rect) {

@@ -19,6 +19,9 @@ public:
 
     // Whether the renderer's own rectangle fills draw `control` exactly.
     static bool isPlainRectangle(const ui::Control& control);
+    // The pixels a figure covers: a circle is a square centred in `rect`, and a pen wider
+    // than one pixel is centred on the outline, so even a shape under a pixel shows.
+    static SDL_Rect figureBox(const ui::Control& control, const SDL_Rect& rect);
     // Draws `control` over `rect` (screen pixels) into the current target, inside its clip.
     void draw(const ui::Control& control, const SDL_Rect& rect);
 
