@@ -15,8 +15,8 @@
 #include <SDL_ttf.h>
 
 #include "platform/sdl/sdl_text_measurer.h"
-#include "platform/sdl/shape_painter.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/shape_painter.h"
 #include "platform/ui/event_loop.h"
 
 namespace arv::sdl {
