@@ -227,11 +227,26 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void runRescan(benchmark::State& state, Tests tests) {
+// What the cache files hold when a rescan starts: what it will write again (nothing changed
+// in the ROM folders), or something else, so that every file is written and synced.
+enum class CachesBefore { Same, Different };
+
+void emptyCacheFiles(const std::string& appDir) {
+    for (const auto& entry : std::filesystem::directory_iterator(joinPath(appDir, "lists"))) {
+        std::filesystem::resize_file(entry.path(), 0);
+    }
+}
+
+void runRescan(benchmark::State& state, Tests tests, CachesBefore before = CachesBefore::Same) {
     const std::string appDir = fixture().appDir();
     RescanFigures figures;
     double commitSeconds = 0;
     for (auto _ : state) {
+        if (before == CachesBefore::Different) {
+            state.PauseTiming();
+            emptyCacheFiles(appDir);
+            state.ResumeTiming();
+        }
         figures = rescan(appDir, tests);
         commitSeconds += figures.commitSeconds;
     }
@@ -246,6 +261,11 @@ void rescanListedOnce(benchmark::State& state) {
     runRescan(state, Tests::ListedOnce);
 }
 BENCHMARK(rescanListedOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void rescanListedOnceRewritingEveryCache(benchmark::State& state) {
+    runRescan(state, Tests::ListedOnce, CachesBefore::Different);
+}
+BENCHMARK(rescanListedOnceRewritingEveryCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void rescanTestPerCandidate(benchmark::State& state) {
     runRescan(state, Tests::PerTest);

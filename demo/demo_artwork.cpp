@@ -185,20 +185,21 @@ void placeholder(PicturePainter& p, std::string_view caption) {
 }
 
 // A design box as pixels of a picture the size of the screen.
-void panel(PicturePainter& p, const DesignBox& box, std::uint32_t colour) {
-    const double sx = static_cast<double>(p.width()) / kDesignWidth;
-    const double sy = static_cast<double>(p.height()) / kDesignHeight;
+void panel(PicturePainter& p, const SkinDesign& design, const DesignBox& box,
+           std::uint32_t colour) {
+    const double sx = static_cast<double>(p.width()) / design.canvasWidth;
+    const double sy = static_cast<double>(p.height()) / design.canvasHeight;
     constexpr int kMargin = 6;
     p.rectangle(static_cast<int>(box.left * sx) - kMargin, static_cast<int>(box.top * sy) - kMargin,
                 static_cast<int>(box.width * sx) + 2 * kMargin,
                 static_cast<int>(box.height * sy) + 2 * kMargin, colour);
 }
 
-void background(PicturePainter& p) {
+void background(PicturePainter& p, const SkinDesign& design) {
     p.verticalGradient(0x1B2631, 0x0B0F1A);
     for (const DesignBox& box :
-         {kMarqueeBox, kScreenBox, kTitleBox, kCabinetBox, kFlyerBox, kListBox}) {
-        panel(p, box, 0x24344A);
+         {design.marquee, design.screen, design.title, design.cabinet, design.flyer, design.list}) {
+        panel(p, design, box, 0x24344A);
     }
 }
 
@@ -249,7 +250,13 @@ bool drawSkinPictures(sdl::SdlTextMeasurer& fonts, const std::string& skinFolder
             return false;
         }
     }
-    return paint(fonts, skinFolder + "background.jpg", 1024, 768, background);
+    return drawBackground(fonts, skinFolder, kLandscapeSkin);
+}
+
+bool drawBackground(sdl::SdlTextMeasurer& fonts, const std::string& skinFolder,
+                    const SkinDesign& design) {
+    return paint(fonts, skinFolder + "background.jpg", design.backgroundWidth,
+                 design.backgroundHeight, [&design](PicturePainter& p) { background(p, design); });
 }
 
 bool drawLogo(sdl::SdlTextMeasurer& fonts, const std::string& path, std::string_view caption,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "demo/demo_catalogue.h"
+#include "demo/demo_layout.h"
 
 namespace arv::sdl {
 class SdlTextMeasurer;
@@ -31,6 +32,9 @@ bool drawTitleScreen(sdl::SdlTextMeasurer& fonts, const std::string& path,
                      const ArtworkSubject& subject);
 // The five placeholders, the thumbnail placeholder as NotFound.png and background.jpg.
 bool drawSkinPictures(sdl::SdlTextMeasurer& fonts, const std::string& skinFolder);
+// The skin's background.jpg with a panel behind each of its boxes.
+bool drawBackground(sdl::SdlTextMeasurer& fonts, const std::string& skinFolder,
+                    const SkinDesign& design);
 bool drawLogo(sdl::SdlTextMeasurer& fonts, const std::string& path, std::string_view caption,
               std::uint32_t colour);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/paths.h"
+#include "demo/demo_cabinet.h"
 #include "demo/demo_catalogue.h"
 #include "demo/demo_layout.h"
 
@@ -48,19 +49,20 @@ std::string box(const DesignBox& b) {
     return text.str();
 }
 
-std::string skinIni() {
+std::string skinIni(const SkinDesign& d) {
     std::ostringstream t;
-    t << box(kScreenBox) << "-1" << kEol << box(kCabinetBox) << "-1" << kEol << box(kFlyerBox)
-      << "-1" << kEol << box(kMarqueeBox) << "-1" << kEol << box(kListBox) << "1" << kEol
-      << "\"list\"" << kEol << kThumbWidth << "," << kThumbHeight << kEol << box(kPathBox) << "-1"
-      << kEol << kNavTop << "," << kNavLeft << kEol << "-1" << kEol << "60" << kEol << "2,2"
+    // The cabinet picture is not shown: the turning cabinet takes its place.
+    t << box(d.screen) << "-1" << kEol << box(d.cabinet) << "0" << kEol << box(d.flyer) << "-1"
+      << kEol << box(d.marquee) << "-1" << kEol << box(d.list) << "1" << kEol << "\"list\"" << kEol
+      << d.thumbWidth << "," << d.thumbHeight << kEol << box(d.path) << "-1" << kEol << d.navTop
+      << "," << d.navLeft << kEol << "-1" << kEol << "60" << kEol << "2,2"
       << kEol
       // The logo is the one rectangle written with its height before its width.
-      << kLogoBox.top << "," << kLogoBox.left << "," << kLogoBox.height << "," << kLogoBox.width
-      << kEol << "-1" << kEol << box(kTitleBox) << "-1" << kEol << "0,0,0,0" << kEol << "0"
+      << d.logo.top << "," << d.logo.left << "," << d.logo.height << "," << d.logo.width << kEol
+      << "-1" << kEol << box(d.title) << "-1" << kEol << box(d.cabinet) << "-1"
       << kEol
-      // The video previews play in the screenshot box.
-      << "0" << kEol << "-1" << kEol << "0" << kEol;
+      // The video previews play in the screenshot box and on the cabinet's screen.
+      << "0" << kEol << "-1" << kEol << "-1" << kEol;
     return t.str();
 }
 
@@ -75,7 +77,7 @@ std::string schemeCfg() {
 // A minute without input starts the artwork screensaver.
 std::string arvelloIni() {
     return std::string("[Arvello]") + kEol + "MenuStyle=3" + kEol + "xres=0" + kEol + "yres=0" +
-           kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol +
+           kEol + "Rotate=0" + kEol + "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol +
            "ScreenSaverRate=60" + kEol + "VolRate=-600" + kEol + "Mute=0" + kEol;
 }
 
@@ -153,6 +155,12 @@ std::string customList(const std::string& appDir) {
     return list;
 }
 
+// Every game is shown in the demo's own cabinet.
+std::string cabinetRules() {
+    return std::string("# The 3D cabinet of games without a model of their own") + kEol +
+           "default=" + std::string(kCabinetModel) + kEol;
+}
+
 // The programs ignore the argument the front end gives Custom programs.
 std::string pictureShow() {
     return "#!/usr/bin/env bash\n"
@@ -181,9 +189,13 @@ bool writeSkinTexts(const std::string& skinFolder, const std::vector<std::string
     for (const std::string& piece : music) {
         playlist += skinFolder + piece + kEol;
     }
-    return writeText(skinFolder + "skin.ini", skinIni()) &&
+    return writeSkinLayout(skinFolder, kLandscapeSkin) &&
            writeText(skinFolder + "scheme.cfg", schemeCfg()) &&
            writeText(skinFolder + "background.m3u", playlist);
+}
+
+bool writeSkinLayout(const std::string& skinFolder, const SkinDesign& design) {
+    return writeText(skinFolder + "skin.ini", skinIni(design));
 }
 
 bool writeAppDirTexts(const DemoSetup& setup, const std::vector<std::string>& music) {
@@ -198,6 +210,7 @@ bool writeAppDirTexts(const DemoSetup& setup, const std::vector<std::string>& mu
                              datFile("Stories of the demo machines", "$bio", &DemoGame::history)) &&
                    writeText(dir + "list generator/catvers/catver.ini", catverIni()) &&
                    writeText(dir + "custom.lst", customList(dir)) &&
+                   writeText(dir + "3dPlugin.ini", cabinetRules()) &&
                    writeProgram(dir + "programs/pictureshow", pictureShow()) &&
                    writeProgram(dir + "programs/musicbox", musicBox(music.front()));
     // Empty archives are enough: the rescan only asks whether a ROM file is there.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "demo/demo_layout.h"
+
 namespace arv::demo {
 
 struct DemoSetup {
@@ -15,6 +17,8 @@ struct DemoSetup {
 };
 
 bool writeSkinTexts(const std::string& skinFolder, const std::vector<std::string>& music);
+// The skin's skin.ini from its design.
+bool writeSkinLayout(const std::string& skinFolder, const SkinDesign& design);
 // `music` names the skin's pieces of music; the Music Box program plays the first.
 bool writeAppDirTexts(const DemoSetup& setup, const std::vector<std::string>& music);
 

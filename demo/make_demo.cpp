@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "demo/demo_artwork.h"
+#include "demo/demo_cabinet.h"
 #include "demo/demo_catalogue.h"
 #include "demo/demo_intro.h"
 #include "demo/demo_sounds.h"
@@ -81,6 +82,18 @@ bool drawPictures(arv::sdl::SdlTextMeasurer& fonts, const DemoSetup& setup,
     return converted;
 }
 
+// The vertical skin shares everything with the demo's own skin but its layout and its
+// background.
+bool writeVerticalSkin(arv::sdl::SdlTextMeasurer& fonts, const std::string& skinFolder,
+                       const std::string& verticalFolder) {
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    fs::copy(skinFolder, verticalFolder,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, failure);
+    return !failure && drawBackground(fonts, verticalFolder, kVerticalSkin) &&
+           writeSkinLayout(verticalFolder, kVerticalSkin);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -101,7 +114,11 @@ int main(int argc, char** argv) {
         std::cerr << "arv_make_demo: " << error << "\n";
         return 1;
     }
-    if (!writeSkinTexts(skinFolder, music) || !writeAppDirTexts(setup, music)) {
+    const std::string models = setup.appDir + "dswmedia/models/";
+    std::filesystem::create_directories(models);
+    if (!writeSkinTexts(skinFolder, music) || !writeAppDirTexts(setup, music) ||
+        !writeUprightCabinet(models + std::string(kCabinetModel)) ||
+        !writeVerticalSkin(fonts, skinFolder, setup.appDir + "themes/Vertical/")) {
         std::cerr << "arv_make_demo: cannot write the demo's files into " << setup.appDir << "\n";
         return 1;
     }

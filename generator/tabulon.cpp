@@ -2,9 +2,12 @@
 // arrives meanwhile is ignored rather than starting a run inside the run.
 #include "generator/tabulon.h"
 
+#include "common/paths.h"
 #include "common/text_compare.h"
+#include "generator/generator_paths.h"
 #include "platform/ui/scene_dump.h"
 #include "shared/list_generator_status.h"
+#include "shared/screen_rotation_setting.h"
 
 namespace arv::generator {
 
@@ -39,7 +42,10 @@ Tabulon::Tabulon(GeneratorServices services, ui::EventLoop& loop, bool isAutoMod
     m_listtest.onAutoStart = [this] { Timer1_Timer(); };
 }
 
+// The window turns with the front end's picture, on the same monitor.
 void Tabulon::start() {
+    const std::string settings = joinPath(appDirOf(m_services.generatorFolder), "arvello.ini");
+    m_loop.desktop().setRotation(readScreenRotation(m_services.fs, settings));
     m_listtest.load();
     m_listtest.arrange(autoMode ? WindowMode::Unattended : WindowMode::Interactive);
     m_listtest.show();

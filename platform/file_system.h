@@ -20,7 +20,8 @@ struct FileStamp {
 
 // Files replaced together. Each is written to a temporary file beside its target as it is
 // added; commit() makes them all durable with one sync, then renames each over its target, so
-// a power cut leaves every file old or new, never half. What is not committed is removed.
+// a power cut leaves every file old or new, never half. What is not committed is removed. A
+// target that already holds its contents is left as it is.
 class FileBatch {
 public:
     virtual ~FileBatch() = default;

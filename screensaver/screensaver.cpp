@@ -3,9 +3,11 @@
 #include "screensaver/screensaver.h"
 
 #include "common/ignore_failure.h"
+#include "common/paths.h"
 #include "screensaver/artwork_pictures.h"
 #include "screensaver/saver_settings.h"
 #include "shared/profile_values.h"
+#include "shared/screen_rotation_setting.h"
 
 namespace arv::screensaver {
 
@@ -44,7 +46,13 @@ Screensaver::Screensaver(ScreensaverServices services, SaverMode mode)
     m_Settings.cmdOk().onClick = [this] { cmdOk_Click(); };
 }
 
+// The picture turns with the front end's, on the same monitor; the small preview in the
+// system's settings is drawn upright.
 void Screensaver::start() {
+    if (m_mode != SaverMode::Preview) {
+        m_services.loop.desktop().setRotation(
+            readScreenRotation(m_services.fs, joinPath(m_services.appDir, "arvello.ini")));
+    }
     if (m_mode == SaverMode::Settings) {
         loadSettingsDialog();
         return;

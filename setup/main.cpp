@@ -1,7 +1,48 @@
-// Setup: not built yet; it says so and ends with a failure status.
-#include <cstdio>
+// Setup, the installer: builds the platform services and the ZIP component, shows the wizard
+// and runs the event loop.
+#include <cstdlib>
+#include <iostream>
+#include <string>
 
-int main() {
-    std::fputs("Setup is not built yet.\n", stderr);
-    return 1;
+#include "common/paths.h"
+#include "platform/host/program_host.h"
+#include "setup/installer.h"
+#include "setup/libzip/libzip_extractor.h"
+#include "setup/setup_texts.h"
+
+namespace {
+
+// The root the wizard offers: the user's home folder, where an install needs no rights it may
+// not have.
+std::string startRoot() {
+    const char* home = std::getenv("HOME");
+    return arv::withTrailingSeparator(home != nullptr && *home != '\0' ? home : "/");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace arv;
+    host::ProgramOptions options;
+    std::string error;
+    if (!host::parseProgramOptions(argc, argv, options, &error)) {
+        std::cerr << "Setup: " << error << "\n";
+        return host::ProgramHost::kStartFailureStatus;
+    }
+    int exitStatus = 0;
+    auto host = host::ProgramHost::create(options, setup::kSetupCaption,
+                                          host::WithoutDisplay::RunHeadless, &error, &exitStatus);
+    if (!host) {
+        std::cerr << "Setup: " << error << "\n";
+        return exitStatus;
+    }
+    setup::LibzipExtractor extractor;
+    setup::Installer installer(setup::InstallerServices{.fs = host->fileSystem(),
+                                                        .loop = host->loop(),
+                                                        .runner = host->processRunner(),
+                                                        .extractor = extractor,
+                                                        .appDir = host->appDir(),
+                                                        .startRoot = startRoot()});
+    installer.start();
+    return host->run([&installer](ui::JsonWriter& writer) { installer.writeState(writer); });
 }

@@ -196,8 +196,8 @@ ShowCommand Previews::buildShowCommand(const std::string& model) {
                                          handOver.snapFileName);
     handOver.snapFileName = command.screenshot.fileName;
     const ui::Control& box = m_main.control("x3dcab");
-    const double twipsPerPixelX = m_main.width() / m_settings.xres;
-    const double twipsPerPixelY = m_main.height() / m_settings.yres;
+    const double twipsPerPixelX = m_main.width() / layoutWidthPixels(m_settings);
+    const double twipsPerPixelY = m_main.height() / layoutHeightPixels(m_settings);
     command.widthPixels = pixels(box.width(), twipsPerPixelX);
     command.heightPixels = pixels(box.height(), twipsPerPixelY);
     captureBackdrop(pixels(box.left(), twipsPerPixelX), pixels(box.top(), twipsPerPixelY),

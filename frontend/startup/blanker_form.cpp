@@ -45,6 +45,8 @@ void BlankerForm::loadForm() {
     ui::Display& display = m_display;
     display.hideTaskbar();
     switchDisplayMode();
+    // The intro already shows on the turned screen.
+    desktop().setRotation(m_settings.rotate);
     coverScreen();
     // The form's width in twips, taken as pixels, puts the pointer far off the right edge.
     display.setPointerPosition(static_cast<int>(width()), 0);

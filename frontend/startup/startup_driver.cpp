@@ -65,20 +65,37 @@ void StartupDriver::readSettings() {
     openCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX, m_mpBg);
 }
 
+// The screen is turned before anything is laid out, and the browser is designed on the
+// canvas of that turn.
+void StartupDriver::turnScreen() {
+    const ui::ScreenRotation rotation = m_settings.rotate;
+    m_desktop.setRotation(rotation);
+    const DesignCanvas canvas = designCanvasFor(rotation);
+    MainForm& main = m_main;
+    if (main.width() == canvas.width && main.height() == canvas.height) {
+        return;
+    }
+    // A new canvas is a new design, not a size to scale the old layout to.
+    m_startup.rescaleOnResize = false;
+    main.move(main.left(), main.top(), canvas.width, canvas.height);
+    m_startup.rescaleOnResize = true;
+}
+
 void StartupDriver::sizeWindow() {
     Settings& settings = m_settings;
     if (settings.yres == 0) {
         settings.xres = m_startup.desktopWidth;
         settings.yres = m_startup.desktopHeight;
     }
-    m_main.setHeight(settings.yres * ui::kTwipsPerPixel);
-    m_main.setWidth(settings.xres * ui::kTwipsPerPixel);
+    m_main.setHeight(layoutHeightPixels(settings) * ui::kTwipsPerPixel);
+    m_main.setWidth(layoutWidthPixels(settings) * ui::kTwipsPerPixel);
 }
 
 void StartupDriver::scaleThumbSpacing() {
     SkinLayout& layout = m_skinLayout;
+    const ui::Twips canvasWidth = designCanvasFor(m_settings.rotate).width;
     layout.thumbSpacing =
-        static_cast<double>(roundHalfToEven(layout.thumbSpacing * (m_main.width() / kDesignWidth)));
+        static_cast<double>(roundHalfToEven(layout.thumbSpacing * (m_main.width() / canvasWidth)));
 }
 
 void StartupDriver::paintBackground() {
@@ -123,6 +140,7 @@ void StartupDriver::runStartupDriver() {
     main.timScr().setEnabled(true);
     m_browsing.currentDirectory = 0;
     readSettings();
+    turnScreen();
     m_skin.setRes();
     m_skin.SetTheme();
     m_resizer.ReInitialize();

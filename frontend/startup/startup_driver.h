@@ -66,6 +66,7 @@ private:
     void paintBackground();
     void scaleThumbSpacing();
     // Two resizes, height then width; each rescales every control while rescaleOnResize holds.
+    void turnScreen();
     void sizeWindow();
     void readSettings();
 

@@ -66,6 +66,14 @@ std::string skinFolderName(std::string_view written) {
     return "\\" + std::string(written.substr(first, last - first)) + "\\";
 }
 
+double layoutWidthPixels(const Settings& settings) {
+    return ui::swapsSides(settings.rotate) ? settings.yres : settings.xres;
+}
+
+double layoutHeightPixels(const Settings& settings) {
+    return ui::swapsSides(settings.rotate) ? settings.xres : settings.yres;
+}
+
 std::string settingsFilePath(const std::string& appDir) {
     return joinPath(appDir, kSettingsFileName);
 }
@@ -91,6 +99,7 @@ void OpenINI(FileSystem& fs, const std::string& appDir, Settings& settings) {
     settings.useCabPreviews = arvello.flag("UseCabPreviews", "0");
     settings.useCabVideos = arvello.flag("UseCabVideos", "0");
     settings.stopRotation = arvello.flag("StopRotation", "0");
+    settings.rotate = ui::rotationFromDegrees(arvello.whole("Rotate", "0"));
     const KeyReader special(fs, path, "SpecialOptions");
     settings.aspectFix = special.flag("AspectFix", "0");
     settings.fourWayFix = special.flag("4wayFix", "0");

@@ -7,6 +7,7 @@
 
 #include "platform/file_system.h"
 #include "platform/media/media_player.h"
+#include "platform/ui/screen_rotation.h"
 
 namespace arv::frontend {
 
@@ -32,6 +33,8 @@ struct Settings {
     bool useCabPreviews = false;
     bool useCabVideos = false;
     bool stopRotation = false;
+    // How the whole picture is turned on a monitor mounted upright or upside down.
+    ui::ScreenRotation rotate = ui::ScreenRotation::Upright;
     // [SpecialOptions]
     bool aspectFix = false;
     bool fourWayFix = false;
@@ -54,6 +57,11 @@ struct BookKeeping {
 // CurrentSkin in the form it is kept in: the folder name with a backslash before and after it.
 // "MySkin", "\MySkin" and "/MySkin/" all give "\MySkin\"; an empty name stays empty.
 std::string skinFolderName(std::string_view written);
+
+// The screen mode's width and height as the forms are laid out for it: swapped on a screen
+// turned a quarter.
+double layoutWidthPixels(const Settings& settings);
+double layoutHeightPixels(const Settings& settings);
 
 // AppDir + "\arvello.ini".
 std::string settingsFilePath(const std::string& appDir);

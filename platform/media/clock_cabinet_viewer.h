@@ -1,6 +1,7 @@
 // A 3D viewer that draws nothing: it answers "ready" some time after play and "finished" some
-// time after a "show" command, on the event loop's clock, and records what it was sent. Both
-// backends use it until a real movie player exists.
+// time after a "show" command, on the event loop's clock, and records what it was sent. The
+// headless backend and the tests use it; the real backend's viewer answers at the same times
+// under a script.
 #pragma once
 
 #include <cstdint>

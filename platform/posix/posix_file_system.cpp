@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <system_error>
@@ -279,6 +280,28 @@ std::optional<std::string> writeUnsyncedTemp(const std::string& target, std::str
     return std::move(temp->path);
 }
 
+// Whether `target` is a regular file holding exactly `contents`.
+bool holdsExactly(const std::string& target, std::string_view contents) {
+    UniqueFd fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uint64_t>(info.st_size) != contents.size()) {
+        return false;
+    }
+    std::array<char, 1 << 16> chunk;
+    std::size_t compared = 0;
+    while (compared < contents.size()) {
+        const ssize_t got = ::read(fd.get(), chunk.data(), chunk.size());
+        if (got <= 0 || static_cast<std::size_t>(got) > contents.size() - compared ||
+            std::memcmp(chunk.data(), contents.data() + compared, static_cast<std::size_t>(got)) !=
+                0) {
+            return false;
+        }
+        compared += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 // One sync of each file system holding a folder of `files`.
 bool syncFileSystemsOf(const std::vector<std::string>& files, std::string* error) {
     std::vector<std::string> folders;
@@ -405,6 +428,11 @@ public:
 
     bool add(std::string_view path, std::string_view contents, std::string* error) override {
         std::string target = m_fs.resolve(path);
+        // A rescan mostly rebuilds the lists it already has; reading one back costs far less
+        // than writing and syncing it again.
+        if (holdsExactly(target, contents)) {
+            return true;
+        }
         auto temp = writeUnsyncedTemp(target, contents, error);
         if (!temp) {
             return false;

@@ -95,7 +95,7 @@ bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
         m_renderer->present(m_desktop);
         m_desktop.markDrawn();
     }
-    const std::shared_ptr<const ui::Picture> frame = m_renderer->captureFrame(error);
+    const std::shared_ptr<const ui::Picture> frame = m_renderer->captureScreen(error);
     if (!frame) {
         return false;
     }

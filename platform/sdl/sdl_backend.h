@@ -35,7 +35,7 @@ public:
     SdlWindow& display() { return *m_window; }
     SdlJoystick& joystick() { return *m_joystick; }
 
-    // Draws what changed, then writes the frame as a PNG.
+    // Draws what changed, then writes the frame as a PNG, as the physical screen shows it.
     bool saveScreenshot(const std::string& path, std::string* error = nullptr);
 
 private:

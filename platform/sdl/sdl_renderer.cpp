@@ -1,11 +1,14 @@
 // Forms are drawn into a frame texture rather than straight into the window, so the frame
-// can be read back (screenshots, screen copies) and stretched over a larger screen.
+// can be read back (screenshots, screen copies) and stretched over a larger screen. On a
+// turned screen every rectangle is turned as it is drawn and every picture and text line once
+// as its texture is made, so a frame costs what it costs upright.
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/sdl_picture_decoder.h"
+#include "platform/sdl/turned_drawing.h"
 
 namespace arv::sdl {
 
@@ -79,6 +82,7 @@ bool SdlRenderer::ensureTargets() {
 }
 
 void SdlRenderer::present(const ui::Desktop& desktop) {
+    turnTo(desktop.rotation());
     if (!ensureTargets()) {
         return;
     }
@@ -104,6 +108,44 @@ void SdlRenderer::present(const ui::Desktop& desktop) {
     dropUnusedTextures();
 }
 
+// Textures made for another turn would show sideways.
+void SdlRenderer::turnTo(ui::ScreenRotation rotation) {
+    if (rotation == m_rotation) {
+        return;
+    }
+    m_rotation = rotation;
+    m_pictures.clear();
+    m_texts.clear();
+}
+
+SDL_Rect SdlRenderer::formFrame() const {
+    const ui::PixelSize size = ui::turnedSize(m_rotation, {m_targetWidth, m_targetHeight});
+    return {0, 0, size.width, size.height};
+}
+
+SDL_Rect SdlRenderer::onScreen(const SDL_Rect& rect) const {
+    return toScreenRect(m_rotation, {m_targetWidth, m_targetHeight}, rect);
+}
+
+void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& target) {
+    const SDL_Rect turned = onScreen(target);
+    SDL_RenderCopy(m_window.renderer(), texture, nullptr, &turned);
+}
+
+SDL_Texture* SdlRenderer::createTexture(SDL_Surface* surface) {
+    SDL_Renderer* renderer = m_window.renderer();
+    if (m_rotation == ui::ScreenRotation::Upright) {
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    }
+    SDL_Surface* turned = turnedSurface(surface, m_rotation);
+    if (!turned) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, turned);
+    SDL_FreeSurface(turned);
+    return texture;
+}
+
 void SdlRenderer::drawForm(const ui::Form& form) {
     const SDL_Rect rect = pixelRect(form.left(), form.top(), form.width(), form.height());
     if (form.opacity() <= 0) {
@@ -121,11 +163,12 @@ void SdlRenderer::drawForm(const ui::Form& form) {
     drawFormContents(form, rect);
     SDL_SetRenderTarget(renderer, m_frame.get());
     SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Rect frame{0, 0, m_targetWidth, m_targetHeight};
+    const SDL_Rect frame = formFrame();
     SDL_Rect visible;
     if (SDL_IntersectRect(&rect, &frame, &visible)) {
         SDL_SetTextureAlphaMod(m_layer.get(), static_cast<Uint8>(form.opacity()));
-        SDL_RenderCopy(renderer, m_layer.get(), &visible, &visible);
+        const SDL_Rect turned = onScreen(visible);
+        SDL_RenderCopy(renderer, m_layer.get(), &turned, &turned);
     }
 }
 
@@ -212,9 +255,8 @@ void SdlRenderer::drawText(const ui::Control& control, const SDL_Rect& rect) {
     int y = rect.y;
     for (const std::string& line : control.lines()) {
         if (const TextTexture* text = lineTexture(font, control, line, rect.w)) {
-            const SDL_Rect target{alignedX(control.alignment(), rect, text->width), y, text->width,
-                                  text->height};
-            SDL_RenderCopy(m_window.renderer(), text->texture.get(), nullptr, &target);
+            copy(text->texture.get(),
+                 {alignedX(control.alignment(), rect, text->width), y, text->width, text->height});
         }
         y += lineSkip;
     }
@@ -254,13 +296,13 @@ const SdlRenderer::TextTexture* SdlRenderer::lineTexture(TTF_Font* font, const u
 void SdlRenderer::drawPicture(const std::shared_ptr<const ui::Picture>& picture,
                               const SDL_Rect& target) {
     if (SDL_Texture* texture = pictureTexture(picture)) {
-        SDL_RenderCopy(m_window.renderer(), texture, nullptr, &target);
+        copy(texture, target);
     }
 }
 
 void SdlRenderer::drawShape(const ui::Control& control, const SDL_Rect& rect) {
     if (!ShapePainter::isPlainRectangle(control)) {
-        m_shapes.draw(control, rect);
+        m_shapes.draw(control, rect, m_rotation, {m_targetWidth, m_targetHeight});
         return;
     }
     if (control.filled() || control.opaque()) {
@@ -281,16 +323,18 @@ void SdlRenderer::fill(const SDL_Rect& rect, ui::Colour colour) {
     const SDL_Color c = sdlColour(colour);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer, &rect);
+    const SDL_Rect turned = onScreen(rect);
+    SDL_RenderFillRect(renderer, &turned);
 }
 
 bool SdlRenderer::clipTo(const SDL_Rect& rect) {
-    const SDL_Rect frame{0, 0, m_targetWidth, m_targetHeight};
+    const SDL_Rect frame = formFrame();
     SDL_Rect visible;
     if (!SDL_IntersectRect(&rect, &frame, &visible)) {
         return false;
     }
-    SDL_RenderSetClipRect(m_window.renderer(), &visible);
+    const SDL_Rect turned = onScreen(visible);
+    SDL_RenderSetClipRect(m_window.renderer(), &turned);
     return true;
 }
 
@@ -305,7 +349,7 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<const ui::Picture
     if (!sdlPicture) {
         return nullptr;
     }
-    Texture texture(SDL_CreateTextureFromSurface(m_window.renderer(), sdlPicture->surface()));
+    Texture texture(createTexture(sdlPicture->surface()));
     if (!texture) {
         return nullptr;
     }
@@ -327,7 +371,7 @@ const SdlRenderer::TextTexture* SdlRenderer::textTexture(TTF_Font* font, ui::Col
     if (!surface) {
         return nullptr;
     }
-    Texture texture(SDL_CreateTextureFromSurface(m_window.renderer(), surface));
+    Texture texture(createTexture(surface));
     const int width = surface->w;
     const int height = surface->h;
     SDL_FreeSurface(surface);
@@ -347,6 +391,22 @@ void SdlRenderer::dropUnusedTextures() {
 }
 
 std::shared_ptr<const ui::Picture> SdlRenderer::captureFrame(std::string* error) {
+    std::shared_ptr<const ui::Picture> screen = captureScreen(error);
+    if (!screen || m_rotation == ui::ScreenRotation::Upright) {
+        return screen;
+    }
+    const auto& picture = static_cast<const SdlPicture&>(*screen);
+    SDL_Surface* upright = turnedSurface(picture.surface(), reverseOf(m_rotation));
+    if (!upright) {
+        if (error) {
+            *error = std::string("cannot turn the frame back: ") + SDL_GetError();
+        }
+        return nullptr;
+    }
+    return std::make_shared<SdlPicture>(upright);
+}
+
+std::shared_ptr<const ui::Picture> SdlRenderer::captureScreen(std::string* error) {
     const auto fail = [error](const char* what) -> std::shared_ptr<const ui::Picture> {
         if (error) {
             *error = std::string(what) + ": " + SDL_GetError();

@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/shape_painter.h"
 #include "platform/ui/event_loop.h"
+#include "platform/ui/screen_rotation.h"
 
 namespace arv::sdl {
 
@@ -30,9 +31,11 @@ public:
 
     void present(const ui::Desktop& desktop) override;
 
-    // The last composited frame (black before the first), as the program's screen copies
-    // and screenshots read it.
+    // The last composited frame (black before the first), upright as the forms drew it, as
+    // the program's screen copies read it.
     std::shared_ptr<const ui::Picture> captureFrame(std::string* error = nullptr);
+    // The same frame as the physical screen shows it, turned on a turned screen.
+    std::shared_ptr<const ui::Picture> captureScreen(std::string* error = nullptr);
 
 private:
     struct TextureDestroyer {
@@ -57,6 +60,14 @@ private:
     };
 
     bool ensureTargets();
+    void turnTo(ui::ScreenRotation rotation);
+    // The forms' picture, turned size on a turned screen.
+    SDL_Rect formFrame() const;
+    // A rectangle of the forms' picture where the screen shows it.
+    SDL_Rect onScreen(const SDL_Rect& rect) const;
+    void copy(SDL_Texture* texture, const SDL_Rect& target);
+    // A texture of the surface turned as the screen is.
+    SDL_Texture* createTexture(SDL_Surface* surface);
     void drawForm(const ui::Form& form);
     void drawFormContents(const ui::Form& form, const SDL_Rect& formRect);
     void drawControl(const ui::Control& control, const SDL_Rect& formRect);
@@ -80,6 +91,7 @@ private:
     Texture m_layer;
     int m_targetWidth = 0;
     int m_targetHeight = 0;
+    ui::ScreenRotation m_rotation = ui::ScreenRotation::Upright;
     std::unordered_map<const ui::Picture*, PictureTexture> m_pictures;
     std::map<TextKey, TextTexture> m_texts;
     std::uint64_t m_frameNumber = 0;

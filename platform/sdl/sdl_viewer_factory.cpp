@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/media/video_media_player.h"
+#include "platform/sdl/sdl_cabinet_viewer.h"
 #include "platform/sdl/sdl_video_pictures.h"
 
 namespace arv::sdl {
@@ -45,7 +46,9 @@ std::unique_ptr<media::MediaPlayer> SdlViewerFactory::createVideoPlayer() {
 }
 
 std::unique_ptr<media::CabinetViewer> SdlViewerFactory::createCabinetViewer(ui::Control& control) {
-    return std::make_unique<media::ClockCabinetViewer>(control, m_loop);
+    return std::make_unique<SdlCabinetViewer>(control, m_loop, m_toHostPath,
+                                              m_loop.clock().isVirtual() ? FrameTiming::Exact
+                                                                         : FrameTiming::Realtime);
 }
 
 } // namespace arv::sdl

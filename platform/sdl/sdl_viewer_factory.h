@@ -1,10 +1,9 @@
 // The real backend's viewers: the video viewer decodes with FFmpeg and draws into its
-// control; the 3D viewer answers on the clock and draws nothing, until a movie player exists.
+// control; the 3D viewer loads, dresses and turns the cabinet model in its control.
 #pragma once
 
 #include <memory>
 
-#include "platform/media/clock_cabinet_viewer.h"
 #include "platform/media/clock_video_viewer.h"
 #include "platform/media/media_duration_probe.h"
 #include "platform/media/viewer_factory.h"

@@ -112,7 +112,8 @@ void SdlWindow::updatePointer(const ui::Desktop& desktop) {
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
-    const SDL_FPoint at = toFrame(x, y);
+    const SDL_FPoint frame = toFrame(x, y);
+    const ui::PixelPoint at = desktop.toFormPixels({frame.x, frame.y});
     const double xTwips = at.x * ui::kTwipsPerPixel;
     const double yTwips = at.y * ui::kTwipsPerPixel;
     const auto& order = desktop.zOrder();

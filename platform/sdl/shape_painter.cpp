@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/sdl/turned_drawing.h"
+
 namespace arv::sdl {
 
 namespace {
@@ -68,18 +70,21 @@ SDL_Rect ShapePainter::figureBox(const ui::Control& control, const SDL_Rect& rec
     return {box.x - grow, box.y - grow, box.w + 2 * grow, box.h + 2 * grow};
 }
 
-void ShapePainter::draw(const ui::Control& control, const SDL_Rect& rect) {
-    const SDL_Rect box = figureBox(control, rect);
-    if (box.w <= 0 || box.h <= 0) {
+void ShapePainter::draw(const ui::Control& control, const SDL_Rect& rect,
+                        ui::ScreenRotation rotation, ui::PixelSize screen) {
+    const SDL_Rect upright = figureBox(control, rect);
+    if (upright.w <= 0 || upright.h <= 0) {
         return;
     }
+    const SDL_Rect box = toScreenRect(rotation, screen, upright);
     const Look look{control.shapeType(),
-                    box.w,
-                    box.h,
+                    upright.w,
+                    upright.h,
                     std::max(0, control.borderWidth()),
                     control.borderColour(),
                     control.backColour(),
-                    control.filled() || control.opaque()};
+                    control.filled() || control.opaque(),
+                    rotation};
     const Figure* drawn = figure(look);
     if (drawn == nullptr) {
         return;
@@ -119,6 +124,12 @@ const ShapePainter::Figure* ShapePainter::figure(const Look& look) {
                                                      y * pixels->pitch);
         for (int x = 0; x < look.width; ++x) {
             row[x] = figurePixel(x, y, look.type, look.width, look.height, look.border, pen, fill);
+        }
+    }
+    if (look.rotation != ui::ScreenRotation::Upright) {
+        pixels.reset(turnedSurface(pixels.get(), look.rotation));
+        if (!pixels) {
+            return nullptr;
         }
     }
     Texture texture(SDL_CreateTextureFromSurface(m_renderer, pixels.get()));

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "platform/ui/control.h"
+#include "platform/ui/screen_rotation.h"
 
 namespace arv::sdl {
 
@@ -22,8 +23,10 @@ public:
     // The pixels a figure covers: a circle is a square centred in `rect`, and a pen wider
     // than one pixel is centred on the outline, so even a shape under a pixel shows.
     static SDL_Rect figureBox(const ui::Control& control, const SDL_Rect& rect);
-    // Draws `control` over `rect` (screen pixels) into the current target, inside its clip.
-    void draw(const ui::Control& control, const SDL_Rect& rect);
+    // Draws `control` over `rect` (pixels of the forms' upright picture) into the current
+    // target, inside its clip, turned onto a physical screen of `screen` size.
+    void draw(const ui::Control& control, const SDL_Rect& rect, ui::ScreenRotation rotation,
+              ui::PixelSize screen);
 
 private:
     struct TextureDestroyer {
@@ -42,6 +45,7 @@ private:
         ui::Colour borderColour;
         ui::Colour fillColour;
         bool filled;
+        ui::ScreenRotation rotation;
         auto operator<=>(const Look&) const = default;
     };
     struct Figure {

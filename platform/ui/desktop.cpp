@@ -36,6 +36,19 @@ void Desktop::setScreenSize(int widthPixels, int heightPixels) {
     invalidate();
 }
 
+void Desktop::setRotation(ScreenRotation rotation) {
+    m_rotation = rotation;
+    invalidate();
+}
+
+PixelPoint Desktop::toFormPixels(PixelPoint physical) const {
+    return toTurnedPixel(m_rotation, physicalScreen(), physical);
+}
+
+PixelPoint Desktop::toScreenPixels(PixelPoint form) const {
+    return toPhysicalPixel(m_rotation, physicalScreen(), form);
+}
+
 Form* Desktop::findForm(std::string_view name) const {
     const auto found = std::find_if(m_forms.begin(), m_forms.end(),
                                     [&](const Form* form) { return form->name() == name; });
@@ -162,8 +175,9 @@ Control* Desktop::controlAt(Form& form, double xTwips, double yTwips) const {
 
 void Desktop::mouseAt(MouseAction action, MouseButton button, int shiftMask, double xPixels,
                       double yPixels) {
-    const double x = xPixels * kTwipsPerPixel;
-    const double y = yPixels * kTwipsPerPixel;
+    const PixelPoint at = toFormPixels({xPixels, yPixels});
+    const double x = at.x * kTwipsPerPixel;
+    const double y = at.y * kTwipsPerPixel;
     Form* form = formAt(x, y);
     if (!form || blockedByModal(*form)) {
         return;
@@ -195,8 +209,9 @@ void Desktop::mouseAt(MouseAction action, MouseButton button, int shiftMask, dou
 }
 
 void Desktop::mouseMovedTo(double xPixels, double yPixels) {
-    const double x = xPixels * kTwipsPerPixel;
-    const double y = yPixels * kTwipsPerPixel;
+    const PixelPoint at = toFormPixels({xPixels, yPixels});
+    const double x = at.x * kTwipsPerPixel;
+    const double y = at.y * kTwipsPerPixel;
     Form* form = formAt(x, y);
     if (!form || blockedByModal(*form)) {
         return;

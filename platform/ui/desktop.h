@@ -12,6 +12,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/screen_rotation.h"
 
 namespace arv::ui {
 
@@ -32,10 +33,19 @@ public:
     TextMeasurer& textMeasurer() const { return m_measurer; }
     PictureDecoder& pictureDecoder() const { return m_decoder; }
 
-    // Screen size in pixels; forms and controls use twips.
-    int screenWidthPixels() const { return m_screenWidth; }
-    int screenHeightPixels() const { return m_screenHeight; }
+    // Screen size in pixels as the forms see it: the turned size on a turned screen. Forms
+    // and controls use twips.
+    int screenWidthPixels() const { return turnedSize(m_rotation, physicalScreen()).width; }
+    int screenHeightPixels() const { return turnedSize(m_rotation, physicalScreen()).height; }
+    // The size of the physical screen, whatever the rotation.
+    PixelSize physicalScreen() const { return {m_screenWidth, m_screenHeight}; }
     void setScreenSize(int widthPixels, int heightPixels);
+    // How the whole picture is turned on the physical screen.
+    ScreenRotation rotation() const { return m_rotation; }
+    void setRotation(ScreenRotation rotation);
+    // A physical screen pixel to the pixel of the forms' picture drawn there, and back.
+    PixelPoint toFormPixels(PixelPoint physical) const;
+    PixelPoint toScreenPixels(PixelPoint form) const;
 
     // Loaded forms from back to front.
     const std::vector<Form*>& zOrder() const { return m_zOrder; }
@@ -47,7 +57,8 @@ public:
     // Input from the backend or a script, delivered to the active form.
     void keyDown(int keyCode, int shiftMask);
     void keyUp(int keyCode, int shiftMask);
-    // Mouse input at a screen position in pixels, delivered to the control under it.
+    // Mouse input at a physical screen position in pixels, delivered to the control drawn
+    // under it.
     void mouseAt(MouseAction action, MouseButton button, int shiftMask, double xPixels,
                  double yPixels);
     void mouseMovedTo(double xPixels, double yPixels);
@@ -104,6 +115,7 @@ private:
     PictureDecoder& m_decoder;
     int m_screenWidth = 1024;
     int m_screenHeight = 768;
+    ScreenRotation m_rotation = ScreenRotation::Upright;
     std::vector<Form*> m_forms;
     std::vector<Form*> m_zOrder;
     Form* m_active = nullptr;

@@ -132,6 +132,10 @@ void writeSceneDump(JsonWriter& writer, const Desktop& desktop, Milliseconds tim
     if (writeState) {
         writeState(writer);
     }
+    // Only a turned screen says so, so dumps of an upright one stay as they were.
+    if (desktop.rotation() != ScreenRotation::Upright) {
+        writer.key("rotate").number(degreesOf(desktop.rotation()));
+    }
     writer.endObject();
     writer.endObject();
 }

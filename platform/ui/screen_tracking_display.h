@@ -1,5 +1,6 @@
 // A display that keeps the desktop's screen size in step with the mode it is in, whichever
-// backend does the switching, so maximised forms and pointer positions follow a mode change.
+// backend does the switching, so maximised forms and pointer positions follow a mode change,
+// and that places the pointer where the program's turned picture shows it.
 #pragma once
 
 #include "platform/ui/desktop.h"
@@ -27,8 +28,11 @@ public:
     }
     void hideTaskbar() override { m_display.hideTaskbar(); }
     void showTaskbar() override { m_display.showTaskbar(); }
+    // The program places the pointer on its own picture, which may be turned on the screen.
     void setPointerPosition(int xPixels, int yPixels) override {
-        m_display.setPointerPosition(xPixels, yPixels);
+        const PixelPoint at =
+            m_desktop.toScreenPixels({static_cast<double>(xPixels), static_cast<double>(yPixels)});
+        m_display.setPointerPosition(static_cast<int>(at.x), static_cast<int>(at.y));
     }
     void yieldScreen() override { m_display.yieldScreen(); }
     void reclaimScreen() override { m_display.reclaimScreen(); }

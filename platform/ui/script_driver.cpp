@@ -34,6 +34,8 @@ struct Mouse {
     std::string form;
     std::string control;
     std::optional<int> index;
+    // `@X,Y`: whatever is drawn at this physical screen pixel, instead of a named control.
+    std::optional<PixelPoint> at;
 };
 
 struct MouseMove {
@@ -144,8 +146,28 @@ bool isName(std::string_view text) {
     return true;
 }
 
-// FORM.CONTROL or FORM.CONTROL(INDEX).
+constexpr int kFarthestPixel = 100000;
+
+// @X,Y in physical screen pixels.
+bool parseMousePoint(std::string_view word, Mouse& command) {
+    const std::size_t comma = word.find(',');
+    if (comma == std::string_view::npos) {
+        return false;
+    }
+    const auto x = parseNumber(word.substr(1, comma - 1), -kFarthestPixel, kFarthestPixel);
+    const auto y = parseNumber(word.substr(comma + 1), -kFarthestPixel, kFarthestPixel);
+    if (!x || !y) {
+        return false;
+    }
+    command.at = PixelPoint{static_cast<double>(*x), static_cast<double>(*y)};
+    return true;
+}
+
+// FORM.CONTROL, FORM.CONTROL(INDEX) or @X,Y.
 bool parseMouseTarget(std::string_view word, Mouse& command) {
+    if (word.starts_with('@')) {
+        return parseMousePoint(word, command);
+    }
     const std::size_t dot = word.find('.');
     if (dot == std::string_view::npos) {
         return false;
@@ -255,8 +277,10 @@ Parsed parseKey(const std::vector<std::string_view>& words) {
 
 Parsed parseMouse(const std::vector<std::string_view>& words) {
     if (words.size() >= 2 && words[1] == "move") {
-        const auto x = words.size() == 4 ? parseNumber(words[2], -100000, 100000) : std::nullopt;
-        const auto y = words.size() == 4 ? parseNumber(words[3], -100000, 100000) : std::nullopt;
+        const auto x = words.size() == 4 ? parseNumber(words[2], -kFarthestPixel, kFarthestPixel)
+                                         : std::nullopt;
+        const auto y = words.size() == 4 ? parseNumber(words[3], -kFarthestPixel, kFarthestPixel)
+                                         : std::nullopt;
         if (!x || !y) {
             return rejected("mouse move needs X and Y in screen pixels");
         }
@@ -267,7 +291,7 @@ Parsed parseMouse(const std::vector<std::string_view>& words) {
     Mouse command;
     if (!action || !button || !parseMouseTarget(words[3], command)) {
         return rejected("mouse needs down, up, click or dblclick, then left, right or middle, "
-                        "then FORM.CONTROL or FORM.CONTROL(INDEX)");
+                        "then FORM.CONTROL, FORM.CONTROL(INDEX) or @X,Y");
     }
     command.action = *action;
     command.button = *button;
@@ -468,6 +492,11 @@ void ScriptDriver::typeText(Desktop& desktop, const script::Type& type) {
 
 void ScriptDriver::useMouse(EventLoop& loop, const script::Command& command,
                             const script::Mouse& mouse) {
+    if (mouse.at) {
+        loop.desktop().mouseAt(mouse.action, mouse.button, m_heldModifiers, mouse.at->x,
+                               mouse.at->y);
+        return;
+    }
     Form* form = loop.desktop().findForm(mouse.form);
     if (!form) {
         fail(loop, command, "no form " + mouse.form);

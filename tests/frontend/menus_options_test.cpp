@@ -238,6 +238,42 @@ TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
     }
 }
 
+// Rotate is read when the browser starts: a turn written into arvello.ini takes effect with
+// the next skin choice, laid out exactly as a fresh start on the turned screen.
+TEST_F(OptionScreenTest, RotateTakesEffectWhenTheBrowserStartsAgain) {
+    std::string tallSkin;
+    for (int value = 0; value < 20; ++value) {
+        tallSkin += "0\r\n";
+    }
+    writeFile("themes/Tall/skin.ini", tallSkin + "2000\r\n3000\r\n2000\r\n1408\r\n1\r\nlist\r\n");
+    writeScheme("Tall", 0x303030, false);
+    FrontEnd& frontEnd = startMenus("[Arvello]\r\nxres=1024\r\nyres=768\r\n");
+    EXPECT_EQ(desktop.rotation(), ui::ScreenRotation::Upright);
+    writeFile("arvello.ini", "[Arvello]\r\nxres=1024\r\nyres=768\r\nRotate=90\r\n");
+    EXPECT_EQ(desktop.rotation(), ui::ScreenRotation::Upright) << "not before the browser restarts";
+    openScreen(kSkinItem);
+    tap(kDown);
+    tap(kDown);
+    ASSERT_EQ(text("frmSkin", "lblcurskin"), "Tall");
+    tap(kSelect);
+    runFor(kRebuildTime);
+    ASSERT_TRUE(frontEnd.main.active());
+    EXPECT_EQ(desktop.rotation(), ui::ScreenRotation::Quarter);
+    EXPECT_EQ(frontEnd.main.width(), 768 * 15);
+    EXPECT_EQ(frontEnd.main.height(), 1024 * 15);
+    EXPECT_DOUBLE_EQ(frontEnd.main.control("Shape1").left(), 3000 * frontEnd.main.width() / 5760);
+    const auto rebuilt = layoutOf(frontEnd.main);
+
+    FrontEnd& fresh = start();
+    runFor(100);
+    const auto started = layoutOf(fresh.main);
+    ASSERT_EQ(rebuilt.size(), started.size());
+    for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+        EXPECT_EQ(rebuilt[i], started[i])
+            << "control " << std::get<0>(started[i]) << "(" << std::get<1>(started[i]) << ")";
+    }
+}
+
 TEST_F(OptionScreenTest, FontChoiceRebuildsTheListInThatSizeOrTheSkinsOwn) {
     struct Case {
         const char* settings;

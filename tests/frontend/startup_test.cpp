@@ -55,6 +55,45 @@ TEST_F(FrontEndTest, DisplayModeAndWindowSizeFollowTheSettings) {
     }
 }
 
+// A skin for a monitor turned a quarter is drawn on the canvas stood upright, 5760 wide and
+// 7680 high, and fills the turned screen; half round, the canvas keeps its shape. The mode
+// stays the physical one either way.
+TEST_F(FrontEndTest, ATurnedScreenLaysTheBrowserOutForItsTurnedSize) {
+    struct Case {
+        const char* rotate;
+        ui::ScreenRotation rotation;
+        double width;
+        double height;
+    };
+    const Case cases[] = {
+        {"0", ui::ScreenRotation::Upright, 15360, 11520},
+        {"90", ui::ScreenRotation::Quarter, 11520, 15360},
+        {"180", ui::ScreenRotation::Half, 15360, 11520},
+        {"270", ui::ScreenRotation::ThreeQuarters, 11520, 15360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotate);
+        TearDown();
+        SetUp();
+        writeFile("arvello.ini",
+                  std::string("[Arvello]\r\nxres=1024\r\nyres=768\r\nRotate=") + c.rotate + "\r\n");
+        writeFile("themes/Arvello/skin.ini", "1080,2880,960,480\r\n-1\r\n");
+        display = headless::HeadlessDisplay();
+        FrontEnd& frontEnd = start();
+        runFor(100);
+
+        EXPECT_EQ(desktop.rotation(), c.rotation);
+        EXPECT_EQ(desktop.physicalScreen(), (ui::PixelSize{1024, 768}));
+        EXPECT_EQ(frontEnd.settings.xres, 1024);
+        EXPECT_EQ(frontEnd.main.width(), c.width);
+        EXPECT_EQ(frontEnd.main.height(), c.height);
+        const double fx = c.width / (ui::swapsSides(c.rotation) ? 5760 : 7680);
+        EXPECT_EQ(frontEnd.main.control("xscreen").left(), 2880 * fx);
+        EXPECT_EQ(frontEnd.main.control("xscreen").width(), 960 * fx);
+        EXPECT_EQ(frontEnd.blanker.width(), c.width) << "the intro covers the turned screen";
+    }
+}
+
 TEST_F(FrontEndTest, StartHidesTaskbarAndParksThePointerOffTheRightEdge) {
     start();
     runFor(100);

@@ -79,6 +79,18 @@ TEST_F(TabulonTest, InteractiveWindowListsTheDatsAndWaitsForTheButton) {
     EXPECT_FALSE(loop.quitting()) << "the window stays open after a run";
 }
 
+// The window turns with the front end's picture: it is centred on the turned screen.
+TEST_F(TabulonTest, WindowTurnsWithTheFrontEndsRotate) {
+    writeFile("arvello.ini", "[Arvello]\r\nRotate=270\r\n");
+    auto tabulon = makeTabulon(false);
+    tabulon->start();
+    EXPECT_EQ(desktop.rotation(), ui::ScreenRotation::ThreeQuarters);
+    const ui::Form* listtest = desktop.findForm("listtest");
+    ASSERT_NE(listtest, nullptr);
+    EXPECT_EQ(listtest->left(), (768 * 15 - 6432) / 2);
+    EXPECT_EQ(listtest->top(), (1024 * 15 - 3600) / 2);
+}
+
 TEST_F(TabulonTest, ClickDuringARunIsIgnored) {
     auto tabulon = makeTabulon(false);
     tabulon->start();

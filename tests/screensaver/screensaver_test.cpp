@@ -179,6 +179,31 @@ TEST_F(ScreensaverTest, PreviewEndsOnAButtonOnlyAndLeavesTheSystemAlone) {
     EXPECT_TRUE(system.calls.empty());
 }
 
+// The picture turns with the front end's on the same monitor; the small preview in the
+// system's settings stays upright.
+TEST_F(ScreensaverTest, TurnsWithTheFrontEndsRotateExceptInThePreview) {
+    struct Case {
+        SaverMode mode;
+        ui::ScreenRotation rotation;
+        double width; // of the picture window, covering the screen
+    };
+    const Case cases[] = {{SaverMode::FullScreen, ui::ScreenRotation::Quarter, 768 * 15},
+                          {SaverMode::Settings, ui::ScreenRotation::Quarter, 0},
+                          {SaverMode::Preview, ui::ScreenRotation::Upright, 1024 * 15}};
+    writeFile("arvss.ini", "\r\n500\r\n");
+    writeFile("arvello.ini", "[Arvello]\r\nRotate=90\r\n");
+    desktop.setScreenSize(1024, 768);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        desktop.setRotation(ui::ScreenRotation::Upright);
+        startSaver(c.mode);
+        EXPECT_EQ(desktop.rotation(), c.rotation);
+        if (c.width > 0) {
+            EXPECT_EQ(saverForm().width(), c.width);
+        }
+    }
+}
+
 TEST_F(ScreensaverTest, MissingSettingsFileSaysSoAndEnds) {
     startSaver(SaverMode::FullScreen);
     EXPECT_EQ(desktop.messages(),

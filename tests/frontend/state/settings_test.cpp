@@ -35,6 +35,7 @@ TEST_F(SettingsTest, MissingFileIsCreatedEmptyAndEveryDefaultApplies) {
     EXPECT_EQ(settings.listScrollRate, 45);
     EXPECT_EQ(settings.menuStyle, 1);
     EXPECT_EQ(settings.ThemesDir, root() + "themes");
+    EXPECT_EQ(settings.rotate, ui::ScreenRotation::Upright);
     EXPECT_EQ(bookKeeping.CurrentSkin, "\\Arvello\\");
     EXPECT_EQ(bookKeeping.idleDelay, -1);
     EXPECT_EQ(bookKeeping.idleCountdown, -1);
@@ -77,6 +78,34 @@ TEST_F(SettingsTest, ValuesAreParsedByTheirKind) {
     EXPECT_TRUE(bookKeeping.soundMuted);
     EXPECT_EQ(mpFX.volume(), -600);
     EXPECT_EQ(mpBg.volume(), -800);
+}
+
+// The forms are laid out for the screen as it stands: a quarter turn swaps the mode's sides.
+TEST_F(SettingsTest, RotateTurnsTheLayoutButNotTheMode) {
+    struct Case {
+        const char* written;
+        ui::ScreenRotation rotation;
+        double layoutWidth;
+        double layoutHeight;
+    };
+    const Case cases[] = {{"0", ui::ScreenRotation::Upright, 1024, 768},
+                          {"90", ui::ScreenRotation::Quarter, 768, 1024},
+                          {"180", ui::ScreenRotation::Half, 1024, 768},
+                          {" 270 ", ui::ScreenRotation::ThreeQuarters, 768, 1024},
+                          {"45", ui::ScreenRotation::Upright, 1024, 768},
+                          {"sideways", ui::ScreenRotation::Upright, 1024, 768}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        writeFile("arvello.ini", std::string("[Arvello]\r\nxres=1024\r\nyres=768\r\nRotate=") +
+                                     c.written + "\r\n");
+        Settings settings;
+        OpenINI(fs, root(), settings);
+        EXPECT_EQ(settings.rotate, c.rotation);
+        EXPECT_EQ(settings.xres, 1024);
+        EXPECT_EQ(settings.yres, 768);
+        EXPECT_EQ(layoutWidthPixels(settings), c.layoutWidth);
+        EXPECT_EQ(layoutHeightPixels(settings), c.layoutHeight);
+    }
 }
 
 TEST_F(SettingsTest, SaveWritesTheSevenKeysAndKeepsOtherLines) {

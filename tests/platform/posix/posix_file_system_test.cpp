@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -146,6 +147,29 @@ TEST_F(PosixFileSystemTest, BatchReplacesItsFilesOnlyWhenCommitted) {
     EXPECT_EQ(
         std::distance(stdfs::directory_iterator(path("AppDir/lists")), stdfs::directory_iterator()),
         2);
+}
+
+TEST_F(PosixFileSystemTest, BatchLeavesAFileThatAlreadyHoldsItsContents) {
+    writeFile("AppDir/lists/ 0.lst", "same");
+    writeFile("AppDir/lists/ 1.lst", "same but longer");
+    writeFile("AppDir/lists/ 2.lst", "sane");
+    const auto inodeOf = [&](const char* name) {
+        struct stat info {};
+        return ::stat(path(name).c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    const auto before = std::vector{inodeOf("AppDir/lists/ 0.lst"), inodeOf("AppDir/lists/ 1.lst"),
+                                    inodeOf("AppDir/lists/ 2.lst")};
+    const auto batch = m_files.beginBatch();
+    for (const char* name : {" 0.lst", " 1.lst", " 2.lst"}) {
+        ASSERT_TRUE(batch->add(root() + "AppDir/lists/" + name, "same"));
+    }
+    ASSERT_TRUE(batch->commit());
+    EXPECT_EQ(inodeOf("AppDir/lists/ 0.lst"), before[0]) << "left as it was";
+    EXPECT_NE(inodeOf("AppDir/lists/ 1.lst"), before[1]) << "a longer file is replaced";
+    EXPECT_NE(inodeOf("AppDir/lists/ 2.lst"), before[2]) << "a file that differs is replaced";
+    for (const char* name : {"AppDir/lists/ 0.lst", "AppDir/lists/ 1.lst", "AppDir/lists/ 2.lst"}) {
+        EXPECT_EQ(readFile(name), "same");
+    }
 }
 
 TEST_F(PosixFileSystemTest, BatchTellsWhatItCouldNotReplace) {

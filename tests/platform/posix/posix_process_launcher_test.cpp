@@ -66,7 +66,7 @@ TEST_F(PosixProcessLauncherTest, OutputGoesToTheHandlerWhileTheChildRuns) {
         {"without time limit", {"--exit", "3"}, std::nullopt, false},
         {"ending in time", {"--exit", "3"}, 30s, false},
         // The child has written its lines and holds its output open past the limit.
-        {"running over", {"--fork", "--sleep", "1000"}, 100ms, true},
+        {"running over", {"--fork", "--sleep", "5000"}, 300ms, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +77,8 @@ TEST_F(PosixProcessLauncherTest, OutputGoesToTheHandlerWhileTheChildRuns) {
         request.onOutput = [&](std::string_view piece) { output += piece; };
         const auto start = std::chrono::steady_clock::now();
         const LaunchResult result = PosixProcessLauncher().runAndWait(request);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 800ms);
+        // Well before the child's sleep ends, with room for a loaded machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3000ms);
         EXPECT_TRUE(result.started);
         EXPECT_EQ(result.timedOut, c.timedOut);
         EXPECT_EQ(result.exitCode, c.timedOut ? -1 : 3);

@@ -390,6 +390,66 @@ TEST_F(SdlBackendTest, TranslucentFormBlendsOverTheOneBehind) {
     expectColour(shot.get(), 150, 150, {255, 0, 0});
 }
 
+// Each part drawn turned: the form's colour, a stretched picture, a translucent form over it
+// and a label's text, where the turn puts them; the program's own copy of its screen stays
+// upright.
+TEST_F(SdlBackendTest, ATurnedScreenShowsEveryPartTurnedAndCopiesItUpright) {
+    const Surface green = solidSurface(2, 2, {0, 255, 0});
+    ASSERT_EQ(IMG_SavePNG(green.get(), path("green.png").c_str()), 0);
+    const ui::PixelSize physical = m_desktop.physicalScreen();
+    for (const ui::ScreenRotation rotation : {ui::ScreenRotation::Quarter, ui::ScreenRotation::Half,
+                                              ui::ScreenRotation::ThreeQuarters}) {
+        SCOPED_TRACE(ui::degreesOf(rotation));
+        m_forms.clear();
+        m_desktop.setRotation(rotation);
+        ui::Form& form = addForm("Main", ui::rgb(255, 0, 0), 300, 300);
+        ui::Control& image = form.addControl("imgShot", ui::ControlKind::Image);
+        image.setStretch(true);
+        image.move(10 * ui::kTwipsPerPixel, 100 * ui::kTwipsPerPixel, 100 * ui::kTwipsPerPixel,
+                   50 * ui::kTwipsPerPixel);
+        image.setPicture(m_decoder.loadPicture(path("green.png")), path("green.png"));
+        ui::Control& label = form.addControl("lblTitle", ui::ControlKind::Label);
+        label.setFont({"DejaVu Sans", 24, true});
+        label.setText("WWWW");
+        label.move(150 * ui::kTwipsPerPixel, 10 * ui::kTwipsPerPixel, 140 * ui::kTwipsPerPixel,
+                   40 * ui::kTwipsPerPixel);
+        form.show();
+        ui::Form& front = addForm("Front", ui::rgb(0, 0, 255), 50, 50);
+        front.setOpacity(128);
+        front.show();
+
+        const Surface shot = screenshot();
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->w, physical.width);
+        const auto expectOnScreen = [&](int x, int y, Rgb colour) {
+            const ui::PixelPoint at = ui::toPhysicalPixel(
+                rotation, physical, {static_cast<double>(x), static_cast<double>(y)});
+            expectColour(shot.get(), static_cast<int>(at.x), static_cast<int>(at.y), colour, 2);
+        };
+        expectOnScreen(290, 290, {255, 0, 0});
+        expectOnScreen(60, 120, {0, 255, 0});
+        expectOnScreen(105, 145, {0, 255, 0});
+        expectOnScreen(25, 25, {127, 0, 128});
+        int dark = 0;
+        for (int y = 10; y < 50; ++y) {
+            for (int x = 150; x < 290; ++x) {
+                const ui::PixelPoint at = ui::toPhysicalPixel(
+                    rotation, physical, {static_cast<double>(x), static_cast<double>(y)});
+                dark += pixelAt(shot.get(), static_cast<int>(at.x), static_cast<int>(at.y)).red < 64
+                            ? 1
+                            : 0;
+            }
+        }
+        EXPECT_GT(dark, 100) << "the label's text";
+
+        const auto copy =
+            std::dynamic_pointer_cast<const SdlPicture>(m_backend->renderer().captureFrame());
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->widthPixels(), m_desktop.screenWidthPixels());
+        expectColour(copy->surface(), 60, 120, {0, 255, 0});
+    }
+}
+
 SDL_Event keyEvent(Uint32 type, SDL_Keycode key, Uint16 modifiers, Uint8 repeat) {
     SDL_Event event{};
     event.type = type;

@@ -197,6 +197,14 @@ TEST_F(SceneDumpTest, ListsTimersAndProgramState) {
     EXPECT_EQ(state["messages"][0].text, "Disk full");
 }
 
+TEST_F(SceneDumpTest, ATurnedScreenAddsItsTurnToTheState) {
+    EXPECT_TRUE(dump()["state"]["rotate"].isNull()) << "upright, the dump is as it always was";
+    desktop.setRotation(ScreenRotation::ThreeQuarters);
+    const Json scene = dump();
+    EXPECT_EQ(scene["state"]["rotate"].text, "270");
+    EXPECT_EQ(scene["state"]["currentRow"].text, "7");
+}
+
 // A component in the image control: it adds its members after the control's own, hears
 // every change of the control's visible flag, and leaves the dump as it was once it goes.
 class NotingComponent final : public ControlComponent {

@@ -39,6 +39,8 @@ TEST(ScriptParseTest, UnreadableLineIsReportedWithNumberAndText) {
          "mouse click left Main.ll(3"},
         {"mouse click wheel Main.ll", "script line 1: mouse needs", "mouse click wheel Main.ll"},
         {"mouse move 10", "script line 1: mouse move needs", "mouse move 10"},
+        {"mouse click left @10", "script line 1: mouse needs", "mouse click left @10"},
+        {"mouse click left @10,y", "script line 1: mouse needs", "mouse click left @10,y"},
         {"joy 70000 0 0", "script line 1: joy needs", "joy 70000 0 0"},
         {"dump", "script line 1: dump needs a path", "dump"},
         {"quit now", "script line 1: quit takes nothing", "quit now"},
@@ -190,6 +192,24 @@ TEST_F(ScriptDriverTest, MouseReachesTheNamedControl) {
               0);
     const std::vector<std::string> expected = {"ll(3) down 1/0", "ll(3) click", "ll down 2/2",
                                                "ll down 4/2",    "ll click",    "ll dblclick"};
+    EXPECT_EQ(events, expected);
+}
+
+// A point names a physical pixel: on a screen turned half round, the picture's top left
+// corner is at the screen's bottom right.
+TEST_F(ScriptDriverTest, MouseAtAPointReachesTheControlDrawnThere) {
+    desktop.setScreenSize(1024, 768);
+    desktop.setRotation(ScreenRotation::Half);
+    std::vector<std::string> events;
+    Control& corner = main.addControl("ll", ControlKind::Label, 0);
+    corner.move(0, 0, 1500, 300);
+    corner.onClick = [&events] { events.push_back("ll(0) click"); };
+    corner.onDblClick = [&events] { events.push_back("ll(0) dblclick"); };
+    EXPECT_EQ(run("mouse click left @1020,760\n"
+                  "mouse dblclick left @1000,750\n"
+                  "mouse click left @5,5\n"),
+              0);
+    const std::vector<std::string> expected = {"ll(0) click", "ll(0) click", "ll(0) dblclick"};
     EXPECT_EQ(events, expected);
 }
 

@@ -1,0 +1,14 @@
+// The ZIP component on libzip.
+#pragma once
+
+#include "setup/zip_extractor.h"
+
+namespace arv::setup {
+
+class LibzipExtractor final : public ZipExtractor {
+public:
+    bool extract(const std::string& archive, const std::string& destination,
+                 std::string* error) override;
+};
+
+} // namespace arv::setup

@@ -1,0 +1,167 @@
+// The real installer `Setup`: its folder dialog, and the release installed into a typed root,
+// after which the front end starts from the installed folder.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/posix/posix_process_launcher.h"
+#include "tests/e2e/program_test.h"
+
+namespace arv::test {
+namespace {
+
+// Script lines that empty the root text box, which starts with the home folder.
+std::string emptyTheTextBox() {
+    const char* home = std::getenv("HOME");
+    std::string start = home != nullptr && *home != '\0' ? home : "/";
+    if (start.back() != '/') {
+        start += '/';
+    }
+    std::string lines;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        lines += "key down 8\n";
+    }
+    return lines;
+}
+
+bool executable(const std::string& file) {
+    return (std::filesystem::status(file).permissions() & std::filesystem::perms::owner_exec) !=
+           std::filesystem::perms::none;
+}
+
+class SetupTest : public ProgramTest {};
+
+TEST_F(SetupTest, TheFolderDialogOpensOnTheTypedFolderFollowsKeysAndMouseAndCancelKeepsTheText) {
+    for (const char* folder : {"games/a", "games/b/inner", "games/c"}) {
+        makeFolder(folder);
+    }
+    const std::string script =
+        "key down 13\n" + emptyTheTextBox() + "type " + path("games/b") +
+        "\nmouse click left frmSetup.cmdBrowse\ndump " + path("open.json") +
+        "\nkey down 38\ndump " + path("moved.json") + "\nkey down 27\ndump " +
+        path("cancelled.json") +
+        "\nmouse click left frmSetup.cmdBrowse\nmouse click left frmBrowse.lblFolder(2)\ndump " +
+        path("clicked.json") + "\nmouse dblclick left frmBrowse.lblFolder(1)\ndump " +
+        path("entered.json") + "\nkey down 37\ndump " + path("left.json") +
+        "\nkey down 39\nkey down 13\ndump " + path("picked.json") + "\n";
+    const ProgramResult result = runProgram(programPath("Setup"), script, Backend::Headless);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+
+    const Json open = readDump("open.json");
+    const Json& dialog = form(open, "frmBrowse");
+    EXPECT_TRUE(dialog["shown"].flag);
+    EXPECT_EQ(control(dialog, "lblCaption")["text"].text, "Please Select an Install Folder");
+    EXPECT_EQ(control(dialog, "lblStatus")["text"].text, path("games/b"));
+    EXPECT_EQ(control(dialog, "lblListed")["text"].text, path("games"));
+    std::vector<std::string> rows;
+    for (const Json& item : dialog["controls"].items) {
+        if (item["name"].text == "lblFolder" && !item["text"].text.empty()) {
+            rows.push_back(item["text"].text);
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"a", "b", "c"}));
+
+    EXPECT_EQ(control(form(readDump("moved.json"), "frmBrowse"), "lblStatus")["text"].text,
+              path("games/a"));
+    const Json cancelled = readDump("cancelled.json");
+    EXPECT_TRUE(form(cancelled, "frmBrowse").isNull());
+    EXPECT_EQ(control(form(cancelled, "frmSetup"), "txtpath")["text"].text, path("games/b"));
+    const auto status = [this](const char* dump) {
+        return control(form(readDump(dump), "frmBrowse"), "lblStatus")["text"].text;
+    };
+    EXPECT_EQ(status("clicked.json"), path("games/c"));
+    EXPECT_EQ(status("entered.json"), path("games/b/inner"));
+    EXPECT_EQ(status("left.json"), path("games/b"));
+    EXPECT_EQ(control(form(readDump("picked.json"), "frmSetup"), "txtpath")["text"].text,
+              path("games/b/inner"));
+}
+
+TEST_F(SetupTest, AnArchiveThatCannotBeOpenedIsSaidAndEndsTheProgram) {
+    const std::string script = "key down 13\n" + emptyTheTextBox() + "type " + path("target") +
+                               "\nkey down 13\ndump " + path("after.json") + "\n";
+    const ProgramResult result = runProgram(programPath("Setup"), script, Backend::Headless);
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    const std::string said = "Cannot open " + path("arvello.zip") + ": No such file";
+    EXPECT_NE(result.output.find(said), std::string::npos) << result.output;
+    EXPECT_TRUE(std::filesystem::is_directory(path("target/Arvello")));
+    EXPECT_FALSE(exists("after.json"));
+}
+
+// The release made by the release script in the test's folder, which Setup takes as its own.
+class ReleaseTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        LaunchRequest request;
+        request.program = "/bin/bash";
+        request.arguments = {request.program, ARV_MAKE_RELEASE_SCRIPT, root(), ARV_BUILD_DIR};
+        request.outputFile = path("make-release.txt");
+        request.errors = ErrorOutput::WithOutput;
+        const LaunchResult result = PosixProcessLauncher().runAndWait(request);
+        ASSERT_TRUE(result.started) << result.error;
+        ASSERT_EQ(result.exitCode, 0) << readFile("make-release.txt");
+    }
+
+    // Runs the installed front end as a user would, from its own folder, with no --appdir.
+    LaunchResult runInstalledFrontEnd(const std::string& program, const std::string& script) {
+        writeFile("front-end-script.txt", script);
+        LaunchRequest request;
+        request.program = program;
+        request.arguments = {program, "--headless", "--script", path("front-end-script.txt")};
+        request.outputFile = path("front-end.txt");
+        request.errors = ErrorOutput::WithOutput;
+        request.timeLimit = std::chrono::seconds(60);
+        return PosixProcessLauncher().runAndWait(request);
+    }
+};
+
+TEST_F(ReleaseTest, InstallsIntoATypedRootAndTheFrontEndStartsFromThere) {
+    ASSERT_TRUE(exists("arvello.zip"));
+    ASSERT_TRUE(executable(path("dlls/runme.sh")));
+    const std::string script = "key down 13\n" + emptyTheTextBox() + "type " + path("target") +
+                               "\nkey down 13\ndump " + path("done.json") + "\nkey down 13\ndump " +
+                               path("after.json") + "\n";
+    const ProgramResult result = runProgram(path("Setup"), script, Backend::Headless);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    const Json done = readDump("done.json");
+    const Json& setup = form(done, "frmSetup");
+    EXPECT_EQ(control(setup, "txtpath")["text"].text, path("target/"));
+    EXPECT_EQ(control(setup, "Label3")["text"].text,
+              "Finished     You will now need to setup your arvello.ini and dirs.ini before you "
+              "run arvello, please navigate to that your Arvello dir and do so now.");
+    EXPECT_EQ(control(setup, "cmdNext")["text"].text, "&Finish");
+    EXPECT_EQ(
+        control(setup, "lblRegister")["text"].text.rfind("runme.sh ended with exit status", 0), 0u);
+    EXPECT_TRUE(done["state"]["messages"].items.empty());
+    EXPECT_FALSE(exists("after.json")) << "Finish ended the program";
+
+    const std::string installed = path("target/Arvello/");
+    EXPECT_TRUE(executable(installed + "Arvello"));
+    EXPECT_TRUE(executable(installed + "programs/pictureshow"));
+    EXPECT_EQ(readFile("target/Arvello/custom.lst").rfind("programs/", 0), 0u);
+    for (const char* machineMade : {"masterlist.lst", "lists", "arv_log.txt", "Setup"}) {
+        EXPECT_FALSE(exists(std::string("target/Arvello/") + machineMade)) << machineMade;
+    }
+
+    const LaunchResult frontEnd =
+        runInstalledFrontEnd(installed + "Arvello", "wait 3000\ndump " + path("front.json") + "\n");
+    ASSERT_TRUE(frontEnd.started) << frontEnd.error;
+    ASSERT_EQ(frontEnd.exitCode, 0) << readFile("front-end.txt");
+    const Json started = readDump("front.json");
+    const Json& main = form(started, "Main");
+    EXPECT_TRUE(main["shown"].flag);
+    // The skin and the music come from the installed folder: the playlist names its pieces
+    // relative to the skin.
+    const std::string skin = installed + "themes";
+    EXPECT_EQ(control(main, "sh")["picture"].text.rfind(skin, 0), 0u);
+    const Json& music = started["state"]["players"]["mpBg"];
+    EXPECT_EQ(music["fileName"].text.rfind(skin, 0), 0u) << music["fileName"].text;
+    EXPECT_EQ(music["playState"].number(), 2) << "playing";
+    EXPECT_TRUE(started["state"]["messages"].items.empty());
+}
+
+} // namespace
+} // namespace arv::test

@@ -1,0 +1,109 @@
+// Cabinet models are read by content, whatever their extension, and a model that cannot be
+// drawn is refused with a reason.
+#include "platform/sdl/cabinet_model_loader.h"
+
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "demo/demo_cabinet.h"
+#include "demo/glb_writer.h"
+#include "tests/support/temp_folder.h"
+
+namespace arv::sdl {
+namespace {
+
+class CabinetModelLoaderTest : public test::TempFolderTest {};
+
+bool hasSurface(const CabinetModel& model, CabinetSurface surface) {
+    return std::any_of(model.meshes.begin(), model.meshes.end(),
+                       [&](const CabinetMesh& mesh) { return mesh.surface == surface; });
+}
+
+// A fan of `triangles` triangles over three corners: few bytes per triangle.
+demo::GlbMesh fan(std::size_t triangles) {
+    demo::GlbMesh mesh{"body", {1, 1, 1, 1}, {}, {}};
+    mesh.vertices = {{{0, 0, 0}, {0, 0, 1}, {0, 0}},
+                     {{1, 0, 0}, {0, 0, 1}, {1, 0}},
+                     {{0, 1, 0}, {0, 0, 1}, {0, 1}}};
+    for (std::size_t index = 0; index < triangles; ++index) {
+        mesh.indices.insert(mesh.indices.end(), {0, 1, 2});
+    }
+    return mesh;
+}
+
+TEST_F(CabinetModelLoaderTest, DemoCabinetIsReadWithItsNamedSurfacesFromAnyExtension) {
+    for (const char* name : {"upright.glb", "upright.w3d", "upright"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(demo::writeUprightCabinet(path(name)));
+        std::string error;
+        const std::optional<CabinetModel> model = loadCabinetModel(path(name), &error);
+        ASSERT_TRUE(model) << error;
+        for (CabinetSurface surface :
+             {CabinetSurface::Body, CabinetSurface::Marquee, CabinetSurface::Screen,
+              CabinetSurface::Side, CabinetSurface::ControlPanel}) {
+            EXPECT_TRUE(hasSurface(*model, surface)) << static_cast<int>(surface);
+        }
+        EXPECT_NEAR(model->boundsMin[1], 0.0f, 1e-4f) << "the pivot stands on the floor";
+        EXPECT_NEAR(model->boundsMax[1], 1.86f, 1e-3f);
+        EXPECT_LT(model->triangleCount(), 1000u) << "a low-poly model";
+    }
+}
+
+TEST_F(CabinetModelLoaderTest, ObjModelIsReadByContent) {
+    writeFile("cab.w3d", "o cab\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
+                         "g marquee_front\nf 1 2 3 4\n");
+    std::string error;
+    const std::optional<CabinetModel> model = loadCabinetModel(path("cab.w3d"), &error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_EQ(model->triangleCount(), 2u);
+    EXPECT_TRUE(hasSurface(*model, CabinetSurface::Marquee));
+}
+
+TEST_F(CabinetModelLoaderTest, ModelsThatCannotBeDrawnAreRefusedWithAReason) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const std::string demo = demo::glbBytes(demo::uprightCabinet());
+    const Case cases[] = {
+        {"empty.w3d", "", "empty"},
+        {"corrupt.w3d", demo.substr(0, demo.size() / 2), ""},
+        {"noise.w3d", std::string(4096, '\x5A'), ""},
+        {"huge.w3d", demo::glbBytes({fan(kMaxCabinetTriangles + 1)}), "triangles"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.name, c.bytes);
+        std::string error;
+        EXPECT_FALSE(loadCabinetModel(path(c.name), &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_FALSE(error.empty());
+    }
+    std::string error;
+    EXPECT_FALSE(loadCabinetModel(path("missing.w3d"), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(CabinetSurfaceNames, NamesTellWhichPartOfTheCabinetAMeshIs) {
+    struct Case {
+        const char* name;
+        CabinetSurface surface;
+    };
+    const Case cases[] = {
+        {"Marquee", CabinetSurface::Marquee},
+        {"node/MonitorScreen/glass", CabinetSurface::Screen},
+        {"side_left", CabinetSurface::Side},
+        {"ControlPanel", CabinetSurface::ControlPanel},
+        {"cabinet/body/wood", CabinetSurface::Body},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(surfaceNamed(c.name), c.surface);
+    }
+}
+
+} // namespace
+} // namespace arv::sdl
