@@ -9,8 +9,9 @@
 // and random steps redraw the same way; the search step is one whole search that finds
 // nothing, the longest there is. The step stopping a preview is a warm row step taken while
 // the highlighted game's 320 × 240 video preview plays (decoded by FFmpeg, no sound); compare
-// it with the warm step of the same run. The pictures and videos live in a temporary folder
-// removed at the end.
+// it with the warm step of the same run. The warm step with snow is taken with the Christmas
+// effect's 100 shapes over the browser, after one step of their fall. The pictures and videos live
+// in a temporary folder removed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,6 +52,8 @@ constexpr int kDirectories = 2;
 constexpr const char* kKindFolders[] = {"snap", "titles", "marquees", "flyers", "cabinets"};
 // How long a preview plays before the step that stops it.
 constexpr ui::Milliseconds kPreviewPlay = 200;
+// One tick of the holiday snow.
+constexpr ui::Milliseconds kSnowStep = 30;
 
 // Five boxes, a 5 × 3 grid of 600 × 450 cells with 30 twips between them, on the design
 // canvas.
@@ -179,6 +182,9 @@ public:
         return m_frontEnd.screenvideo2->playState() == media::PlayState::Playing;
     }
     void randomStep() { m_frontEnd.navigation.RandomIt(); }
+    // The Christmas effect's 100 shapes over the browser, and one step of their fall.
+    void letItSnow() { m_frontEnd.holidays.startChristmas(); }
+    void snowFalls() { m_loop.runUntil(m_clock.now() + kSnowStep); }
     // Down to the end and on from the top, as the search overlay searches.
     bool searchStep() {
         const frontend::Navigation& navigation = m_frontEnd.navigation;
@@ -258,7 +264,17 @@ double percentile(std::vector<double> samples, double fraction) {
     return samples[index];
 }
 
-enum class Step { RowCold, RowWarm, RowStoppingPreview, Page, Letter, Search, Directory, Random };
+enum class Step {
+    RowCold,
+    RowWarm,
+    RowWarmWithSnow,
+    RowStoppingPreview,
+    Page,
+    Letter,
+    Search,
+    Directory,
+    Random
+};
 
 void runStep(Browser& browser, Step step) {
     switch (step) {
@@ -267,6 +283,7 @@ void runStep(Browser& browser, Step step) {
         browser.step();
         break;
     case Step::RowWarm:
+    case Step::RowWarmWithSnow:
     case Step::RowStoppingPreview:
         browser.step();
         break;
@@ -313,6 +330,9 @@ void navigationStep(benchmark::State& state, Step step) {
         return;
     }
     Browser browser(appDir, static_cast<int>(state.range(0)));
+    if (step == Step::RowWarmWithSnow) {
+        browser.letItSnow();
+    }
     StepTimes times;
     for (int game = 0; game < kGames; ++game) {
         timeStep(browser, Step::RowWarm, times);
@@ -320,6 +340,9 @@ void navigationStep(benchmark::State& state, Step step) {
     times = {};
     for (auto _ : state) {
         browser.settle();
+        if (step == Step::RowWarmWithSnow) {
+            browser.snowFalls();
+        }
         if (step == Step::RowStoppingPreview) {
             browser.startPreview();
             if (!browser.previewPlaying()) {
@@ -341,6 +364,9 @@ void BM_NavigationStepCold(benchmark::State& state) {
 }
 void BM_NavigationStepWarm(benchmark::State& state) {
     navigationStep(state, Step::RowWarm);
+}
+void BM_NavigationStepWarmWithSnow(benchmark::State& state) {
+    navigationStep(state, Step::RowWarmWithSnow);
 }
 void BM_NavigationStepStoppingAPreview(benchmark::State& state) {
     navigationStep(state, Step::RowStoppingPreview);
@@ -368,6 +394,7 @@ void directorySizes(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(BM_NavigationStepCold)->Apply(directorySizes);
 BENCHMARK(BM_NavigationStepWarm)->Apply(directorySizes);
+BENCHMARK(BM_NavigationStepWarmWithSnow)->Apply(directorySizes);
 BENCHMARK(BM_NavigationStepStoppingAPreview)->Apply(directorySizes);
 BENCHMARK(BM_PageStep)->Apply(directorySizes);
 BENCHMARK(BM_LetterStep)->Apply(directorySizes);

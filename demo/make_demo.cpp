@@ -1,6 +1,7 @@
 // arv_make_demo: writes the demo's own files into an installed AppDir: skin, artwork, video
-// previews, logos, sounds and music, settings, directories, emulator files, texts and ROM
-// placeholders. Usage: arv_make_demo APPDIR [--mame PROGRAM] [--mame-options TEXT] [--without-mame]
+// previews, the intro, logos, sounds, music and the holiday tunes, settings, directories, emulator
+// files, texts and ROM placeholders. Usage: arv_make_demo APPDIR [--mame PROGRAM] [--mame-options
+// TEXT] [--without-mame]
 #include <filesystem>
 #include <iostream>
 #include <span>
@@ -11,8 +12,10 @@
 #include "demo/demo_artwork.h"
 #include "demo/demo_cabinet.h"
 #include "demo/demo_catalogue.h"
+#include "demo/demo_intro.h"
 #include "demo/demo_sounds.h"
 #include "demo/demo_texts.h"
+#include "demo/demo_tunes.h"
 #include "demo/demo_videos.h"
 #include "demo/ffmpeg_command.h"
 #include "platform/sdl/sdl_text_measurer.h"
@@ -111,7 +114,8 @@ int main(int argc, char** argv) {
     std::string error;
     std::vector<std::string> music;
     if (!drawPictures(fonts, setup, skinFolder, &error) ||
-        !writePreviewVideos(setup.appDir, &error) || !writeSounds(skinFolder, music, &error)) {
+        !writePreviewVideos(setup.appDir, &error) || !writeSounds(skinFolder, music, &error) ||
+        !writeIntro(setup.appDir, skinFolder, &error) || !writeHolidayTunes(setup.appDir, &error)) {
         std::cerr << "arv_make_demo: " << error << "\n";
         return 1;
     }

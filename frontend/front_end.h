@@ -21,6 +21,7 @@
 #include "frontend/launcher/launcher.h"
 #include "frontend/launcher/screen_hand_over.h"
 #include "frontend/launcher/screensaver_start.h"
+#include "frontend/media/holidays.h"
 #include "frontend/media/music.h"
 #include "frontend/media/sound_effects.h"
 #include "frontend/media/sound_keys.h"
@@ -143,6 +144,7 @@ public:
     ExitSequence exitSequence;
 
     Menus menus;
+    Holidays holidays;
     StartupDriver startupDriver;
 
 private:

@@ -13,7 +13,7 @@ FrontEndServices servicesFrom(host::ProgramHost& host) {
         .joystick = host.joystick(),
         .mpBg = host.createMediaPlayer(),
         .mpFX = host.createMediaPlayer(),
-        .mpIntro = host.createMediaPlayer(),
+        .mpIntro = host.createVideoPlayer(),
         .power = host.power(),
         .keyChords = host.keyChords(),
         .viewers = host.viewers(),

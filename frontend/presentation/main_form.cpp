@@ -89,6 +89,7 @@ void MainForm::addDesignControls() {
     addControl("ll", ui::ControlKind::Label, 0);
     addControl("lblPath", ui::ControlKind::Label).setVisible(false);
     addArrows();
+    addSnowShape();
     ui::Control& status = addHidden("lblStatus", ui::ControlKind::Label);
     status.setOpaque(true);
     // A long status text wraps inside the list area, in a smaller font where it must.
@@ -109,6 +110,16 @@ void MainForm::addArrows() {
         label.setAutoSize(true);
         label.setText(kArrowCaptions[static_cast<std::size_t>(arrow)]);
     }
+}
+
+void MainForm::addSnowShape() {
+    ui::Control& snow = addHidden("shpSnow", ui::ControlKind::Shape, 0);
+    snow.setShapeType(ui::ShapeType::Circle);
+    snow.setBorderColour(ui::rgb(224, 224, 224));
+    snow.setBorderWidth(3);
+    snow.setBackColour(ui::rgb(255, 255, 255));
+    snow.setFilled(true);
+    snow.setDrawMode(ui::DrawMode::Or);
 }
 
 void MainForm::addTimers() {

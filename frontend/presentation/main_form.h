@@ -49,6 +49,8 @@ public:
     ui::Control& listPicture(int slot) const { return control("list", slot); }
     ui::Control& listBox(int slot) const { return control("xlist", slot); }
     ui::Control& navArrow(int arrow) const { return control("lblNav", arrow); }
+    // The holidays' falling shapes; element 0 is the design the others are made from.
+    ui::Control& snowShape(int index) const { return control("shpSnow", index); }
 
     ui::Timer& Timer1() const { return timer("Timer1"); }
     ui::Timer& timScr() const { return timer("timScr"); }
@@ -67,6 +69,9 @@ public:
     ui::Timer& timplayBg() const { return timer("timplayBg"); }
     ui::Timer& timPp() const { return timer("timPp"); }
     ui::Timer& timNp() const { return timer("timNp"); }
+    ui::Timer& timSnow() const { return timer("timSnow"); }
+    ui::Timer& timkillligh() const { return timer("timkillligh"); }
+    ui::Timer& timRotCol() const { return timer("timRotCol"); }
     ui::Timer& timLock() const { return timer("timLock"); }
     ui::Timer& timDisableStatus() const { return timer("timDisableStatus"); }
     // Ends the showing of why a launch failed.
@@ -78,6 +83,7 @@ private:
     ui::Control& addHidden(const char* name, ui::ControlKind kind,
                            std::optional<int> index = std::nullopt);
     void addArrows();
+    void addSnowShape();
     void loadForm();
 };
 

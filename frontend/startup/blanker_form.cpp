@@ -27,7 +27,7 @@ BlankerForm::BlankerForm(const Collaborators& with)
       m_keyChords(with.keyChords), m_loop(with.loop), m_main(with.main), m_mpIntro(with.mpIntro),
       m_settings(with.settings), m_startup(with.startup) {
     setBackColour(0);
-    addControl("mpIntro", ui::ControlKind::Video);
+    m_mpIntro.showPicturesIn(addControl("mpIntro", ui::ControlKind::Video));
     onLoad = [this] { loadForm(); };
     onActivate = [this] { activateForm(); };
     onKeyDown = [this](int, int) { m_mpIntro.stop(); };

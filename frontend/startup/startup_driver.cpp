@@ -7,6 +7,7 @@
 #include "frontend/browser/joystick_poll.h"
 #include "frontend/catalogue/list_cache.h"
 #include "frontend/catalogue/master_list.h"
+#include "frontend/media/holidays.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/form_resize.h"
 #include "frontend/presentation/list_page.h"
@@ -41,10 +42,10 @@ StartupDriver::StartupDriver(const Collaborators& with)
     : m_appDir(with.appDir), m_artwork(with.artwork), m_blanker(with.blanker),
       m_bookKeeping(with.bookKeeping), m_browsing(with.browsing),
       m_catalogueView(with.catalogueView), m_desktop(with.desktop), m_fs(with.fs),
-      m_keys(with.keys), m_listPage(with.listPage), m_loop(with.loop), m_main(with.main),
-      m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_mpIntro(with.mpIntro), m_resizer(with.resizer),
-      m_settings(with.settings), m_skin(with.skin), m_skinLayout(with.skinLayout),
-      m_skinScheme(with.skinScheme), m_startup(with.startup) {
+      m_holidays(with.holidays), m_keys(with.keys), m_listPage(with.listPage), m_loop(with.loop),
+      m_main(with.main), m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_mpIntro(with.mpIntro),
+      m_resizer(with.resizer), m_settings(with.settings), m_skin(with.skin),
+      m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme), m_startup(with.startup) {
     m_main.Timer1().onTick = [this] { runStartupDriver(); };
     m_main.timLock().onTick = [this] {
         m_blanker.hide();
@@ -174,7 +175,7 @@ void StartupDriver::runStartupDriver() {
         }
     }
     handOverToPlayer();
-    // FIXME: the holiday effects start here on 25 December and 31 October.
+    m_holidays.startHolidayOfToday();
 }
 
 } // namespace arv::frontend

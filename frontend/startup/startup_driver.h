@@ -15,6 +15,7 @@ namespace arv::frontend {
 class Artwork;
 class BlankerForm;
 class CatalogueView;
+class Holidays;
 class ListPage;
 class MainForm;
 class Skin;
@@ -37,6 +38,7 @@ public:
         CatalogueView& catalogueView;
         ui::Desktop& desktop;
         FileSystem& fs;
+        Holidays& holidays;
         KeyBindings& keys;
         ListPage& listPage;
         ui::EventLoop& loop;
@@ -76,6 +78,7 @@ private:
     CatalogueView& m_catalogueView;
     ui::Desktop& m_desktop;
     FileSystem& m_fs;
+    Holidays& m_holidays;
     KeyBindings& m_keys;
     ListPage& m_listPage;
     ui::EventLoop& m_loop;

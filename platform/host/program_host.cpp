@@ -124,6 +124,9 @@ public:
     ui::Display& display() override { return *m_display; }
     ui::Joystick& joystick() override { return *m_joystick; }
     media::MediaPlayer& createMediaPlayer() override;
+    media::MediaPlayer& createVideoPlayer() override {
+        return *m_videoPlayers.emplace_back(viewers().createVideoPlayer());
+    }
     media::ViewerFactory& viewers() override;
     const Calendar& calendar() const override { return *m_calendar; }
     PowerService& power() override { return *m_power; }
@@ -154,6 +157,8 @@ private:
     std::unique_ptr<sdl::SdlAudio> m_audio;
     std::list<std::unique_ptr<media::MediaPlayer>> m_players;
     std::unique_ptr<media::ViewerFactory> m_viewers;
+    // Made by the viewers, so destroyed before them.
+    std::list<std::unique_ptr<media::MediaPlayer>> m_videoPlayers;
     bool m_audioTried = false;
     LocalCalendar m_localCalendar;
     std::unique_ptr<ui::ScriptCalendar> m_scriptCalendar;

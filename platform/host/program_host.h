@@ -68,6 +68,9 @@ public:
     // A new player; it lives as long as the host. SDL_mixer plays on the real backend
     // without a script; otherwise players follow the clock and make no sound.
     virtual media::MediaPlayer& createMediaPlayer() = 0;
+    // A new player that also shows videos (the intro's), from the viewers below; it lives as
+    // long as the host.
+    virtual media::MediaPlayer& createVideoPlayer() = 0;
     // Makes the video and 3D viewers. The real backend decodes videos with FFmpeg (with
     // sound, unless under a script); the headless one plays them on the clock, unseen. The 3D
     // viewers follow the clock on both.

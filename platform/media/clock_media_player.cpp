@@ -22,12 +22,14 @@ void ClockMediaPlayer::setFileName(const std::string& path) {
     m_position = 0;
     m_duration = 0;
     m_fileName.clear();
+    m_openError.clear();
     if (path.empty()) {
         return;
     }
     // A file that cannot be opened leaves the name empty; callers read that as "nothing to
-    // play or wait for", so the reason is not needed here.
-    const std::optional<ui::Milliseconds> length = m_probe.duration(m_toHostPath(path));
+    // play or wait for".
+    const std::optional<ui::Milliseconds> length =
+        m_probe.duration(m_toHostPath(path), &m_openError);
     if (length) {
         m_fileName = path;
         m_duration = *length;

@@ -38,6 +38,8 @@ public:
     void setVolume(int hundredthsOfDecibel) override { m_volume = hundredthsOfDecibel; }
     void setCurrentPosition(double seconds) override;
 
+    // Why the last file given could not be opened; "" when it opened.
+    const std::string& openError() const { return m_openError; }
     // The length of the open file; 0 with none.
     ui::Milliseconds duration() const { return m_duration; }
 
@@ -52,6 +54,7 @@ private:
     const MediaDurationProbe& m_probe;
     PathMapper m_toHostPath;
     std::string m_fileName;
+    std::string m_openError;
     ui::Milliseconds m_duration = 0;
     // Where the next play starts; playing schedules the end from here.
     ui::Milliseconds m_position = 0;

@@ -8,6 +8,7 @@
 #include "platform/media/clock_cabinet_viewer.h"
 #include "platform/media/clock_video_viewer.h"
 #include "platform/media/media_duration_probe.h"
+#include "platform/media/video_media_player.h"
 #include "platform/media/viewer_factory.h"
 #include "platform/ui/event_loop.h"
 
@@ -27,6 +28,10 @@ public:
     }
     std::unique_ptr<CabinetViewer> createCabinetViewer(ui::Control& control) override {
         return std::make_unique<ClockCabinetViewer>(control, m_loop, m_cabinetDelays);
+    }
+
+    std::unique_ptr<MediaPlayer> createVideoPlayer() override {
+        return std::make_unique<VideoMediaPlayer>(m_loop, m_probe, m_toHostPath, nullptr);
     }
 
     // For the 3D viewers made from now on.

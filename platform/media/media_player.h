@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+namespace arv::ui {
+class Control;
+}
+
 namespace arv::media {
 
 enum class PlayState { Stopped = 0, Playing = 2 };
@@ -12,6 +16,9 @@ enum class PlayState { Stopped = 0, Playing = 2 };
 class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;
+
+    // The window a video plays in, filled by its pictures; players without pictures ignore it.
+    virtual void showPicturesIn(ui::Control&) {}
 
     // A path opens the file; "" unloads and silences the player. After a file failed to
     // open, fileName() reads "" so callers skip playing and waiting.

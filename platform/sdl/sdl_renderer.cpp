@@ -52,7 +52,7 @@ void SdlRenderer::TextureDestroyer::operator()(SDL_Texture* texture) const {
 }
 
 SdlRenderer::SdlRenderer(SdlWindow& window, SdlTextMeasurer& measurer)
-    : m_window(window), m_measurer(measurer) {}
+    : m_window(window), m_measurer(measurer), m_shapes(window.renderer()) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -207,8 +207,11 @@ void SdlRenderer::drawControl(const ui::Control& control, const SDL_Rect& formRe
         }
         return;
     }
+    const bool figure =
+        control.kind() == ui::ControlKind::Shape && !ShapePainter::isPlainRectangle(control);
+    const SDL_Rect covered = figure ? ShapePainter::figureBox(control, rect) : rect;
     SDL_Rect within;
-    if (!SDL_IntersectRect(&rect, &formRect, &within) || !clipTo(within)) {
+    if (!SDL_IntersectRect(&covered, &formRect, &within) || !clipTo(within)) {
         return;
     }
     switch (control.kind()) {
@@ -298,6 +301,10 @@ void SdlRenderer::drawPicture(const std::shared_ptr<const ui::Picture>& picture,
 }
 
 void SdlRenderer::drawShape(const ui::Control& control, const SDL_Rect& rect) {
+    if (!ShapePainter::isPlainRectangle(control)) {
+        m_shapes.draw(control, rect, m_rotation, {m_targetWidth, m_targetHeight});
+        return;
+    }
     if (control.filled() || control.opaque()) {
         fill(rect, control.backColour());
     }

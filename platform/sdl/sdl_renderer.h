@@ -16,6 +16,7 @@
 
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/shape_painter.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/screen_rotation.h"
 
@@ -94,6 +95,7 @@ private:
     std::unordered_map<const ui::Picture*, PictureTexture> m_pictures;
     std::map<TextKey, TextTexture> m_texts;
     std::uint64_t m_frameNumber = 0;
+    ShapePainter m_shapes;
 };
 
 } // namespace arv::sdl

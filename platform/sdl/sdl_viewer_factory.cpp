@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/media/video_media_player.h"
 #include "platform/sdl/sdl_cabinet_viewer.h"
 #include "platform/sdl/sdl_video_pictures.h"
 
@@ -32,6 +33,15 @@ std::unique_ptr<media::VideoViewer> SdlViewerFactory::createVideoViewer(ui::Cont
             .probe = exact ? &m_probe : nullptr,
             .pictures = std::make_unique<SdlVideoPictures>(
                 control, exact ? FrameTiming::Exact : FrameTiming::Realtime, m_sound),
+        });
+}
+
+std::unique_ptr<media::MediaPlayer> SdlViewerFactory::createVideoPlayer() {
+    const FrameTiming timing =
+        m_loop.clock().isVirtual() ? FrameTiming::Exact : FrameTiming::Realtime;
+    return std::make_unique<media::VideoMediaPlayer>(
+        m_loop, m_probe, m_toHostPath, [timing, sound = m_sound](ui::Control& screen) {
+            return std::make_unique<SdlVideoPictures>(screen, timing, sound);
         });
 }
 

@@ -25,6 +25,8 @@ public:
 
     std::unique_ptr<media::VideoViewer> createVideoViewer(ui::Control& control) override;
     std::unique_ptr<media::CabinetViewer> createCabinetViewer(ui::Control& control) override;
+    // Its sound, like the previews', plays on a device of its own beside the mixer's.
+    std::unique_ptr<media::MediaPlayer> createVideoPlayer() override;
 
 private:
     ui::EventLoop& m_loop;

@@ -39,6 +39,30 @@ const char* controlKindName(ControlKind kind) {
     return "label";
 }
 
+const char* shapeTypeName(ShapeType type) {
+    switch (type) {
+    case ShapeType::Rectangle:
+        return "rectangle";
+    case ShapeType::Oval:
+        return "oval";
+    case ShapeType::Circle:
+        return "circle";
+    }
+    return "rectangle";
+}
+
+const char* drawModeName(DrawMode mode) {
+    switch (mode) {
+    case DrawMode::Copy:
+        return "copy";
+    case DrawMode::Or:
+        return "or";
+    case DrawMode::Xor:
+        return "xor";
+    }
+    return "copy";
+}
+
 Control::Control(Form& form, std::string name, std::optional<int> index, ControlKind kind)
     : m_form(form), m_name(std::move(name)), m_index(index),
       m_kind(kind), m_askedFont{"MS Sans Serif", 8.0, false}, m_font(m_askedFont),
@@ -299,6 +323,18 @@ void Control::setFilled(bool filled) {
     }
 }
 
+void Control::setShapeType(ShapeType type) {
+    if (assign(m_shapeType, type)) {
+        changed();
+    }
+}
+
+void Control::setDrawMode(DrawMode mode) {
+    if (assign(m_drawMode, mode)) {
+        changed();
+    }
+}
+
 void Control::addItem(std::string item) {
     m_items.push_back(std::move(item));
 }
@@ -347,6 +383,8 @@ void Control::copyPropertiesFrom(const Control& source) {
     m_borderColour = source.m_borderColour;
     m_borderWidth = source.m_borderWidth;
     m_filled = source.m_filled;
+    m_shapeType = source.m_shapeType;
+    m_drawMode = source.m_drawMode;
     m_tag = source.m_tag;
     changed();
 }

@@ -34,6 +34,14 @@ const char* controlKindName(ControlKind kind);
 
 enum class TextAlignment { Left, Right, Centre };
 
+// The figure a shape draws in its rectangle; a circle is centred, as wide as the shorter side.
+enum class ShapeType { Rectangle, Oval, Circle };
+// How a shape's pixels meet the screen under them: copied, or combined bit by bit.
+enum class DrawMode { Copy, Or, Xor };
+
+const char* shapeTypeName(ShapeType type);
+const char* drawModeName(DrawMode mode);
+
 // Whether a label keeps the font size it was given or shrinks it until its text fits the label.
 enum class FontFit { Fixed, ShrinkToFit };
 
@@ -119,6 +127,10 @@ public:
     void setBorderWidth(int pixels);
     bool filled() const { return m_filled; }
     void setFilled(bool filled);
+    ShapeType shapeType() const { return m_shapeType; }
+    void setShapeType(ShapeType type);
+    DrawMode drawMode() const { return m_drawMode; }
+    void setDrawMode(DrawMode mode);
 
     // List boxes: entries and the selected one (-1 for none).
     const std::vector<std::string>& items() const { return m_items; }
@@ -201,6 +213,8 @@ private:
     Colour m_borderColour = 0;
     int m_borderWidth = 1;
     bool m_filled = false;
+    ShapeType m_shapeType = ShapeType::Rectangle;
+    DrawMode m_drawMode = DrawMode::Copy;
     std::vector<std::string> m_items;
     int m_listIndex = -1;
     int m_caret = 0;

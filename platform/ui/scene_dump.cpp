@@ -56,6 +56,13 @@ void writeControl(JsonWriter& writer, const Control& control) {
         writeStrings(writer, control.items());
         writer.key("listIndex").number(control.listIndex());
     }
+    if (control.kind() == ControlKind::Shape) {
+        writer.key("shape").string(shapeTypeName(control.shapeType()));
+        writer.key("borderColour").number(control.borderColour());
+        writer.key("borderWidth").number(control.borderWidth());
+        writer.key("filled").boolean(control.filled());
+        writer.key("drawMode").string(drawModeName(control.drawMode()));
+    }
     if (const ControlComponent* component = control.component()) {
         component->writeDumpFields(writer);
     }

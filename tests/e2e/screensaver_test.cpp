@@ -197,7 +197,7 @@ TEST_F(ScreensaverWindowTest, AsAScreenSaverHackItDrawsInTheNamedWindowAndAKeyEn
 }
 
 // The front end's script waits while the screensaver runs, so the test looks at the screen and
-// presses the key from outside.
+// presses the key from outside. The idle countdown starts when the demo's two-second intro ends.
 TEST_F(DemoTest, FrontEndStartsTheScreensaverAfterTheIdleDelayAndComesBackWithItsMusic) {
     std::unique_ptr<XScreen> screen;
     if (!displayAvailable() || !(screen = XScreen::open())) {
@@ -211,7 +211,7 @@ TEST_F(DemoTest, FrontEndStartsTheScreensaverAfterTheIdleDelayAndComesBackWithIt
     bool saverShown = false;
     Rgb grabbed;
     const ProgramResult result =
-        runAlongside(path("Arvello"), {}, "wait 2500\ndump " + path("after.json") + "\n",
+        runAlongside(path("Arvello"), {}, "wait 4500\ndump " + path("after.json") + "\n",
                      [&](const std::function<bool()>& running) {
                          saverShown =
                              within(30s, [&] { return screen->viewableWindowNamed("default"); });

@@ -1,6 +1,7 @@
 // The front end's start-up order and its exit, in-process on the headless display.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -133,6 +134,37 @@ TEST_F(FrontEndTest, KeyCutsTheIntroShort) {
             EXPECT_TRUE(frontEnd.main.active());
         },
     });
+}
+
+TEST_F(FrontEndTest, AfterAKeyStopsTheIntroTheHandOverComesTwoSecondsLater) {
+    writeFile("themes/Arvello/intro.mpeg", std::string(5000, 'v'));
+    std::vector<std::pair<media::PlayState, media::PlayState>> changes;
+    FrontEnd& frontEnd = start();
+    runSteps({
+        waitStep(100),
+        [&] {
+            mpIntro.onPlayStateChange = [&, handler = mpIntro.onPlayStateChange](
+                                            media::PlayState oldState, media::PlayState newState) {
+                changes.emplace_back(oldState, newState);
+                handler(oldState, newState);
+            };
+            desktop.keyDown(40, 0);
+        },
+        waitStep(1990),
+        [&] {
+            EXPECT_TRUE(frontEnd.blanker.timexit().enabled());
+            EXPECT_TRUE(frontEnd.main.shown());
+        },
+        waitStep(20),
+        [&] {
+            EXPECT_FALSE(frontEnd.blanker.timexit().enabled());
+            EXPECT_FALSE(frontEnd.blanker.shown());
+            EXPECT_TRUE(frontEnd.main.active());
+        },
+    });
+    const std::vector<std::pair<media::PlayState, media::PlayState>> expected = {
+        {media::PlayState::Playing, media::PlayState::Stopped}};
+    EXPECT_EQ(changes, expected);
 }
 
 TEST_F(FrontEndTest, ExitKeySavesRestoresTheDisplayAndEnds) {
