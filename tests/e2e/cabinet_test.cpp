@@ -96,8 +96,9 @@ TEST_F(CabinetDemoTest, TheDemoGameTurnsInItsCabinetAndStopsWhenTheHighlightMove
     if (!displayAvailable()) {
         GTEST_SKIP() << "needs an X display";
     }
+    // The demo's intro plays for two seconds before the browser takes the screen.
     const std::string script =
-        "wait 1300\nshot " + path("a.png") + "\ndump " + path("a.json") + "\nwait 500\nshot " +
+        "wait 3000\nwait 1300\nshot " + path("a.png") + "\ndump " + path("a.json") + "\nwait 500\nshot " +
         path("b.png") + "\nkey down 40\nwait 100\nkey up 40\ndump " + path("moved.json") + "\n";
     const ProgramResult result = runProgram(path("Arvello"), script, Backend::Sdl);
     ASSERT_EQ(result.exitStatus, 0) << result.output;
@@ -135,7 +136,7 @@ TEST_F(CabinetDemoTest, TheDemoGameTurnsInItsCabinetAndStopsWhenTheHighlightMove
     EXPECT_NE(moved["state"]["currentRow"].number(), shown["state"]["currentRow"].number());
 
     // A second run shows the very same cabinet at the same moment.
-    const std::string again = "wait 1300\nshot " + path("again.png") + "\n";
+    const std::string again = "wait 3000\nwait 1300\nshot " + path("again.png") + "\n";
     ASSERT_EQ(runProgram(path("Arvello"), again, Backend::Sdl).exitStatus, 0);
     EXPECT_TRUE(sameInside(path("a.png"), path("again.png"), box));
 }
