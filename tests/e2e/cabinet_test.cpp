@@ -97,9 +97,10 @@ TEST_F(CabinetDemoTest, TheDemoGameTurnsInItsCabinetAndStopsWhenTheHighlightMove
         GTEST_SKIP() << "needs an X display";
     }
     // The demo's intro plays for two seconds before the browser takes the screen.
-    const std::string script =
-        "wait 3000\nwait 1300\nshot " + path("a.png") + "\ndump " + path("a.json") + "\nwait 500\nshot " +
-        path("b.png") + "\nkey down 40\nwait 100\nkey up 40\ndump " + path("moved.json") + "\n";
+    const std::string script = "wait 3000\nwait 1300\nshot " + path("a.png") + "\ndump " +
+                               path("a.json") + "\nwait 500\nshot " + path("b.png") +
+                               "\nkey down 40\nwait 100\nkey up 40\ndump " + path("moved.json") +
+                               "\n";
     const ProgramResult result = runProgram(path("Arvello"), script, Backend::Sdl);
     ASSERT_EQ(result.exitStatus, 0) << result.output;
 
