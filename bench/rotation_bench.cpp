@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/gradient_picture.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
@@ -18,21 +19,6 @@
 namespace {
 
 using arv::ui::kTwipsPerPixel;
-
-// A picture with a gradient, so scaling it costs what a real picture costs.
-std::shared_ptr<const arv::ui::Picture> gradient(int width, int height) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < width; ++x) {
-            row[x] = 0xFF000000u | static_cast<Uint32>((x * 255 / width) << 16) |
-                     static_cast<Uint32>((y * 255 / height) << 8) | 0x40u;
-        }
-    }
-    return std::make_shared<arv::sdl::SdlPicture>(surface);
-}
 
 // The browser's parts that cost a frame: a background over the whole screen, a screenshot
 // and a marquee scaled into their boxes, a page of titles and the highlight frame.
@@ -54,12 +40,15 @@ struct Screen {
         form = std::make_unique<arv::ui::Form>(desktop, "Main");
         form->coverScreen();
         // A skin made for the screen brings a background of the screen's own shape.
-        form->setPicture(gradient(desktop.screenWidthPixels(), desktop.screenHeightPixels()),
-                         "background.jpg");
+        form->setPicture(
+            arv::bench::gradientPicture(desktop.screenWidthPixels(), desktop.screenHeightPixels()),
+            "background.jpg");
         const double w = form->width();
         const double h = form->height();
-        addPicture("screen", gradient(480, 360), {0.05 * w, 0.2 * h, 0.45 * w, 0.45 * h});
-        addPicture("marquee", gradient(640, 160), {0.05 * w, 0.02 * h, 0.45 * w, 0.12 * h});
+        addPicture("screen", arv::bench::gradientPicture(480, 360),
+                   {0.05 * w, 0.2 * h, 0.45 * w, 0.45 * h});
+        addPicture("marquee", arv::bench::gradientPicture(640, 160),
+                   {0.05 * w, 0.02 * h, 0.45 * w, 0.12 * h});
         for (int slot = 0; slot < 12; ++slot) {
             arv::ui::Control& label = form->addControl("ll", arv::ui::ControlKind::Label, slot);
             label.move(0.55 * w, (0.2 + 0.05 * slot) * h, 0.4 * w, 0.05 * h);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/gradient_picture.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
@@ -26,21 +27,6 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr int kTitles = 15;
 constexpr int kSnowCount = 100;
-
-// A backdrop with a gradient, so the screen under the snow is not one colour.
-std::shared_ptr<const arv::ui::Picture> backdrop() {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < kHeight; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                     y * surface->pitch);
-        for (int x = 0; x < kWidth; ++x) {
-            row[x] = 0xFF000000U | static_cast<std::uint32_t>((x / 4) << 16) |
-                     static_cast<std::uint32_t>(y / 3);
-        }
-    }
-    return std::make_shared<arv::sdl::SdlPicture>(surface);
-}
 
 struct Screen {
     arv::sdl::SdlTextMeasurer measurer;
@@ -60,7 +46,7 @@ struct Screen {
         }
         form = std::make_unique<arv::ui::Form>(desktop, "Main");
         form->move(0, 0, kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
-        form->setPicture(backdrop(), "");
+        form->setPicture(arv::bench::gradientPicture(kWidth, kHeight), "");
         for (int title = 0; title < kTitles; ++title) {
             arv::ui::Control& label = form->addControl("ll", arv::ui::ControlKind::Label, title);
             label.move(600 * kTwipsPerPixel, (100 + 30 * title) * kTwipsPerPixel,

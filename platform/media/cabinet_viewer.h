@@ -3,8 +3,10 @@
 // use, named after their numbers where they have no other name.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/control_component.h"
 
@@ -38,6 +40,14 @@ public:
     // shown). Raised from the event loop on the user-interface thread, never from inside an
     // operation.
     std::function<void(const std::string& text)> onText;
+
+    // How many of the latest commands the scene dump shows.
+    static constexpr std::size_t kDumpedCommands = 20;
+
+protected:
+    // "movie", "switch", "running" and "commands" (the last kDumpedCommands of `commands`),
+    // the same for every backend so that dumps compare across them.
+    void writeCabinetFields(ui::JsonWriter& writer, const std::vector<std::string>& commands) const;
 };
 
 } // namespace arv::media

@@ -87,15 +87,7 @@ void ClockCabinetViewer::cancelAnswers() {
 }
 
 void ClockCabinetViewer::writeDumpFields(ui::JsonWriter& writer) const {
-    writer.key("movie").string(m_movie);
-    writer.key("switch").string(m_switch);
-    writer.key("running").boolean(m_running);
-    writer.key("commands").beginArray();
-    const std::size_t first = m_commands.size() - std::min(m_commands.size(), kDumpedCommands);
-    for (std::size_t index = first; index < m_commands.size(); ++index) {
-        writer.string(m_commands[index]);
-    }
-    writer.endArray();
+    writeCabinetFields(writer, m_commands);
 }
 
 } // namespace arv::media

@@ -22,9 +22,6 @@ struct CabinetAnswerDelays {
 
 class ClockCabinetViewer final : public CabinetViewer {
 public:
-    // How many of the last commands the scene dump lists.
-    static constexpr std::size_t kDumpedCommands = 20;
-
     ClockCabinetViewer(ui::Control& control, ui::EventLoop& loop, CabinetAnswerDelays delays = {});
     ~ClockCabinetViewer() override;
 
@@ -47,7 +44,6 @@ public:
     // "stop", "30", "command TEXT".
     const std::vector<std::string>& calls() const { return m_calls; }
 
-    // "movie", "switch", "running" and "commands" (the last kDumpedCommands).
     void writeDumpFields(ui::JsonWriter& writer) const override;
 
 private:

@@ -18,7 +18,6 @@ namespace {
 
 // How often a load is looked at on the real clock.
 constexpr ui::Milliseconds kLoadPoll = 10;
-constexpr std::size_t kDumpedCommands = 20;
 
 std::optional<int> numberAfter(const std::string& command, std::string_view prefix) {
     if (!command.starts_with(prefix)) {
@@ -238,15 +237,7 @@ SurfaceHandle SdlCabinetViewer::duePicture(ui::Milliseconds now) {
 }
 
 void SdlCabinetViewer::writeDumpFields(ui::JsonWriter& writer) const {
-    writer.key("movie").string(m_movie);
-    writer.key("switch").string(m_switch);
-    writer.key("running").boolean(m_running);
-    writer.key("commands").beginArray();
-    const std::size_t first = m_commands.size() - std::min(m_commands.size(), kDumpedCommands);
-    for (std::size_t index = first; index < m_commands.size(); ++index) {
-        writer.string(m_commands[index]);
-    }
-    writer.endArray();
+    writeCabinetFields(writer, m_commands);
 }
 
 } // namespace arv::sdl

@@ -133,19 +133,24 @@ protected:
     ui::ScriptCalendar calendar{systemCalendar, clock};
     FakePower power;
     RecordingKeyChords keyChords;
-    frontend::FrontEndServices services{.fs = fs,
-                                        .processRunner = processRunner,
-                                        .desktop = desktop,
-                                        .loop = loop,
-                                        .display = screen,
-                                        .joystick = joystick,
-                                        .mpBg = mpBg,
-                                        .mpFX = mpFX,
-                                        .mpIntro = mpIntro,
-                                        .power = power,
-                                        .keyChords = keyChords,
-                                        .viewers = viewers,
-                                        .calendar = calendar};
+    // The fixture's services with another process runner, for tests that record or time
+    // launches.
+    frontend::FrontEndServices servicesWith(ProcessRunner& runner) {
+        return {.fs = fs,
+                .processRunner = runner,
+                .desktop = desktop,
+                .loop = loop,
+                .display = screen,
+                .joystick = joystick,
+                .mpBg = mpBg,
+                .mpFX = mpFX,
+                .mpIntro = mpIntro,
+                .power = power,
+                .keyChords = keyChords,
+                .viewers = viewers,
+                .calendar = calendar};
+    }
+    frontend::FrontEndServices services = servicesWith(processRunner);
 
 private:
     std::unique_ptr<frontend::FrontEnd> m_frontEnd;

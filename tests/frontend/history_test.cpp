@@ -102,19 +102,7 @@ protected:
 
     TimedLauncher m_launcher;
     ProcessRunner m_runner{fs, m_launcher, ""};
-    frontend::FrontEndServices m_services{.fs = fs,
-                                          .processRunner = m_runner,
-                                          .desktop = desktop,
-                                          .loop = loop,
-                                          .display = screen,
-                                          .joystick = joystick,
-                                          .mpBg = mpBg,
-                                          .mpFX = mpFX,
-                                          .mpIntro = mpIntro,
-                                          .power = power,
-                                          .keyChords = keyChords,
-                                          .viewers = viewers,
-                                          .calendar = calendar};
+    frontend::FrontEndServices m_services = servicesWith(m_runner);
     std::unique_ptr<frontend::FrontEnd> m_frontEnd;
 };
 

@@ -143,9 +143,7 @@ TEST_F(RunEmuTest, RelativeFoldersAreTakenFromTheAppDirWhateverTheCurrentFolder)
         writeFile("cfgs/Emu.cfg", c.config);
         RecordingLauncher recorder;
         ProcessRunner runner(fs, recorder, path("bin"));
-        const frontend::FrontEndServices recorded{fs,        runner,  desktop, loop,    screen,
-                                                  joystick,  mpBg,    mpFX,    mpIntro, power,
-                                                  keyChords, viewers, calendar};
+        const frontend::FrontEndServices recorded = servicesWith(runner);
         frontend::FrontEnd frontEnd(recorded, root());
         frontEnd.settings.ThemesDir = root() + "themes";
         frontEnd.bookKeeping.soundMuted = true;
@@ -269,9 +267,7 @@ TEST_F(RunEmuTest, LaunchStyleGivesTheChildWindowStyle) {
         SCOPED_TRACE(c.launchStyle);
         RecordingLauncher recorder;
         ProcessRunner runner(fs, recorder, "");
-        const frontend::FrontEndServices recorded{fs,        runner,  desktop, loop,    screen,
-                                                  joystick,  mpBg,    mpFX,    mpIntro, power,
-                                                  keyChords, viewers, calendar};
+        const frontend::FrontEndServices recorded = servicesWith(runner);
         frontend::FrontEnd frontEnd(recorded, root());
         frontEnd.settings.ThemesDir = root() + "themes";
         frontEnd.settings.launchStyle = c.launchStyle;
