@@ -6,6 +6,7 @@
 
 #include "platform/sdl/cabinet_model_loader.h"
 #include "platform/sdl/cabinet_texture.h"
+#include "platform/sdl/sdl_thread.h"
 
 namespace arv::sdl {
 
@@ -50,7 +51,7 @@ struct CabinetWorker::Prepared {
     int maxSide = 0;
 };
 
-CabinetWorker::CabinetWorker() : m_thread([this] { run(); }) {}
+CabinetWorker::CabinetWorker() : m_thread(startSdlThread([this] { run(); })) {}
 
 CabinetWorker::~CabinetWorker() {
     {

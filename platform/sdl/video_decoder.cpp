@@ -16,6 +16,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/sdl/sdl_thread.h"
+
 namespace arv::sdl {
 
 namespace {
@@ -281,7 +283,7 @@ ui::Milliseconds VideoDecoder::Worker::positionOf(const AVFrame& frame) {
 
 VideoDecoder::VideoDecoder(std::string hostPath, Options options)
     : m_queueLength(std::max<std::size_t>(options.queueLength, 1)) {
-    m_thread = std::thread([this, path = std::move(hostPath), options] {
+    m_thread = startSdlThread([this, path = std::move(hostPath), options] {
         Worker(*this, path, options).run();
         m_workerDone = true;
     });
