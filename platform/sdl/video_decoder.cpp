@@ -285,6 +285,7 @@ VideoDecoder::VideoDecoder(std::string hostPath, Options options)
     : m_queueLength(std::max<std::size_t>(options.queueLength, 1)) {
     m_thread = startSdlThread([this, path = std::move(hostPath), options] {
         Worker(*this, path, options).run();
+        dropFramesIfStopped();
         m_workerDone = true;
     });
 }
@@ -379,6 +380,18 @@ void VideoDecoder::attachSound(std::unique_ptr<SdlVideoSound> sound, SoundStart 
     if (start == SoundStart::AtOnce && !m_paused && !m_stopping) {
         m_soundStarted = true;
         m_sound->setPaused(false);
+    }
+}
+
+// Pictures that will never be shown are freed here, not by the user-interface thread that
+// destroys the decoder: at 300 KB each they would cost its step a few munmap calls.
+void VideoDecoder::dropFramesIfStopped() {
+    std::deque<VideoFrame> unshown;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_stopping) {
+            unshown.swap(m_frames);
+        }
     }
 }
 

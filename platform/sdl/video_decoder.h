@@ -79,6 +79,7 @@ private:
     enum class SoundStart { AtOnce, WithFirstPicture };
     void attachSound(std::unique_ptr<SdlVideoSound> sound, SoundStart start);
     void end(std::string error);
+    void dropFramesIfStopped();
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
