@@ -59,8 +59,11 @@ void MenuFamily::styleMenuForm(ui::Form& form) {
     frame.setBorderColour(scheme.highlightColour);
 }
 
+// The size follows the menu's height; on a turned screen the menu is narrow for it, so a text
+// that would be cut shrinks until it fits.
 void MenuFamily::styleMenuText(const ui::Form& form, ui::Control& label) {
     const SkinScheme& scheme = m_skinScheme;
+    label.setFontFit(ui::FontFit::ShrinkToFit);
     label.setFont({scheme.listFont, kMenuFontPerUnit * menuUnit(form), false});
     label.setForeColour(scheme.textColour);
 }

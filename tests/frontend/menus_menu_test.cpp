@@ -75,6 +75,25 @@ TEST_F(MenuTest, ConfigKeyOpensTheSevenItemsLaidOutFromTheBrowsersSize) {
     EXPECT_EQ(moveSounds, 1) << "the menu's first refresh plays the move sound";
 }
 
+// On a turned screen the menu is narrow for the size its height gives: each text shrinks to
+// fit its row instead of being cut.
+TEST_F(MenuTest, OnATurnedScreenEveryItemFitsItsRow) {
+    measurer.scaleWithFontSize();
+    FrontEnd& frontEnd = startMenus("[Arvello]\r\nxres=1024\r\nyres=768\r\nRotate=90\r\n");
+    tap(kTab);
+    const MenuForm& menu = frontEnd.menus.menu;
+    ASSERT_TRUE(menu.active());
+    ASSERT_LT(menu.width(), menu.height());
+    for (const char* name : kLabels) {
+        SCOPED_TRACE(name);
+        const ui::Control& label = menu.control(name);
+        EXPECT_LE(measurer.measureText(label.font(), label.text()).width, label.width());
+        EXPECT_LE(label.font().size, 0.06 * menu.height() / 16);
+    }
+    EXPECT_LT(menu.control("lblGL").font().size, 0.06 * menu.height() / 16)
+        << "the longest item shrinks";
+}
+
 TEST_F(MenuTest, UpAndDownWrapBetweenFontSizeAndExit) {
     FrontEnd& frontEnd = startMenus();
     tap(kTab);
