@@ -218,13 +218,20 @@ std::optional<CabinetModel> loadCabinetModel(const std::string& hostPath, std::s
     if (!bytes) {
         return std::nullopt;
     }
+    return readCabinetModel(std::string_view(bytes->data(), bytes->size()), hostPath, error);
+}
+
+std::optional<CabinetModel> readCabinetModel(std::string_view bytes, const std::string& hostPath,
+                                             std::string* error) {
+    std::string ignored;
+    error = error ? error : &ignored;
     // Read from memory, Assimp knows binary glTF only by the hint; other formats by content.
-    const bool binaryGltf = bytes->size() >= 4 && std::memcmp(bytes->data(), "glTF", 4) == 0;
+    const bool binaryGltf = bytes.starts_with("glTF");
     Assimp::Importer importer;
     importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE,
                                 aiPrimitiveType_POINT | aiPrimitiveType_LINE);
     const aiScene* scene =
-        importer.ReadFileFromMemory(bytes->data(), bytes->size(), 0, binaryGltf ? "glb" : "");
+        importer.ReadFileFromMemory(bytes.data(), bytes.size(), 0, binaryGltf ? "glb" : "");
     if (!scene || !scene->mRootNode) {
         *error = hostPath + ": " + importer.GetErrorString();
         return std::nullopt;
