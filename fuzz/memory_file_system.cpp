@@ -2,6 +2,8 @@
 #include "fuzz/memory_file_system.h"
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 
 #include "common/wildcard.h"
 
@@ -24,7 +26,10 @@ private:
 
 } // namespace
 
-std::string MemoryFileSystem::key(std::string_view path) {
+std::string MemoryFileSystem::key(std::string_view path) const {
+    if (!m_hostFolder.empty() && path.starts_with(m_hostFolder)) {
+        path.remove_prefix(m_hostFolder.size());
+    }
     std::string folded;
     for (const char c : path) {
         const char mapped =
@@ -38,10 +43,15 @@ std::string MemoryFileSystem::key(std::string_view path) {
 
 void MemoryFileSystem::put(std::string_view path, std::string_view contents) {
     m_files[key(path)] = std::string(contents);
+    if (!m_hostFolder.empty()) {
+        const std::filesystem::path hostPath = resolve(path);
+        std::filesystem::create_directories(hostPath.parent_path());
+        std::ofstream(hostPath, std::ios::binary | std::ios::trunc) << contents;
+    }
 }
 
 std::string MemoryFileSystem::resolve(std::string_view path) {
-    return key(path);
+    return m_hostFolder + key(path);
 }
 
 bool MemoryFileSystem::fileExists(std::string_view path) {

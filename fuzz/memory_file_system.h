@@ -16,6 +16,11 @@ namespace arv::fuzz {
 // Paths match without regard to case or separator style, as the seam promises.
 class MemoryFileSystem final : public FileSystem {
 public:
+    MemoryFileSystem() = default;
+    // Every file is also written below `hostFolder`, unsynced, for parsers that open the
+    // host path resolve() gives.
+    explicit MemoryFileSystem(std::string hostFolder) : m_hostFolder(std::move(hostFolder)) {}
+
     void put(std::string_view path, std::string_view contents);
 
     std::string resolve(std::string_view path) override;
@@ -39,8 +44,10 @@ public:
     void invalidateCache() override {}
 
 private:
-    static std::string key(std::string_view path);
+    // The path as the map knows it: below the host folder, folded.
+    std::string key(std::string_view path) const;
 
+    std::string m_hostFolder;
     std::map<std::string, std::string> m_files; // by key
 };
 
