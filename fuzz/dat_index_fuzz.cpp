@@ -7,16 +7,31 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "common/ignore_failure.h"
 #include "frontend/info/dat_index.h"
 #include "fuzz/memory_file_system.h"
 
 using namespace arv;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The reader seeks in the host file, so the files are kept on disk too.
-    static const std::string hostFolder =
+namespace {
+
+// The reader seeks in the host file, so the files are kept on disk too, in a folder of the run's
+// own that goes when the run ends.
+struct HostFolder {
+    std::string path =
         (std::filesystem::temp_directory_path() / ("arv-fuzz-dat-" + std::to_string(getpid())))
             .string();
+    ~HostFolder() {
+        std::error_code failure;
+        ignoreFailure([&] { return std::filesystem::remove_all(path, failure); });
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const HostFolder host;
+    const std::string& hostFolder = host.path;
     FuzzedDataProvider input(data, size);
     const std::string setName = input.ConsumeRandomLengthString(64);
     const std::string dat = input.ConsumeRandomLengthString();
