@@ -10,3 +10,11 @@ if(ARV_SANITIZE)
                                                 -fno-omit-frame-pointer)
   target_link_options(arv_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+if(ARV_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz targets alone link its main.
+  # float-cast-overflow is named although clang's "undefined" holds it, to keep it on purpose.
+  set(arv_fuzz_sanitizers address,undefined,float-cast-overflow)
+  target_compile_options(arv_warnings INTERFACE -fsanitize=fuzzer-no-link,${arv_fuzz_sanitizers}
+                                                -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(arv_warnings INTERFACE -fsanitize=${arv_fuzz_sanitizers})
+endif()

@@ -137,8 +137,9 @@ void SaveCfg(FileSystem& fs, const std::string& appDir, BookKeeping& bookKeeping
         {"tempdr", std::to_string(bookKeeping.savedDirectory)},
         {"tempfs", std::to_string(bookKeeping.savedListFontSize)},
     };
-    for (const auto& [key, value] : keys) {
-        ignoreFailure([&] { return writeProfileString(fs, path, "BookKeeping", key, value); });
+    for (const auto& key : keys) {
+        ignoreFailure(
+            [&] { return writeProfileString(fs, path, "BookKeeping", key.first, key.second); });
     }
 }
 

@@ -10,11 +10,14 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <assimp/BaseImporter.h>
 #include <assimp/Importer.hpp>
+#include <assimp/importerdesc.h>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
@@ -184,6 +187,23 @@ std::optional<std::vector<char>> readBytes(const std::string& hostPath, std::str
     return bytes;
 }
 
+// Assimp's rarely used importers have faults a crafted file reaches (the OpenGEX one reads past
+// its buffer), so a cabinet is read only by the importers of the formats cabinets come in.
+bool isCabinetImporter(std::string_view name) {
+    return name == "glTF2 Importer" || name == "glTF Importer" ||
+           name == "Wavefront Object Importer";
+}
+
+void keepCabinetImporters(Assimp::Importer& importer) {
+    for (std::size_t index = importer.GetImporterCount(); index-- > 0;) {
+        if (!isCabinetImporter(importer.GetImporterInfo(index)->mName)) {
+            // Unregistering hands the importer back to us.
+            std::unique_ptr<Assimp::BaseImporter> unused(importer.GetImporter(index));
+            importer.UnregisterLoader(unused.get());
+        }
+    }
+}
+
 std::size_t faceCount(const aiScene& scene) {
     std::size_t count = 0;
     for (unsigned index = 0; index < scene.mNumMeshes; ++index) {
@@ -218,13 +238,21 @@ std::optional<CabinetModel> loadCabinetModel(const std::string& hostPath, std::s
     if (!bytes) {
         return std::nullopt;
     }
+    return readCabinetModel(std::string_view(bytes->data(), bytes->size()), hostPath, error);
+}
+
+std::optional<CabinetModel> readCabinetModel(std::string_view bytes, const std::string& hostPath,
+                                             std::string* error) {
+    std::string ignored;
+    error = error ? error : &ignored;
     // Read from memory, Assimp knows binary glTF only by the hint; other formats by content.
-    const bool binaryGltf = bytes->size() >= 4 && std::memcmp(bytes->data(), "glTF", 4) == 0;
+    const bool binaryGltf = bytes.starts_with("glTF");
     Assimp::Importer importer;
+    keepCabinetImporters(importer);
     importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE,
                                 aiPrimitiveType_POINT | aiPrimitiveType_LINE);
     const aiScene* scene =
-        importer.ReadFileFromMemory(bytes->data(), bytes->size(), 0, binaryGltf ? "glb" : "");
+        importer.ReadFileFromMemory(bytes.data(), bytes.size(), 0, binaryGltf ? "glb" : "");
     if (!scene || !scene->mRootNode) {
         *error = hostPath + ": " + importer.GetErrorString();
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl/cabinet_model.h"
 
@@ -23,5 +24,10 @@ CabinetSurface surfaceNamed(const std::string& name);
 // Node transforms are applied; textures embedded in the file or beside it are decoded.
 // nullopt and `error` when the file cannot be read, holds no triangles or too many.
 std::optional<CabinetModel> loadCabinetModel(const std::string& hostPath, std::string* error);
+
+// The model whose file holds `bytes`; `hostPath` names it in messages and its folder is where
+// textures beside it are found.
+std::optional<CabinetModel> readCabinetModel(std::string_view bytes, const std::string& hostPath,
+                                             std::string* error);
 
 } // namespace arv::sdl

@@ -80,6 +80,8 @@ namespace {
 using namespace script;
 
 template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+// Spelled out for compilers without aggregate deduction (clang 14).
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';

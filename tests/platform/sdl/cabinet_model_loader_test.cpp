@@ -61,12 +61,13 @@ TEST_F(CabinetModelLoaderTest, ObjModelIsReadByContent) {
     EXPECT_TRUE(hasSurface(*model, CabinetSurface::Marquee));
 }
 
+struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+};
+
 TEST_F(CabinetModelLoaderTest, ModelsThatCannotBeDrawnAreRefusedWithAReason) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        const char* reason;
-    };
     const std::string demo = demo::glbBytes(demo::uprightCabinet());
     const Case cases[] = {
         {"empty.w3d", "", "empty"},
@@ -85,6 +86,28 @@ TEST_F(CabinetModelLoaderTest, ModelsThatCannotBeDrawnAreRefusedWithAReason) {
     std::string error;
     EXPECT_FALSE(loadCabinetModel(path("missing.w3d"), &error));
     EXPECT_FALSE(error.empty());
+}
+
+// Only the glTF and OBJ importers read a cabinet: Assimp's others have faults a crafted file
+// reaches, such as the OpenGEX importer reading past its buffer on this 19-byte file.
+TEST_F(CabinetModelLoaderTest, FormatsOutsideGltfAndObjAreRefused) {
+    const Case cases[] = {
+        {"triangle.w3d",
+         "Metric (key = \"distance\") {float {1.0}}\n"
+         "GeometryNode $node1 { ObjectRef {ref {$geometry1}} }\n"
+         "GeometryObject $geometry1 { Mesh (primitive = \"triangles\") {\n"
+         "VertexArray (attrib = \"position\") { float[3] { {0, 0, 0}, {1, 0, 0}, {0, 1, 0} } }\n"
+         "IndexArray { unsigned_int32[3] { {0, 1, 2} } } } }\n",
+         ""},
+        {"overrun.w3d", "fbxLL#$~metriclf\xa8\x87 ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.name, c.bytes);
+        std::string error;
+        EXPECT_FALSE(loadCabinetModel(path(c.name), &error));
+        EXPECT_FALSE(error.empty());
+    }
 }
 
 TEST(CabinetSurfaceNames, NamesTellWhichPartOfTheCabinetAMeshIs) {

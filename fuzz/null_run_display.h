@@ -1,0 +1,17 @@
+// A generate run's display that shows nothing, for the listing parsers' fuzz targets.
+#pragma once
+
+#include "generator/run_display.h"
+
+namespace arv::fuzz {
+
+class NullRunDisplay final : public generator::RunDisplay {
+public:
+    void setCaption(std::string_view) override {}
+    void setStatus(std::string_view) override {}
+    void showGame(const GameRecord&, double) override {}
+    void hideFileList() override {}
+    void refreshFileList() override {}
+};
+
+} // namespace arv::fuzz
