@@ -464,12 +464,13 @@ public:
 
     bool add(std::string_view path, std::string_view contents, std::string* error) override {
         std::string target = m_fs.resolve(path);
+        // A rescan that finds its lists unchanged still counts as writing into their folder.
+        m_fs.removeStaleTemps(target);
         // A rescan mostly rebuilds the lists it already has; reading one back costs far less
         // than writing and syncing it again.
         if (holdsExactly(target, contents)) {
             return true;
         }
-        m_fs.removeStaleTemps(target);
         auto temp = writeUnsyncedTemp(target, contents, error);
         if (!temp) {
             return false;

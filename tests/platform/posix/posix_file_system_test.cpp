@@ -207,12 +207,18 @@ TEST_F(PosixFileSystemTest, WriteRemovesTemporaryFilesThatEndedWritersLeft) {
              const auto batch = m_files.beginBatch();
              return batch->add(root() + "AppDir/lists/ 1.lst", "new") && batch->commit();
          }},
+        {"batch of a file that already holds its contents",
+         [&] {
+             const auto batch = m_files.beginBatch();
+             return batch->add(root() + "AppDir/lists/ 2.lst", "same") && batch->commit();
+         }},
         {"copy",
          [&] {
              return m_files.copyFile(root() + "AppDir/themes/Arvello/skin.ini",
                                      root() + "AppDir/lists/skin.ini");
          }},
     };
+    writeFile("AppDir/lists/ 2.lst", "same");
     for (const Write& write : writes) {
         SCOPED_TRACE(write.name);
         writeFile("AppDir/lists/" + stale, "half");
