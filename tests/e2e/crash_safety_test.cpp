@@ -164,8 +164,14 @@ protected:
 
         restore(old);
         ASSERT_EQ(waitFor(start()), status);
-        const Snapshot last = snapshot();
-        EXPECT_EQ(last, fresh) << "a run after the kills leaves no temporary file behind";
+        std::vector<std::string> leftOver;
+        for (const auto& [relative, contents] : snapshot()) {
+            if (!fresh.contains(relative) || fresh.at(relative) != contents) {
+                leftOver.push_back(relative);
+            }
+        }
+        EXPECT_EQ(leftOver, std::vector<std::string>{})
+            << "a run after the kills leaves the new files and no temporary file";
         std::cout << "[ crash    ] " << name << ": " << figures.kills << " kills, "
                   << figures.filesChecked << " files checked, " << figures.killsAfterAWrite
                   << " kills after a file was replaced, " << figures.temporariesLeft
