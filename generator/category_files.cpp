@@ -24,26 +24,27 @@ CategoryFiles::CategoryFiles(FileSystem& fs, std::string catversFolder)
 CategoryFile CategoryFiles::open(std::string_view emulator) {
     const std::string path = joinPath(m_folder, categoryFileName(emulator));
     const std::string key = toLowerAscii(m_fs.resolve(path));
-    CategoryFile file;
-    file.existed = m_fs.fileExists(path);
-    if (!file.existed) {
-        ignoreFailure([&] { return m_fs.createDirectory(m_folder); });
-        ignoreFailure([&] { return m_fs.writeFileAtomic(path, ""); });
+    if (const auto found = m_files.find(key); found != m_files.end()) {
+        return CategoryFile{&found->second.profile, true};
     }
-    auto found = m_files.find(key);
-    if (found == m_files.end()) {
-        found = m_files.emplace(key, Entry{path, ProfileFile::load(m_fs, path)}).first;
-    }
-    file.profile = &found->second.profile;
-    return file;
+    const bool existed = m_fs.fileExists(path);
+    Entry entry{path, existed ? ProfileFile::load(m_fs, path) : ProfileFile(), !existed};
+    return CategoryFile{&m_files.emplace(key, std::move(entry)).first->second.profile, existed};
 }
 
 bool CategoryFiles::saveAll(std::string* error) {
     bool saved = true;
     for (auto& [key, entry] : m_files) {
-        if (entry.profile.modified() &&
-            !entry.profile.save(m_fs, entry.path, saved ? error : nullptr)) {
+        if (!entry.created && !entry.profile.modified()) {
+            continue;
+        }
+        if (entry.created) {
+            ignoreFailure([&] { return m_fs.createDirectory(m_folder); });
+        }
+        if (!entry.profile.save(m_fs, entry.path, saved ? error : nullptr)) {
             saved = false;
+        } else {
+            entry.created = false;
         }
     }
     return saved;

@@ -22,17 +22,19 @@ class CategoryFiles final {
 public:
     CategoryFiles(FileSystem& fs, std::string catversFolder);
 
-    // The category file for `emulator`; a missing file is created empty on disk at once, so a
-    // later listing of the same emulator in this run finds it and reads the placeholders.
+    // The category file for `emulator`. A missing one counts as existing for any later
+    // listing of the same emulator in this run, which then reads the placeholders.
     CategoryFile open(std::string_view emulator);
-    // Saves every file that took placeholder entries; false with `error` for the first that
-    // could not be written.
+    // Saves every file that took placeholder entries and creates every missing one, each with
+    // its whole contents at once, so that a run cut short leaves no empty file to be taken
+    // for a complete one; false with `error` for the first that could not be written.
     bool saveAll(std::string* error = nullptr);
 
 private:
     struct Entry {
         std::string path;
         ProfileFile profile;
+        bool created = false;
     };
 
     FileSystem& m_fs;

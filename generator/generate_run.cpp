@@ -29,6 +29,14 @@ void setError(std::string* error, std::string text) {
     }
 }
 
+// The status text at the end of a run, followed by what the run left out.
+std::string finalStatus(std::string status, const std::vector<std::string>& notes) {
+    for (const std::string& note : notes) {
+        status += "; " + note;
+    }
+    return status;
+}
+
 bool parseClrMameProListing(const GeneratorServices& services, RunContext& run,
                             std::string* error) {
     const std::string listInfo = joinPath(services.generatorFolder, kListInfoFile);
@@ -92,19 +100,26 @@ MameOutcome GetMameData(const GeneratorServices& services, RunContext& run, std:
 }
 
 RunOutcome generateList(const GeneratorServices& services, RunDisplay& display,
-                        std::string* message) {
+                        std::string* message, std::vector<std::string>* notes) {
     RunContext run(services.fs, services.generatorFolder, display);
     display.hideFileList();
     std::string problem;
     const MameOutcome mame = GetMameData(services, run, &problem);
     if (mame == MameOutcome::Failed) {
         setError(message, problem);
+        if (notes != nullptr) {
+            *notes = run.runNotes();
+        }
         return RunOutcome::Kept;
     }
     if (mame == MameOutcome::Absent) {
         display.setStatus(std::string(kWithoutMame) + ": " + problem);
     }
     parseListFiles(services, run);
+    const std::vector<std::string> runNotes = run.runNotes();
+    if (notes != nullptr) {
+        *notes = runNotes;
+    }
     // Placeholder categories only spare the next run its defaults; the list matters more.
     ignoreFailure([&] { return run.categories.saveAll(); });
     if (!WriteMasterList(services.fs, services.generatorFolder, run.pending, message)) {
@@ -112,12 +127,13 @@ RunOutcome generateList(const GeneratorServices& services, RunDisplay& display,
     }
     if (mame == MameOutcome::Absent) {
         display.setCaption(kCompleteWithoutMame);
-        display.setStatus(std::string(kCompleteWithoutMame) + " (" + problem + ")");
+        display.setStatus(
+            finalStatus(std::string(kCompleteWithoutMame) + " (" + problem + ")", runNotes));
         setError(message, problem);
         return RunOutcome::WrittenWithoutMame;
     }
     display.setCaption(kComplete);
-    display.setStatus(kComplete);
+    display.setStatus(finalStatus(std::string(kComplete), runNotes));
     return RunOutcome::Written;
 }
 

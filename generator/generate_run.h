@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "generator/mame_listings.h"
 #include "generator/run_context.h"
@@ -33,8 +34,9 @@ MameOutcome GetMameData(const GeneratorServices& services, RunContext& run, std:
 // One whole run from an empty pending list. Without a MAME the list is made from the other
 // list files alone. When MAME is there but fails, or the list cannot be written, the old
 // masterlist.lst stays: a list without MAME's games would take them away from the front
-// end. `message` says why MAME's games are missing or why the list was kept.
+// end. `message` says why MAME's games are missing or why the list was kept; `notes` say
+// which list files and games were left out, which the final status text also tells.
 RunOutcome generateList(const GeneratorServices& services, RunDisplay& display,
-                        std::string* message);
+                        std::string* message, std::vector<std::string>* notes = nullptr);
 
 } // namespace arv::generator

@@ -2,6 +2,7 @@
 // dropped line between them, so only the first game is looked for.
 #include "generator/listinfo_parser.h"
 
+#include <optional>
 #include <string>
 
 #include "common/text_compare.h"
@@ -66,8 +67,8 @@ void readBlock(ListingReader& listing, std::string& gameBlock) {
 
 void GetListInfo(RunContext& run, ListingReader& listing, DetailListing* details) {
     const std::string emulator = readEmulator(listing);
-    const CategoryFile categories = run.beginListing(emulator);
-    if (!seekFirstGame(listing)) {
+    const std::optional<CategoryFile> categories = run.beginListing(emulator, listing.name());
+    if (!categories || !seekFirstGame(listing)) {
         return;
     }
     std::string gameBlock;
@@ -78,7 +79,7 @@ void GetListInfo(RunContext& run, ListingReader& listing, DetailListing* details
         if (details != nullptr && !hasNoDetailLine(game.romName)) {
             game.driverSource = details->nextDriverSource();
         }
-        run.addGame(std::move(game), emulator, categories, listing.progress());
+        run.addGame(std::move(game), emulator, *categories, listing.progress());
     } while (!listing.atEnd());
 }
 

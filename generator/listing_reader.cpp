@@ -3,12 +3,13 @@
 
 #include <algorithm>
 
+#include "common/paths.h"
 #include "shared/text_lines.h"
 
 namespace arv::generator {
 
 ListingReader::ListingReader(FileSystem& fs, std::string_view path)
-    : m_file(fs.resolve(path), std::ios::binary), m_in(&m_file) {
+    : m_file(fs.resolve(path), std::ios::binary), m_in(&m_file), m_name(fileNameOf(path)) {
     if (const auto stamp = fs.stamp(path)) {
         m_size = stamp->size;
     }

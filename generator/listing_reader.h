@@ -18,6 +18,8 @@ public:
     ListingReader(std::istream& in, std::uint64_t size);
 
     bool isOpen() const { return m_in->good(); }
+    // The file's name without its folder; empty for a stream.
+    const std::string& name() const { return m_name; }
     // The next line without its line end; false when the file has no lines left.
     bool next(std::string& line);
     bool atEnd();
@@ -27,6 +29,7 @@ public:
 private:
     std::ifstream m_file;
     std::istream* m_in;
+    std::string m_name;
     std::uint64_t m_size = 0;
     std::uint64_t m_consumed = 0;
 };

@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
     tabulon.start();
     const int status =
         host->run([&tabulon](ui::JsonWriter& writer) { tabulon.writeState(writer); });
+    for (const std::string& note : tabulon.notes()) {
+        std::cerr << "Tabulon: " << note << "\n";
+    }
     if (!tabulon.lastError().empty()) {
         std::cerr << "Tabulon: " << tabulon.lastError() << "; the old master list was kept\n";
     }

@@ -30,7 +30,8 @@ double shareByName(std::string_view name) {
 
 MameXmlListing::MameXmlListing(RunContext& run, const XmlParserFactory& makeParser,
                                std::optional<std::uint64_t> size)
-    : m_run(run), m_categories(run.beginListing(kEmulator)), m_size(size),
+    // A list may always name "MAME".
+    : m_run(run), m_categories(*run.beginListing(kEmulator)), m_size(size),
       m_reader([this](ListedGame game) {
           const double share = progress(game);
           m_run.addGame(std::move(game), kEmulator, m_categories, share);

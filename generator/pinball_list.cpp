@@ -61,9 +61,7 @@ void getlistinfoVP(RunContext& run, ListingReader& listing) {
         if (line.empty()) {
             continue;
         }
-        const GameRecord record = tableRecord(splitFields(line));
-        run.pending.add(record);
-        run.display.showGame(record, listing.progress());
+        run.addRecord(tableRecord(splitFields(line)), listing.progress());
     }
 }
 

@@ -58,8 +58,9 @@ void Tabulon::Command1_Click() {
     m_running = true;
     m_lastError.clear();
     m_withoutMame.clear();
+    m_notes.clear();
     std::string message;
-    m_outcome = generateList(m_services, m_listtest, &message);
+    m_outcome = generateList(m_services, m_listtest, &message, &m_notes);
     if (m_outcome == RunOutcome::Kept) {
         m_lastError = message;
         m_listtest.setStatus(m_lastError);
@@ -92,6 +93,11 @@ void Tabulon::writeState(ui::JsonWriter& writer) const {
     writer.key("caption").string(m_listtest.caption());
     writer.key("lastError").string(m_lastError);
     writer.key("withoutMame").string(m_withoutMame);
+    writer.key("notes").beginArray();
+    for (const std::string& note : m_notes) {
+        writer.string(note);
+    }
+    writer.endArray();
     ui::writeMessages(writer, m_listtest.desktop());
 }
 

@@ -28,6 +28,8 @@ public:
     const std::string& lastError() const { return m_lastError; }
     // Why the last run made the list without MAME; empty when MAME took part or it failed.
     const std::string& withoutMame() const { return m_withoutMame; }
+    // What the last run left out: list files and games it could not take.
+    const std::vector<std::string>& notes() const { return m_notes; }
     // The program's exit status for the last run's outcome.
     int exitStatus() const;
 
@@ -44,6 +46,7 @@ private:
     RunOutcome m_outcome = RunOutcome::Written;
     std::string m_lastError;
     std::string m_withoutMame;
+    std::vector<std::string> m_notes;
 };
 
 } // namespace arv::generator

@@ -211,12 +211,20 @@ std::string readProfileString(FileSystem& fs, std::string_view path, std::string
 
 bool writeProfileString(FileSystem& fs, std::string_view path, std::string_view section,
                         std::string_view key, std::string_view value) {
+    const ProfileEntry entry{key, value};
+    return writeProfileStrings(fs, path, section, std::span(&entry, 1));
+}
+
+bool writeProfileStrings(FileSystem& fs, std::string_view path, std::string_view section,
+                         std::span<const ProfileEntry> entries) {
     auto contents = fs.readFile(path);
     if (!contents && fs.fileExists(path)) {
         return false; // rewriting a file we cannot read would lose its other lines
     }
     ProfileFile profile(contents ? std::move(*contents) : std::string());
-    profile.write(section, key, value);
+    for (const ProfileEntry& entry : entries) {
+        profile.write(section, entry.key, entry.value);
+    }
     return !profile.modified() || profile.save(fs, path);
 }
 

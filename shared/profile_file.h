@@ -2,6 +2,7 @@
 // section and key names matched without regard to case.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -75,5 +76,14 @@ std::string readProfileString(FileSystem& fs, std::string_view path, std::string
 // failed or the file exists but cannot be read.
 bool writeProfileString(FileSystem& fs, std::string_view path, std::string_view section,
                         std::string_view key, std::string_view value);
+
+struct ProfileEntry {
+    std::string_view key;
+    std::string_view value;
+};
+// Several keys of one section as writeProfileString writes one, in a single rewrite: a kill
+// leaves the file with all of them or none.
+bool writeProfileStrings(FileSystem& fs, std::string_view path, std::string_view section,
+                         std::span<const ProfileEntry> entries);
 
 } // namespace arv

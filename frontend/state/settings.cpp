@@ -128,19 +128,23 @@ void SaveCfg(FileSystem& fs, const std::string& appDir, BookKeeping& bookKeeping
              const media::MediaPlayer& mpFX) {
     const std::string path = settingsFilePath(appDir);
     bookKeeping.volRate = mpFX.volume();
-    const std::pair<const char*, std::string> keys[] = {
+    const std::string idleDelay = formatNumber(bookKeeping.idleDelay);
+    const std::string volRate = formatNumber(bookKeeping.volRate);
+    const std::string muted = formatFlag(bookKeeping.soundMuted);
+    const std::string row = std::to_string(bookKeeping.savedRow);
+    const std::string directory = std::to_string(bookKeeping.savedDirectory);
+    const std::string fontSize = std::to_string(bookKeeping.savedListFontSize);
+    const ProfileEntry entries[] = {
         {"Current Skin", bookKeeping.CurrentSkin},
-        {"ScreenSaverRate", formatNumber(bookKeeping.idleDelay)},
-        {"VolRate", formatNumber(bookKeeping.volRate)},
-        {"Mute", formatFlag(bookKeeping.soundMuted)},
-        {"tempLi", std::to_string(bookKeeping.savedRow)},
-        {"tempdr", std::to_string(bookKeeping.savedDirectory)},
-        {"tempfs", std::to_string(bookKeeping.savedListFontSize)},
+        {"ScreenSaverRate", idleDelay},
+        {"VolRate", volRate},
+        {"Mute", muted},
+        {"tempLi", row},
+        {"tempdr", directory},
+        {"tempfs", fontSize},
     };
-    for (const auto& key : keys) {
-        ignoreFailure(
-            [&] { return writeProfileString(fs, path, "BookKeeping", key.first, key.second); });
-    }
+    // One rewrite for all seven, so a kill meanwhile leaves the old settings or the new.
+    ignoreFailure([&] { return writeProfileStrings(fs, path, "BookKeeping", entries); });
 }
 
 } // namespace arv::frontend

@@ -14,6 +14,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,9 @@ namespace {
 constexpr std::size_t kChunkSize = 1 << 16;
 constexpr int kTempNameAttempts = 100;
 constexpr mode_t kPermissionBits = 0777;
+constexpr std::string_view kTempSuffix = ".tmp";
+// More digits than a process id has would overflow pid_t.
+constexpr std::size_t kMaxPidDigits = 9;
 
 // Owns a file descriptor so that every early return closes it.
 class UniqueFd {
@@ -176,6 +180,37 @@ bool writeAll(int fd, std::string_view data) {
 
 // Fills an open temporary file; on failure sets the text saying why.
 using FillFunction = std::function<bool(int fd, std::string& failure)>;
+
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that made a temporary file of the name createTempBeside gives, "." + target
+// name + "." + process id + "-" + number + ".tmp"; nullopt for any other name.
+std::optional<pid_t> tempOwner(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(kTempSuffix)) {
+        return std::nullopt;
+    }
+    name.remove_suffix(kTempSuffix.size());
+    const auto dash = name.find_last_of('-');
+    if (dash == std::string_view::npos || !allDigits(name.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    const auto dot = name.find_last_of('.', dash);
+    const std::string_view pid =
+        dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1, dash - dot - 1);
+    // The target's name between the leading "." and this one is never empty.
+    if (dot < 2 || !allDigits(pid) || pid.size() > kMaxPidDigits) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+// A process of our own still writing, or one that took over the number, keeps its files.
+bool hasEnded(pid_t process) {
+    return process != getpid() && ::kill(process, 0) != 0 && errno == ESRCH;
+}
 
 UniqueFd createTempBeside(const std::string& target, std::string& tempPath) {
     static std::atomic<unsigned> tempNumber{0};
@@ -413,6 +448,7 @@ std::optional<std::string> PosixFileSystem::readFile(std::string_view path) {
 bool PosixFileSystem::writeFileAtomic(std::string_view path, std::string_view contents,
                                       std::string* error) {
     const std::string target = resolve(path);
+    removeStaleTemps(target);
     const bool written = replaceThroughTemp(target, writingContents(target, contents),
                                             permissionsToKeep(target), error);
     forgetFolderOf(target);
@@ -428,6 +464,8 @@ public:
 
     bool add(std::string_view path, std::string_view contents, std::string* error) override {
         std::string target = m_fs.resolve(path);
+        // A rescan that finds its lists unchanged still counts as writing into their folder.
+        m_fs.removeStaleTemps(target);
         // A rescan mostly rebuilds the lists it already has; reading one back costs far less
         // than writing and syncing it again.
         if (holdsExactly(target, contents)) {
@@ -504,6 +542,7 @@ bool PosixFileSystem::copyFile(std::string_view from, std::string_view to, std::
         }
         return true;
     };
+    removeStaleTemps(target);
     const bool copied = replaceThroughTemp(target, fill, info.st_mode & kPermissionBits, error);
     forgetFolderOf(target);
     return copied;
@@ -630,6 +669,24 @@ std::vector<std::string> PosixFileSystem::listEntries(std::string_view folder, E
         }
     }
     return names;
+}
+
+void PosixFileSystem::removeStaleTemps(const std::string& resolvedTarget) {
+    const std::string folder = absoluteFolderOf(parentFolderOf(resolvedTarget));
+    const FolderListing* listing = listingOf(folder);
+    if (listing == nullptr) {
+        return;
+    }
+    bool removed = false;
+    for (const auto& entry : listing->entries) {
+        const auto owner = entry.kind == EntryKind::File ? tempOwner(entry.name) : std::nullopt;
+        if (owner && hasEnded(*owner)) {
+            removed = ::unlink(joinPath(folder, entry.name).c_str()) == 0 || removed;
+        }
+    }
+    if (removed) {
+        m_listings.erase(folder);
+    }
 }
 
 void PosixFileSystem::forgetFolderOf(std::string_view resolvedPath) {

@@ -61,6 +61,9 @@ private:
     static const std::string* matchIn(const FolderListing& folder, std::string_view component);
     std::vector<std::string> listEntries(std::string_view folder, EntryKind kind,
                                          std::string_view pattern);
+    // Removes the temporary files that writes of ended processes left beside the already
+    // resolved `target`: a process killed between making one and renaming it leaves it there.
+    void removeStaleTemps(const std::string& resolvedTarget);
     // Drops the cached listing of the folder holding the already resolved `path`.
     void forgetFolderOf(std::string_view resolvedPath);
 

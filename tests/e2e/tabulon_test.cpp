@@ -153,5 +153,38 @@ TEST_F(TabulonTest, UnattendedRunWithoutAWorkingMameTellsItByItsExitStatus) {
     }
 }
 
+// List files are downloaded: one may not write outside the generator folder nor give rows
+// that the front end starts as programs or that end its scan of the list.
+TEST_F(TabulonTest, HostileListFilesAreSkippedAndSaidWhy) {
+    const std::string program = installTabulon();
+    writeFile("list generator/dats/custom.dat", "clrmamepro (\r\n\tname Custom\r\n)\r\n\r\n"
+                                                "game (\r\n\tname /bin/sh -c x\r\n)\r\n");
+    writeFile("list generator/dats/evil.dat",
+              "clrmamepro (\r\n\tname \"../../outside/TRAVERSED\"\r\n)\r\n\r\n"
+              "game (\r\n\tname evil\r\n)\r\n");
+    writeFile("list generator/dats/names.dat",
+              "clrmamepro (\r\n\tname X\r\n)\r\n\r\n"
+              "game (\r\n\tname |x\r\n\tdescription A\r\n)\r\n\r\n"
+              "game (\r\n\tname -autoboot_script\r\n\tdescription B\r\n)\r\n\r\n"
+              "game (\r\n\tname xgame\r\n\tdescription Armour|Plated\r\n)\r\n");
+    const std::string script = "wait 100\ndump " + path("end.json") + "\n";
+    const ProgramResult result = runProgram(program, script, Backend::Headless, {"-s"});
+    ASSERT_TRUE(result.started);
+    EXPECT_EQ(result.exitStatus, 3) << result.output;
+
+    const std::vector<std::string> said = {
+        "Tabulon: Skipped custom.dat: the emulator \"Custom\" is for custom.lst alone",
+        "Tabulon: Skipped evil.dat: the emulator \"../../outside/TRAVERSED\" cannot be a file "
+        "name",
+        "Tabulon: Games left out for a set name holding \"|\" or \"^\" or beginning with \"-\": "
+        "2"};
+    for (const std::string& line : said) {
+        EXPECT_NE(result.output.find(line), std::string::npos) << result.output;
+    }
+    EXPECT_EQ(readFile("masterlist.lst"), "xgame|Armour/Plated|????||xgame|X||||na|na|na||\r\n");
+    EXPECT_FALSE(exists("outside"));
+    EXPECT_FALSE(exists("list generator/catvers/Customcatver.ini"));
+}
+
 } // namespace
 } // namespace arv::test

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,14 +46,15 @@ protected:
     }
 
     // MAME is looked for along `searchPath` by the run and by the runner alike.
-    RunOutcome generate(std::string* message = nullptr, const std::string& searchPath = "") {
+    RunOutcome generate(std::string* message = nullptr, const std::string& searchPath = "",
+                        std::vector<std::string>* notes = nullptr) {
         ProcessRunner runner{fs, mame, searchPath};
         const GeneratorServices services{.fs = fs,
                                          .runner = runner,
                                          .makeXmlParser = createListingXmlParser,
                                          .generatorFolder = generatorFolder(),
                                          .searchPath = searchPath};
-        return generateList(services, display, message);
+        return generateList(services, display, message, notes);
     }
 
     std::vector<std::string> options() const {
@@ -173,6 +176,33 @@ TEST_F(GenerateRunTest, WithoutMameTheListIsMadeFromTheOtherFiles) {
         EXPECT_EQ(display.statuses.back(), "List Creation Complete Without MAME (" + message + ")");
         EXPECT_EQ(display.captions.back(), "List Creation Complete Without MAME");
     }
+}
+
+TEST_F(GenerateRunTest, ListFilesAndGamesLeftOutAreToldAtTheEnd) {
+    mame.answers["-li"] = {0, std::string(kListInfo)};
+    mame.answers["-listdetails"] = {0, ""};
+    writeInGenerator("dats/custom.dat", "clrmamepro (\r\n\tname Custom\r\n)\r\n\r\n"
+                                        "game (\r\n\tname /bin/sh -c x\r\n)\r\n");
+    writeInGenerator("dats/evil.dat", "clrmamepro (\r\n\tname \"../../outside/TRAVERSED\"\r\n)"
+                                      "\r\n\r\ngame (\r\n\tname evil\r\n)\r\n");
+    writeInGenerator("dats/names.dat", "clrmamepro (\r\n\tname X\r\n)\r\n\r\n"
+                                       "game (\r\n\tname |x\r\n)\r\n\r\n"
+                                       "game (\r\n\tname xgame\r\n\tdescription Armour\r\n)\r\n");
+
+    std::vector<std::string> notes;
+    ASSERT_EQ(generate(nullptr, "", &notes), RunOutcome::Written);
+    const std::vector<std::string> expected = {
+        "Skipped custom.dat: the emulator \"Custom\" is for custom.lst alone",
+        "Skipped evil.dat: the emulator \"../../outside/TRAVERSED\" cannot be a file name",
+        "Games left out for a set name holding \"|\" or \"^\" or beginning with \"-\": 1"};
+    EXPECT_EQ(notes, expected);
+    EXPECT_EQ(display.statuses.back(),
+              "List Creation Complete; " + expected[0] + "; " + expected[1] + "; " + expected[2]);
+    EXPECT_EQ(display.captions.back(), "List Creation Complete");
+    EXPECT_EQ(readFile("masterlist.lst"), "xgame|Armour|????||xgame|X||||na|na|na||\r\n"
+                                          "puckman|PuckMan|1980||puckman|MAME||||na|na|na||\r\n");
+    EXPECT_FALSE(exists("outside"));
+    EXPECT_FALSE(exists("list generator/catvers/Customcatver.ini"));
 }
 
 TEST_F(GenerateRunTest, WhenInstalledMameFailsTheOldMasterListStays) {

@@ -3,9 +3,12 @@
 #include "generator/listinfo_parser.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "generator/record_builder.h"
 #include "tests/generator/generator_test_support.h"
 
 namespace arv::generator::test {
@@ -98,6 +101,7 @@ TEST_F(ListInfoParserTest, WithoutHeaderTheFirstTenLinesAreSkipped) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].romName, "second");
     EXPECT_EQ(records[0].emulator, "MAME");
+    ASSERT_TRUE(run().categories.saveAll());
     EXPECT_TRUE(exists("list generator/catvers/catver.ini"));
 }
 
@@ -150,6 +154,81 @@ TEST_F(ListInfoParserTest, MissingCategoryFileGetsPlaceholdersReadBackNextTime) 
     const auto records = recordsOf(second.pending.masterListText());
     EXPECT_EQ(records[0].category, kPlaceholder);
     EXPECT_EQ(records[0].verAdded, "????");
+}
+
+TEST_F(ListInfoParserTest, MissingCategoryFileIsCreatedWholeWhenTheRunSavesIt) {
+    parse("x.dat", std::string(kHeaderX) + std::string(kPacman));
+    EXPECT_FALSE(exists("list generator/catvers/Xcatver.ini"))
+        << "a run killed here must not leave an empty file that reads as complete";
+    // A second listing of X in the same run finds the file as made by the first.
+    const auto records = parse("y.dat", std::string(kHeaderX) + "game (\r\n\tname second\r\n)\r\n");
+    EXPECT_EQ(find(records, "second")->category, kNoCategory);
+    EXPECT_EQ(find(records, "pacman")->category, "");
+    parse("z.dat", "clrmamepro (\r\n\tname Z\r\n)\r\n");
+
+    ASSERT_TRUE(run().categories.saveAll());
+    EXPECT_EQ(readInGenerator("catvers/Xcatver.ini"),
+              "[Category]\r\npacman=" + kPlaceholder + "\r\n[VerAdded]\r\npacman=????\r\n");
+    EXPECT_EQ(readInGenerator("catvers/Zcatver.ini"), "") << "a listing without games";
+}
+
+TEST_F(ListInfoParserTest, ListingNamingAnEmulatorAListMayNotNameIsSkipped) {
+    struct Case {
+        const char* emulator;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"../../outside/TRAVERSED", "cannot be a file name"},
+        {"..\\..\\outside\\TRAVERSED", "cannot be a file name"},
+        {"sub/X", "cannot be a file name"},
+        {"..", "cannot be a file name"},
+        {"X|Y", "cannot be a file name"},
+        {"Custom", "is for custom.lst alone"},
+        {"custom", "is for custom.lst alone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.emulator);
+        runContext.emplace(fs, generatorFolder(), display);
+        const auto records =
+            parse("evil.dat", "clrmamepro (\r\n\tname \"" + std::string(c.emulator) +
+                                  "\"\r\n)\r\n\r\n" + std::string(kPacman));
+        EXPECT_TRUE(records.empty());
+        ASSERT_TRUE(run().categories.saveAll());
+        const std::string note =
+            "Skipped evil.dat: the emulator \"" + std::string(c.emulator) + "\" " + c.why;
+        EXPECT_EQ(display.statuses.back(), note);
+        EXPECT_EQ(run().runNotes(), std::vector<std::string>{note});
+    }
+    EXPECT_FALSE(exists("outside"));
+    EXPECT_FALSE(exists("list generator/catvers"));
+}
+
+TEST_F(ListInfoParserTest, SetNamesThatWouldShiftFieldsOrReadAsOptionsAreLeftOut) {
+    const auto game = [](std::string_view name, std::string_view rest = {}) {
+        return "game (\r\n\tname " + std::string(name) + "\r\n" + std::string(rest) + ")\r\n\r\n";
+    };
+    const auto records =
+        parse("x.dat", std::string(kHeaderX) + game("|x") + game("a^b") + game("-autoboot_script") +
+                           game("\"-x\"") + game("x-") +
+                           game("pong", "\tdescription Pong|Deluxe\r\n"
+                                        "\tmanufacturer A|B\r\n\tcloneof |pong\r\n"));
+    ASSERT_TRUE(run().categories.saveAll());
+
+    ASSERT_EQ(records.size(), 2u);
+    ASSERT_NE(find(records, "x-"), nullptr);
+    ASSERT_NE(find(records, "pong"), nullptr);
+    const GameRecord& pong = *find(records, "pong");
+    EXPECT_EQ(pong.description, "Pong/Deluxe");
+    EXPECT_EQ(pong.manufacturer, "A/B");
+    EXPECT_EQ(pong.cloneOf, "/pong");
+    EXPECT_EQ(pong.emulator, "X");
+    EXPECT_EQ(
+        run().runNotes(),
+        std::vector<std::string>{
+            "Games left out for a set name holding \"|\" or \"^\" or beginning with \"-\": 4"});
+    EXPECT_EQ(readInGenerator("catvers/Xcatver.ini"),
+              "[Category]\r\nx-=" + kPlaceholder + "\r\npong=" + kPlaceholder +
+                  "\r\n[VerAdded]\r\nx-=????\r\npong=????\r\n");
 }
 
 TEST_F(ListInfoParserTest, DetailListingIsReadInStepSkippingTheSystemSets) {

@@ -16,7 +16,10 @@ TEST_F(PinballListTest, TablesBecomeRecords) {
     std::istringstream in("Attack\\from Mars\\x\\y\\1995\\Bally\\Historic\r\n"
                           "\r\n"
                           "Dream\\\\x\\y\\2004\\Home Made\\Original\r\n"
-                          "Short\\\\x\r\n");
+                          "Short\\\\x\r\n"
+                          "Twin|Peaks\\\\x\\y\\1990\\A\\Original\r\n"
+                          "-Minus\\\\x\\y\\1990\\A\\Original\r\n"
+                          "Bar\\\\x\\y\\1991\\Data|East\\Original\r\n");
     RunContext run(fs, generatorFolder(), display);
     ListingReader listing(in, 0);
     getlistinfoVP(run, listing);
@@ -33,6 +36,7 @@ TEST_F(PinballListTest, TablesBecomeRecords) {
         {"Attack from Mars", "Attack", "1995", "Bally", "Pinball \\ Simulation"},
         {"Dream", "Dream", "2004", "Home Made", "Pinball \\ Original"},
         {"Short", "Short", "", "", "Pinball \\ Original"},
+        {"Bar", "Bar", "1991", "Data/East", "Pinball \\ Original"},
     };
     ASSERT_EQ(records.size(), std::size(cases));
     for (const Case& c : cases) {
@@ -52,6 +56,7 @@ TEST_F(PinballListTest, TablesBecomeRecords) {
     EXPECT_TRUE(find(records, "Dream")->isParent());
     EXPECT_FALSE(find(records, "Attack from Mars")->isParent());
     EXPECT_EQ(display.captions.back(), "Parsing VisualPinball Dat File");
+    EXPECT_EQ(run.unwritableSetNames, 2u) << "a \"|\" or a leading \"-\" in the set name";
 }
 
 } // namespace

@@ -176,6 +176,15 @@ TEST_F(ProfileFileDiskTest, KeyAtATimeCreatesAndRereadsTheFile) {
     EXPECT_EQ(readFile("arvello.ini"), "[BookKeeping]\ntempli=8\ntempdr=2\r\n");
 }
 
+TEST_F(ProfileFileDiskTest, SeveralKeysAreWrittenTogetherKeepingOtherLines) {
+    writeFile("arvello.ini", "; mine\r\n[BookKeeping]\r\ntempli=8\r\n[Arvello]\r\nxres=1024\r\n");
+    const ProfileEntry entries[] = {{"tempLi", "3"}, {"tempdr", "2"}, {"Mute", "0"}};
+    ASSERT_TRUE(writeProfileStrings(m_fs, path("arvello.ini"), "BookKeeping", entries));
+    EXPECT_EQ(readFile("arvello.ini"), "; mine\r\n[BookKeeping]\r\ntempLi=3\r\ntempdr=2\r\n"
+                                       "Mute=0\r\n[Arvello]\r\nxres=1024\r\n");
+    EXPECT_FALSE(writeProfileStrings(m_fs, path("gone/arvello.ini"), "A", entries));
+}
+
 TEST_F(ProfileFileDiskTest, KeyWriteIntoMissingFolderFails) {
     EXPECT_FALSE(writeProfileString(m_fs, path("gone/arvello.ini"), "A", "x", "1"));
 }

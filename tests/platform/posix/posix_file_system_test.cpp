@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -169,6 +172,69 @@ TEST_F(PosixFileSystemTest, BatchLeavesAFileThatAlreadyHoldsItsContents) {
     EXPECT_NE(inodeOf("AppDir/lists/ 2.lst"), before[2]) << "a file that differs is replaced";
     for (const char* name : {"AppDir/lists/ 0.lst", "AppDir/lists/ 1.lst", "AppDir/lists/ 2.lst"}) {
         EXPECT_EQ(readFile(name), "same");
+    }
+}
+
+// A writer killed between making its temporary file and renaming it leaves the file behind;
+// the next write into that folder removes such files of ended writers, and no others.
+TEST_F(PosixFileSystemTest, WriteRemovesTemporaryFilesThatEndedWritersLeft) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string ended = std::to_string(child);
+    const std::string stale = ".masterlist.lst." + ended + "-7.tmp";
+    const Names kept = {
+        ".masterlist.lst." + std::to_string(::getppid()) + "-7.tmp", // still writing
+        ".masterlist.lst." + std::to_string(::getpid()) + "-7.tmp",  // our own
+        "masterlist.lst." + ended + "-7.tmp",
+        "." + ended + "-7.tmp",
+        ".masterlist.lst." + ended + ".tmp",
+        ".masterlist.lst.x" + ended + "-7.tmp",
+        ".notes.tmp",
+    };
+    struct Write {
+        const char* name;
+        std::function<bool()> write;
+    };
+    const Write writes[] = {
+        {"atomic write",
+         [&] { return m_files.writeFileAtomic(root() + "AppDir/lists/ 0.lst", "new"); }},
+        {"batch",
+         [&] {
+             const auto batch = m_files.beginBatch();
+             return batch->add(root() + "AppDir/lists/ 1.lst", "new") && batch->commit();
+         }},
+        {"batch of a file that already holds its contents",
+         [&] {
+             const auto batch = m_files.beginBatch();
+             return batch->add(root() + "AppDir/lists/ 2.lst", "same") && batch->commit();
+         }},
+        {"copy",
+         [&] {
+             return m_files.copyFile(root() + "AppDir/themes/Arvello/skin.ini",
+                                     root() + "AppDir/lists/skin.ini");
+         }},
+    };
+    writeFile("AppDir/lists/ 2.lst", "same");
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.name);
+        writeFile("AppDir/lists/" + stale, "half");
+        writeFile("AppDir/themes/" + stale, "another folder");
+        for (const std::string& name : kept) {
+            writeFile("AppDir/lists/" + name, "kept");
+        }
+        m_files.invalidateCache();
+        ASSERT_TRUE(write.write());
+        EXPECT_FALSE(exists("AppDir/lists/" + stale));
+        EXPECT_TRUE(exists("AppDir/themes/" + stale)) << "nothing was written there";
+        for (const std::string& name : kept) {
+            EXPECT_TRUE(exists("AppDir/lists/" + name)) << name;
+        }
+        EXPECT_FALSE(m_files.fileExists(root() + "AppDir/lists/" + stale))
+            << "the cached listing forgets it";
     }
 }
 
