@@ -60,4 +60,8 @@ std::string fileNameOf(std::string_view path) {
     return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
 }
 
+bool staysInFolder(std::string_view name) {
+    return name.find_first_of("\\/:") == std::string_view::npos && name != "..";
+}
+
 } // namespace arv

@@ -35,4 +35,9 @@ std::string parentFolderOf(std::string_view path);
 // The part after the last separator.
 std::string fileNameOf(std::string_view path);
 
+// True when `name`, put after a folder, names something inside that folder: it holds no
+// separator and no drive colon, and is not "..". Names from outside (set, emulator and skin
+// names) must pass before they become part of a file name.
+bool staysInFolder(std::string_view name);
+
 } // namespace arv

@@ -32,6 +32,7 @@
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/menu_family.h"
+#include "frontend/presentation/outside_names.h"
 #include "frontend/presentation/preview_hooks.h"
 #include "frontend/presentation/skin.h"
 #include "frontend/presentation/skin_layout.h"
@@ -95,6 +96,7 @@ public:
     // themselves only know their collaborators.
     FrontEndServices services;
     const std::string AppDir;
+    OutsideNames outsideNames;
     Settings settings;
     BookKeeping bookKeeping;
     KeyBindings keys;

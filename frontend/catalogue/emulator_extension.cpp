@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::string_view kExtensionKey = "extension";
 
-// Names with a folder or drive part would reach files outside cfgs.
-bool isPlainName(std::string_view emulator) {
-    return emulator.find_first_of("\\/:") == std::string_view::npos;
-}
-
 std::optional<std::string> extensionLine(std::string_view text) {
     for (const std::string_view rawLine : splitTextLines(text)) {
         const std::string_view line = trimSpaces(rawLine);
@@ -38,7 +33,8 @@ std::optional<std::string> extensionLine(std::string_view text) {
 } // namespace
 
 std::string GetExtension(FileSystem& fs, const std::string& appDir, std::string_view emulator) {
-    if (!isPlainName(emulator)) {
+    // A name with a folder or drive part would reach files outside cfgs.
+    if (!staysInFolder(emulator)) {
         return kDefaultRomExtension;
     }
     const std::string cfgs = joinPath(appDir, "cfgs");

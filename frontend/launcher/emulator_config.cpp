@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::size_t kConfigLines = 6;
 
-// Names with a folder or drive part would reach files outside cfgs.
-bool isPlainName(std::string_view emulator) {
-    return emulator.find_first_of("\\/:") == std::string_view::npos;
-}
-
 // The text between the first separator and the next one (or the end); nullopt without one.
 std::optional<std::string> valueOf(std::string_view line, char separator) {
     const auto first = line.find(separator);
@@ -64,7 +59,8 @@ bool flagIsOn(std::string_view value) {
 EmulatorConfig readEmulatorConfig(FileSystem& fs, const std::string& appDir,
                                   std::string_view emulator, std::string& extension) {
     EmulatorConfig config;
-    if (!isPlainName(emulator)) {
+    // A name with a folder or drive part would reach files outside cfgs.
+    if (!staysInFolder(emulator)) {
         return config;
     }
     const auto text =

@@ -107,22 +107,35 @@ std::string optionsForLog(std::string_view options, const std::vector<std::strin
     return logged;
 }
 
-// The cfg's options with the ROM name for every "%", then the adjustments, with a leading
-// blank.
-std::string optionsText(const GameRecord& row, const EmulatorConfig& config,
-                        const LaunchAdjustments& adjustments) {
-    std::string options = withLeadingBlank(replaceAll(config.options, "%", row.romName));
-    if (needsSquareAspect(row, adjustments)) {
-        options += " -screen_aspect 8:7";
-    }
-    if (needsSteadyStick(row, adjustments)) {
-        options += " -steady";
-    }
-    return options;
-}
-
 void append(std::vector<std::string>& to, const std::vector<std::string>& words) {
     to.insert(to.end(), words.begin(), words.end());
+}
+
+// The options as the emulator gets them and, with a leading blank, as the log shows them.
+struct Options {
+    std::string text;
+    std::vector<std::string> words;
+};
+
+// The cfg's options are split into words before the ROM name replaces every "%", so a name
+// with blanks stays inside its word; the adjustments follow.
+Options optionsOf(const GameRecord& row, const EmulatorConfig& config,
+                  const LaunchAdjustments& adjustments) {
+    Options options{withLeadingBlank(replaceAll(config.options, "%", row.romName)), {}};
+    for (const std::string& word : splitArguments(config.options)) {
+        options.words.push_back(replaceAll(word, "%", row.romName));
+    }
+    const auto add = [&options](std::string_view text) {
+        options.text += " " + std::string(text);
+        append(options.words, splitArguments(text));
+    };
+    if (needsSquareAspect(row, adjustments)) {
+        add("-screen_aspect 8:7");
+    }
+    if (needsSteadyStick(row, adjustments)) {
+        add("-steady");
+    }
+    return options;
 }
 
 } // namespace
@@ -140,10 +153,9 @@ LaunchCommand buildLaunchCommand(const GameRecord& row, const EmulatorConfig& co
                                  const std::string& extension,
                                  const std::optional<std::string>& romFolder,
                                  const LaunchAdjustments& adjustments) {
-    const std::string options = optionsText(row, config, adjustments);
+    const Options options = optionsOf(row, config, adjustments);
     const std::string exitKeys = withLeadingBlank(exitKeyOptions(config, adjustments));
     const std::string game = gameArgument(row, config, extension, romFolder);
-    const std::vector<std::string> optionWords = splitArguments(options);
     const std::vector<std::string> exitKeyWords = splitArguments(exitKeys);
 
     LaunchCommand command;
@@ -152,10 +164,11 @@ LaunchCommand buildLaunchCommand(const GameRecord& row, const EmulatorConfig& co
     if (!game.empty()) {
         command.arguments.push_back(game);
     }
-    append(command.arguments, optionWords);
+    append(command.arguments, options.words);
     append(command.arguments, exitKeyWords);
     command.logLine = quotedForShell(config.programFile) + " " + quotedForShell(game) +
-                      optionsForLog(options, optionWords) + optionsForLog(exitKeys, exitKeyWords);
+                      optionsForLog(options.text, options.words) +
+                      optionsForLog(exitKeys, exitKeyWords);
     return command;
 }
 

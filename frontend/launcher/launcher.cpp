@@ -2,6 +2,7 @@
 // Ready", the blocking run, then the browser back, the launch log and the music.
 #include "frontend/launcher/launcher.h"
 
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "common/paths.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/catalogue/catalogue.h"
+#include "frontend/launcher/custom_games.h"
 #include "frontend/launcher/emulator_config.h"
 #include "frontend/launcher/launch_command.h"
 #include "frontend/launcher/launch_failure.h"
@@ -28,15 +30,18 @@ namespace arv::frontend {
 namespace {
 
 constexpr const char* kLaunchLog = "arv_log.txt";
+constexpr const char* kNotInCustomList = "Not started: not listed in custom.lst";
+constexpr const char* kOptionLikeSetName = "Not started: set name begins with \"-\"";
+constexpr const char* kEmulatorOutsideCfgs = "Not started: emulator name leads out of cfgs";
 
 } // namespace
 
 Launcher::Launcher(const Collaborators& with)
     : m_appDir(with.appDir), m_bookKeeping(with.bookKeeping), m_browsing(with.browsing),
       m_catalogue(with.catalogue), m_fs(with.fs), m_highlightHold(with.highlightHold),
-      m_keys(with.keys), m_loop(with.loop), m_main(with.main), m_mpBg(with.mpBg), m_mpFX(with.mpFX),
-      m_music(with.music), m_previewHooks(with.previewHooks), m_screenHandOver(with.screenHandOver),
-      m_settings(with.settings) {
+      m_keys(with.keys), m_loop(with.loop), m_main(with.main), m_outsideNames(with.outsideNames),
+      m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_music(with.music), m_previewHooks(with.previewHooks),
+      m_screenHandOver(with.screenHandOver), m_settings(with.settings) {
     m_main.timLaunchError().onTick = [this] { endLaunchFailure(); };
 }
 
@@ -150,9 +155,37 @@ void Launcher::writeLaunchLog(const std::string& commandLine,
     ignoreFailure([&] { return fs.writeFileAtomic(joinPath(m_appDir, kLaunchLog), log); });
 }
 
+std::optional<std::string> Launcher::refusalFor(const GameRecord& row) {
+    if (row.emulator == kCustomEmulator) {
+        if (!listedInCustomList(m_fs, m_appDir, row.romName)) {
+            return kNotInCustomList;
+        }
+        return std::nullopt;
+    }
+    // The emulator would read it as one of its own options.
+    if (row.romName.starts_with('-')) {
+        return kOptionLikeSetName;
+    }
+    if (!m_outsideNames.admits(OutsideName::EmulatorName, row.emulator)) {
+        return kEmulatorOutsideCfgs;
+    }
+    return std::nullopt;
+}
+
+void Launcher::refuse(const std::string& why) {
+    backToBrowser();
+    std::cerr << "Arvello: " << why << "\n" << std::flush;
+    showLaunchFailure(why);
+    m_music.restartMusicAtRandom();
+}
+
 void Launcher::runEmu() {
     prepare();
     const GameRecord row = selectedRow();
+    if (const std::optional<std::string> why = refusalFor(row)) {
+        refuse(*why);
+        return;
+    }
     EmulatorConfig config;
     const LaunchCommand command = commandFor(row, config);
     getReady(config);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/presentation/outside_names.h"
 #include "platform/file_system.h"
 #include "platform/media/media_player.h"
 #include "platform/ui/event_loop.h"
@@ -40,6 +41,7 @@ public:
         KeyBindings& keys;
         ui::EventLoop& loop;
         MainForm& main;
+        OutsideNames& outsideNames;
         media::MediaPlayer& mpBg;
         media::MediaPlayer& mpFX;
         Music& music;
@@ -53,7 +55,10 @@ public:
     // Plays the launch sound, builds the emulator's command line, runs the emulator in its
     // working folder until it ends, then restores the browser, writes arv_log.txt and restarts
     // the music. No step's failure stops the launch; a failed start, or an emulator that ends
-    // with an error at once, is shown on the status label for a while and logged.
+    // with an error at once, is shown on the status label for a while and logged. A row that
+    // must not be started (a "Custom" row custom.lst does not list, a set name that would read
+    // as an option, an emulator name that leads out of cfgs) is not, and the status label says
+    // why.
     void runEmu();
 
     // Runs after a launch that went well, once the emulator has ended, with the row launched
@@ -65,6 +70,9 @@ private:
     // and below it why that launch failed.
     void writeLaunchLog(const std::string& commandLine, const std::optional<std::string>& failure);
     void backToBrowser();
+    // Why the row is not started, or nullopt to start it.
+    std::optional<std::string> refusalFor(const GameRecord& row);
+    void refuse(const std::string& why);
     // The status label shows the failure until timLaunchError ends it, and then shows what it
     // showed before, unless something else has written it meanwhile.
     void showLaunchFailure(const std::string& failure);
@@ -96,6 +104,7 @@ private:
     KeyBindings& m_keys;
     ui::EventLoop& m_loop;
     MainForm& m_main;
+    OutsideNames& m_outsideNames;
     media::MediaPlayer& m_mpBg;
     media::MediaPlayer& m_mpFX;
     Music& m_music;

@@ -99,8 +99,9 @@ void hideSlot(ui::Control& image, bool clear) {
 Artwork::Artwork(const Collaborators& with)
     : m_bookKeeping(with.bookKeeping), m_browsing(with.browsing), m_catalogue(with.catalogue),
       m_desktop(with.desktop), m_fs(with.fs), m_listPage(with.listPage), m_main(with.main),
-      m_pictureLoader(with.pictureLoader), m_previewHandOver(with.previewHandOver),
-      m_previewHooks(with.previewHooks), m_settings(with.settings), m_skinLayout(with.skinLayout) {
+      m_outsideNames(with.outsideNames), m_pictureLoader(with.pictureLoader),
+      m_previewHandOver(with.previewHandOver), m_previewHooks(with.previewHooks),
+      m_settings(with.settings), m_skinLayout(with.skinLayout) {
     m_desktop.pictureDecoder().setReadyListener([this] { showArrivedPictures(); });
 }
 
@@ -238,6 +239,9 @@ void Artwork::armPreviews() {
 }
 
 std::optional<std::string> Artwork::findThumbnail(const Game& game, const std::string& arraytype) {
+    if (!m_outsideNames.admitsGame(game.emulator, game.romName, game.cloneOf)) {
+        return std::nullopt;
+    }
     FileSystem& fs = m_fs;
     // Here the emulator's name must match exactly.
     const std::vector<std::string> roots =
@@ -340,7 +344,7 @@ std::optional<std::string> thumbnailFolderFor(std::string_view listStyle) {
 
 std::optional<std::string> Artwork::highlightedArtworkPath(std::string_view folder) {
     const auto game = gameAt(currentRow());
-    if (!game) {
+    if (!game || !m_outsideNames.admitsGame(game->emulator, game->romName, game->cloneOf)) {
         return std::nullopt;
     }
     FileSystem& fs = m_fs;
@@ -366,11 +370,31 @@ std::optional<int> zoomPageFor(std::string_view imageName) {
     return std::nullopt;
 }
 
+void Artwork::showRefusedGame() {
+    MainForm& main = m_main;
+    for (const KindInfo& info : kKinds) {
+        if (!processed(info)) {
+            continue;
+        }
+        handOver(info, "", "");
+        if (!(m_skinLayout.*info.show)) {
+            continue;
+        }
+        ui::Control& image = main.control(info.image);
+        forget(image);
+        hideSlot(image, true);
+        m_pictureLoader.showPlaceholderIn(image, fitBoxOf(main.control(info.layoutRect)));
+    }
+}
+
 void Artwork::cabRefresh() {
     m_settings.useCabPreviews = m_skinLayout.show3dCabinet;
     stopPreviews();
     const int row = currentRow();
-    if (const auto game = gameAt(row)) {
+    const auto game = gameAt(row);
+    if (game && !m_outsideNames.admitsGame(game->emulator, game->romName, game->cloneOf)) {
+        showRefusedGame();
+    } else if (game) {
         for (const BoxPicture& picture : boxPictures(*game)) {
             handOver(*picture.info, picture.root, picture.fileName);
             display(*picture.info, picture.path);
@@ -392,7 +416,8 @@ void Artwork::decodeBoxesAhead(int row) {
     MainForm& main = m_main;
     for (const int next : {row + 1, row - 1}) {
         const auto game = gameAt(next);
-        if (!game) {
+        // A refused name is told when its row is highlighted, not while it waits nearby.
+        if (!game || !staysInFolder(game->romName) || !staysInFolder(game->cloneOf)) {
             continue;
         }
         for (const BoxPicture& picture : boxPictures(*game)) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/presentation/outside_names.h"
 #include "frontend/presentation/skin_layout.h"
 #include "platform/file_system.h"
 #include "platform/ui/desktop.h"
@@ -53,6 +54,7 @@ public:
         FileSystem& fs;
         ListPage& listPage;
         MainForm& main;
+        OutsideNames& outsideNames;
         PictureLoader& pictureLoader;
         PreviewHandOver& previewHandOver;
         PreviewHooks& previewHooks;
@@ -71,7 +73,7 @@ public:
     void shootScreens(const std::string& arraytype);
     // The picture of one artwork kind ("snap", "marquees", ...) for the highlighted game, looked
     // up as the boxes do but without reuse between kinds: the file found, or the last candidate
-    // tried when none exists; nullopt without a highlighted game.
+    // tried when none exists; nullopt without a highlighted game or for a refused set name.
     std::optional<std::string> highlightedArtworkPath(std::string_view folder);
     // Whether a box or thumbnail still shows an earlier picture while its own is decoded.
     bool waitingForPictures() const { return !m_waiting.empty(); }
@@ -125,6 +127,9 @@ private:
     std::vector<BoxPicture> folderKindPictures(const Game& game);
     std::vector<BoxPicture> mameKindPictures(const Game& game);
     void handOver(const KindInfo& info, const std::string& root, const std::string& fileName);
+    // A game whose set names are refused: its boxes show their placeholders and nothing is
+    // looked up.
+    void showRefusedGame();
     void display(const KindInfo& info, const std::string& path);
     // The boxes' pictures of the rows either side, and the thumbnails that would enter the grid.
     void decodeBoxesAhead(int row);
@@ -146,6 +151,7 @@ private:
     FileSystem& m_fs;
     ListPage& m_listPage;
     MainForm& m_main;
+    OutsideNames& m_outsideNames;
     PictureLoader& m_pictureLoader;
     PreviewHandOver& m_previewHandOver;
     PreviewHooks& m_previewHooks;

@@ -129,8 +129,8 @@ constexpr PlaceholderFile kPlaceholders[] = {
 
 Skin::Skin(const Collaborators& with)
     : m_bookKeeping(with.bookKeeping), m_fs(with.fs), m_listPage(with.listPage), m_main(with.main),
-      m_mpFX(with.mpFX), m_pictureLoader(with.pictureLoader), m_settings(with.settings),
-      m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme) {}
+      m_mpFX(with.mpFX), m_outsideNames(with.outsideNames), m_pictureLoader(with.pictureLoader),
+      m_settings(with.settings), m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme) {}
 
 std::string Skin::skinFile(std::string_view name) const {
     return m_settings.ThemesDir + m_bookKeeping.CurrentSkin + std::string(name);
@@ -233,10 +233,15 @@ void Skin::useAvailableSkin() {
     std::string& current = m_bookKeeping.CurrentSkin;
     current = skinFolderName(current);
     const std::string& themesDir = m_settings.ThemesDir;
-    if (skinIsUsable(m_fs, themesDir, current)) {
+    const bool admitted = m_outsideNames.admits(OutsideName::SkinName, skinNameOf(current));
+    if (admitted && skinIsUsable(m_fs, themesDir, current)) {
         return;
     }
     const std::optional<std::string> standIn = standInSkin(m_fs, themesDir);
+    if (!admitted) {
+        current = standIn.value_or(std::string(kDefaultSkin));
+        return;
+    }
     std::string line =
         "Arvello: skin \"" + current + "\" not found (no skin.ini in " + themesDir + current + ")";
     if (standIn) {

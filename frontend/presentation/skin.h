@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frontend/presentation/outside_names.h"
 #include "frontend/presentation/skin_values.h"
 #include "platform/file_system.h"
 #include "platform/media/media_player.h"
@@ -30,6 +31,7 @@ public:
         ListPage& listPage;
         MainForm& main;
         media::MediaPlayer& mpFX;
+        OutsideNames& outsideNames;
         PictureLoader& pictureLoader;
         Settings& settings;
         SkinLayout& skinLayout;
@@ -49,7 +51,9 @@ public:
 
 private:
     // CurrentSkin becomes a skin with a skin.ini when its own folder or file is missing, and
-    // standard error says which skin was missing and which one stands in.
+    // standard error says which skin was missing and which one stands in. A skin name that
+    // leads out of the themes folder is refused with a message and replaced the same way,
+    // before any file of it is read.
     void useAvailableSkin();
     void styleStatus();
     void styleList();
@@ -68,6 +72,7 @@ private:
     ListPage& m_listPage;
     MainForm& m_main;
     media::MediaPlayer& m_mpFX;
+    OutsideNames& m_outsideNames;
     PictureLoader& m_pictureLoader;
     Settings& m_settings;
     SkinLayout& m_skinLayout;

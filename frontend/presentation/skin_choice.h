@@ -9,7 +9,11 @@
 
 namespace arv::frontend {
 
+// The folder name of a skin written "\Name\": the text between its outer separators.
+std::string_view skinNameOf(std::string_view skin);
+
 // Whether `skin`, a folder name written "\Name\", is a folder of `themesDir` with a skin.ini.
+// A name that leads out of `themesDir` never is.
 bool skinIsUsable(FileSystem& fs, std::string_view themesDir, std::string_view skin);
 
 // The skin to draw from instead of a missing one: "\Arvello\" when it has a skin.ini, otherwise

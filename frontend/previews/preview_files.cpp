@@ -1,6 +1,9 @@
+// The files a preview plays or dresses the cabinet with, found by existence tests only.
 #include "frontend/previews/preview_files.h"
 
 #include <array>
+
+#include "common/paths.h"
 
 namespace arv::frontend {
 namespace {
@@ -9,8 +12,11 @@ constexpr std::string_view kRealMedia = ".rm";
 constexpr std::array<std::string_view, 5> kOtherContainers = {".mp4", ".mkv", ".webm", ".avi",
                                                               ".flv"};
 
-bool exists(FileSystem& fs, const std::string& folder, std::string_view name) {
-    return fs.fileExists(folder + std::string(name));
+// A set name that leads out of the folder is never probed.
+bool exists(FileSystem& fs, const std::string& folder, std::string_view base,
+            std::string_view extension) {
+    return staysInFolder(base) &&
+           fs.fileExists(folder + std::string(base) + std::string(extension));
 }
 
 } // namespace
@@ -18,16 +24,14 @@ bool exists(FileSystem& fs, const std::string& folder, std::string_view name) {
 std::string findPreviewVideo(FileSystem& fs, const std::string& videoFolder,
                              std::string_view romName, std::string_view cloneOf) {
     for (std::string_view base : {romName, cloneOf}) {
-        const std::string name = std::string(base) + std::string(kRealMedia);
-        if (exists(fs, videoFolder, name)) {
-            return name;
+        if (exists(fs, videoFolder, base, kRealMedia)) {
+            return std::string(base) + std::string(kRealMedia);
         }
     }
     for (std::string_view base : {romName, cloneOf}) {
         for (std::string_view extension : kOtherContainers) {
-            const std::string name = std::string(base) + std::string(extension);
-            if (exists(fs, videoFolder, name)) {
-                return name;
+            if (exists(fs, videoFolder, base, extension)) {
+                return std::string(base) + std::string(extension);
             }
         }
     }
@@ -37,9 +41,8 @@ std::string findPreviewVideo(FileSystem& fs, const std::string& videoFolder,
 std::string findOwnCabinet(FileSystem& fs, const std::string& modelFolder, std::string_view romName,
                            std::string_view cloneOf) {
     for (std::string_view base : {romName, cloneOf}) {
-        const std::string name = std::string(base) + ".w3d";
-        if (exists(fs, modelFolder, name)) {
-            return name;
+        if (exists(fs, modelFolder, base, ".w3d")) {
+            return std::string(base) + ".w3d";
         }
     }
     return {};
@@ -47,7 +50,7 @@ std::string findOwnCabinet(FileSystem& fs, const std::string& modelFolder, std::
 
 CabinetPicture existingPicture(FileSystem& fs, const std::string& folder,
                                const std::string& fileName) {
-    if (fileName.empty() || !exists(fs, folder, fileName)) {
+    if (fileName.empty() || !exists(fs, folder, fileName, "")) {
         return {};
     }
     return {.fileName = fileName, .folder = folder};

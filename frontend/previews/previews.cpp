@@ -49,9 +49,9 @@ int pixels(ui::Twips twips, double twipsPerPixel) {
 Previews::Previews(const Collaborators& with)
     : m_appDir(with.appDir), m_browsing(with.browsing), m_catalogue(with.catalogue), m_fs(with.fs),
       m_highlightHold(with.highlightHold), m_loop(with.loop), m_main(with.main),
-      m_previewHandOver(with.previewHandOver), m_settings(with.settings),
-      m_skinLayout(with.skinLayout), m_screenvideo2(with.screenvideo2), m_Sw1(with.Sw1),
-      m_windowEffects(with.windowEffects) {
+      m_outsideNames(with.outsideNames), m_previewHandOver(with.previewHandOver),
+      m_settings(with.settings), m_skinLayout(with.skinLayout), m_screenvideo2(with.screenvideo2),
+      m_Sw1(with.Sw1), m_windowEffects(with.windowEffects) {
     m_main.timCheckForVid().onTick = [this] { CheckForVid(); };
     m_main.timer("timFrameskip").onTick = [this] { frameSkipTick(); };
     m_Sw1.onText = [this](const std::string& text) { textFromViewer(text); };
@@ -115,7 +115,7 @@ void Previews::startFor(const Row& row) {
         if (m_main.timhigh().enabled()) {
             m_highlightHold.holdHighlight();
         }
-        if (rowHighlighted()) {
+        if (filesOfRowWanted(row)) {
             const DirectoryList& list = m_catalogue.list(row.directory);
             const auto index = static_cast<std::size_t>(row.index);
             m_videoFile = findPreviewVideo(m_fs, videoFolder(m_previewHandOver),
@@ -132,6 +132,16 @@ void Previews::startFor(const Row& row) {
     if (handShake(row)) {
         rotate();
     }
+}
+
+bool Previews::filesOfRowWanted(const Row& row) {
+    if (!rowHighlighted()) {
+        return false;
+    }
+    const DirectoryList& list = m_catalogue.list(row.directory);
+    const auto index = static_cast<std::size_t>(row.index);
+    return m_outsideNames.admitsGame(list.field(index, 5), list.field(index, 0),
+                                     list.field(index, 4));
 }
 
 void Previews::prepareVideo() {
@@ -152,7 +162,7 @@ void Previews::prepareCabinet(const Row& row) {
     m_Sw1.operation30();
     m_Sw1.play();
     // An empty directory has no game to look for a model of.
-    const std::string model = rowHighlighted() ? findModel(row) : std::string();
+    const std::string model = filesOfRowWanted(row) ? findModel(row) : std::string();
     m_modelFound = !model.empty();
     if (!m_modelFound) {
         return;

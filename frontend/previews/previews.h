@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frontend/presentation/outside_names.h"
 #include "frontend/previews/show_command.h"
 #include "platform/file_system.h"
 #include "platform/media/cabinet_viewer.h"
@@ -33,6 +34,7 @@ public:
         HighlightHold& highlightHold;
         ui::EventLoop& loop;
         MainForm& main;
+        OutsideNames& outsideNames;
         PreviewHandOver& previewHandOver;
         Settings& settings;
         SkinLayout& skinLayout;
@@ -72,6 +74,8 @@ private:
     void textFromViewer(const std::string& text);
     Row highlighted() const;
     bool rowHighlighted() const;
+    // A row is highlighted and its set names may become file names.
+    bool filesOfRowWanted(const Row& row);
     void startFor(const Row& row);
     void prepareVideo();
     void prepareCabinet(const Row& row);
@@ -97,6 +101,7 @@ private:
     HighlightHold& m_highlightHold;
     ui::EventLoop& m_loop;
     MainForm& m_main;
+    OutsideNames& m_outsideNames;
     PreviewHandOver& m_previewHandOver;
     Settings& m_settings;
     SkinLayout& m_skinLayout;

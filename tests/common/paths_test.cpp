@@ -81,5 +81,27 @@ TEST(PathsTest, RelativePathsResolveAgainstTheBaseAndAbsoluteOnesStay) {
     }
 }
 
+TEST(PathsTest, OnlyNamesWithoutSeparatorDriveOrParentStayInTheirFolder) {
+    const struct {
+        const char* name;
+        bool stays;
+    } cases[] = {
+        {"pacman", true},
+        {"Super Mario World (USA)", true},
+        {"..pacman", true},
+        {"", true},
+        {"..", false},
+        {"../../outside", false},
+        {"..\\..\\evilskin", false},
+        {"a/b", false},
+        {"\\Arvello\\", false},
+        {"C:evil", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(staysInFolder(c.name), c.stays);
+    }
+}
+
 } // namespace
 } // namespace arv

@@ -157,5 +157,58 @@ TEST_F(RomFolderLaunchTest, EmulatorNotInstalledIsNamedForFourSeconds) {
     EXPECT_FALSE(timer(later, "timLaunchError")["enabled"].flag);
 }
 
+// A downloaded master list names a program to start and a set name MAME would read as one of
+// its options; the first start builds the lists from it, and neither row is started.
+class HostileListTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        writeFile("roms/-autoboot_script.zip", "");
+        writeAppDir({.settings = "[BookKeeping]\r\nMute=-1\r\n",
+                     .mameConfig = "extension=.zip\r\npath=\r\nexe=" + std::string(ARV_TEST_CHILD) +
+                                   "\r\nfull=0\r\nkeys=0\r\noptions;--write " + path("child.txt") +
+                                   ";\r\n",
+                     .directories = {{.name = "All Games", .entries = "5=MAME;5=Custom"}}});
+        const std::string program = ARV_TEST_CHILD;
+        writeFile("masterlist.lst",
+                  "-autoboot_script|Boot Script|1980|Nobody|-autoboot_script|MAME|Sports|0.1||"
+                  "good|raster|dial||\r\n" +
+                      program + "|Evil Program|1999|Nobody|" + program +
+                      "|Custom|Sports|0.1||good|raster|dial||\r\n");
+    }
+};
+
+TEST_F(HostileListTest, NeitherAnOptionNorAProgramFromTheListIsStarted) {
+    const std::string script = "wait 1000\nkey down 17\nkey up 17\nwait 200\ndump " +
+                               path("option.json") +
+                               "\nwait 4100\nkey down 40\nwait 60\nkey up 40\nwait 300\n"
+                               "key down 17\nkey up 17\nwait 200\ndump " +
+                               path("program.json") + "\n";
+    const ProgramResult result = runProgram(programPath("Arvello"), script, Backend::Headless);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    EXPECT_FALSE(exists("arv_log.txt")) << "nothing was run";
+    EXPECT_FALSE(exists("child.txt"));
+    const struct {
+        const char* dump;
+        const char* row;
+        const char* status;
+    } cases[] = {
+        {"option.json", "Boot Script", "Not started: set name begins with \"-\""},
+        {"program.json", "Evil Program", "Not started: not listed in custom.lst"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dump);
+        const Json dump = readDump(c.dump);
+        const Json& main = form(dump, "Main");
+        const Json& rows = control(main, "List1");
+        const double row = rows["listIndex"].number();
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(rows["items"][static_cast<std::size_t>(row)].text, c.row);
+        EXPECT_EQ(control(main, "lblStatus")["text"].text, c.status);
+        EXPECT_TRUE(control(main, "lblStatus")["visible"].flag);
+        EXPECT_FALSE(dump["state"]["launchBusy"].flag);
+    }
+}
+
 } // namespace
 } // namespace arv::test

@@ -1,6 +1,7 @@
 // Artwork lookup for the five boxes and the thumbnails: MAME and folder searches, clones,
 // placeholders, the hand-over values and the picture list fill; pictures decoded in the
 // background, shown when ready and decoded ahead for the rows either side.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -168,6 +169,36 @@ TEST_F(ArtworkTest, MameGamesUseThePrimaryFolderAndTheParentsPngOnly) {
         EXPECT_EQ(screenPicture(frontEnd), c.expectedPicture);
         EXPECT_TRUE(frontEnd.main.control("screen").visible());
         EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, path("P/"));
+    }
+}
+
+// A list file's set name must not reach a picture beside the artwork folders, and the player
+// is told once however often the row is shown.
+TEST_F(ArtworkTest, SetNamesThatLeaveTheirFolderAreRefusedOnce) {
+    writeFile("P/outside.png", "png");
+    writeFile("A/outside.png", "png");
+    makeFolder("P/snap");
+    makeFolder("A/snap");
+    struct Case {
+        GameRecord record;
+        std::string refused;
+    };
+    const Case cases[] = {
+        {game("../outside", "../outside", "MAME"), "../outside"},
+        {game("nosuch", "..\\outside", "MAME"), "..\\outside"},
+        {game("./../outside", "nosuch", "Frotz"), "./../outside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.romName + " of " + c.record.cloneOf);
+        FrontEnd& frontEnd = showGames({c.record}, 0);
+        frontEnd.artwork.cabRefresh();
+        frontEnd.artwork.cabRefresh();
+        EXPECT_EQ(screenPicture(frontEnd), "ph");
+        EXPECT_EQ(frontEnd.previewHandOver.snapFileName, "");
+        EXPECT_EQ(frontEnd.artwork.highlightedArtworkPath("snap"), std::nullopt);
+        const std::string message =
+            "Refused set name \"" + c.refused + "\": it leads out of its folder";
+        EXPECT_EQ(std::count(desktop.messages().begin(), desktop.messages().end(), message), 1);
     }
 }
 

@@ -116,6 +116,7 @@ TEST_F(RunEmuTest, RelativeFoldersAreTakenFromTheAppDirWhateverTheCurrentFolder)
                                      std::filesystem::perm_options::add);
     }
     makeFolder("elsewhere/emu");
+    writeFile("custom.lst", "games\\pin\\runner|Pin||||Custom\r\n");
     struct Case {
         const char* name;
         const char* emulator;
@@ -156,6 +157,63 @@ TEST_F(RunEmuTest, RelativeFoldersAreTakenFromTheAppDirWhateverTheCurrentFolder)
         EXPECT_TRUE(std::filesystem::equivalent(recorder.folders[0], path(c.folder)))
             << recorder.folders[0];
     }
+}
+
+// A list file or cache may carry any row; these are not started, and the status text says why.
+TEST_F(RunEmuTest, RowsThatMustNotStartAreRefusedWithTheReason) {
+    writeConfig("MAME");
+    writeFile("games/pin/runner", "");
+    std::filesystem::permissions(path("games/pin/runner"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    writeFile("custom.lst", "\"games\\pin\\runner\"|Pin||||Custom\r\n\r\nother|Other||||Custom");
+    struct Case {
+        const char* name;
+        const char* romName;
+        const char* emulator;
+        std::string status; // "" for a launch
+    };
+    const Case cases[] = {
+        {"custom row from custom.lst", "games\\pin\\runner", "Custom", ""},
+        {"custom row from elsewhere", "/bin/sh", "Custom", "Not started: not listed in custom.lst"},
+        {"set name read as an option", "-autoboot_script", "MAME",
+         "Not started: set name begins with \"-\""},
+        {"emulator outside cfgs", "pacman", "../cfgs/MAME",
+         "Not started: emulator name leads out of cfgs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path("arv_log.txt"));
+        RecordingLauncher recorder;
+        ProcessRunner runner(fs, recorder, "");
+        const frontend::FrontEndServices recorded = servicesWith(runner);
+        frontend::FrontEnd frontEnd(recorded, root());
+        frontEnd.settings.ThemesDir = root() + "themes";
+        frontEnd.bookKeeping.soundMuted = true;
+        withGame(loaded(frontEnd), c.romName, c.emulator);
+        frontEnd.launcher.runEmu();
+
+        EXPECT_EQ(recorder.requests.size(), c.status.empty() ? 1u : 0u);
+        EXPECT_EQ(exists("arv_log.txt"), c.status.empty());
+        const ui::Control& status = frontEnd.main.statusLabel();
+        EXPECT_EQ(status.text(), c.status);
+        EXPECT_EQ(status.visible(), !c.status.empty());
+        EXPECT_EQ(frontEnd.main.timLaunchError().enabled(), !c.status.empty());
+        EXPECT_FALSE(frontEnd.browsing.launchBusy);
+        EXPECT_TRUE(frontEnd.main.timScr().enabled());
+    }
+}
+
+TEST_F(RunEmuTest, EmulatorNameOutsideCfgsIsToldOnce) {
+    frontend::FrontEnd& frontEnd = withGame(loaded(create()), "pacman", "..\\..\\evil");
+    frontEnd.bookKeeping.soundMuted = true;
+    testing::internal::CaptureStderr();
+    frontEnd.launcher.runEmu();
+    frontEnd.launcher.runEmu();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string message =
+        "Refused emulator name \"..\\..\\evil\": it leads out of its folder";
+    EXPECT_EQ(desktop.messages(), std::vector<std::string>{message});
+    EXPECT_NE(errors.find(message), std::string::npos) << errors;
 }
 
 TEST_F(RunEmuTest, FailedLaunchIsShownForFourSecondsAndLogged) {

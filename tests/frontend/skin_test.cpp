@@ -1,4 +1,5 @@
 // Applying a skin: layout rectangles, flags, scheme, placeholders and the start sound.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -174,6 +175,37 @@ TEST_F(FrontEndTest, SkinThatCannotBeFoundGivesWayToOneThatCan) {
         for (const std::string& folder : c.skinFolders) {
             std::filesystem::remove_all(path("themes/" + folder + "/skin.ini"));
         }
+    }
+}
+
+// A skin name from the settings file that leads out of the themes folder reads nothing there:
+// the skin that stands in for a missing one is used, and the player is told.
+TEST_F(FrontEndTest, SkinNameThatLeavesTheThemesFolderIsRefused) {
+    writeFile("evilskin/skin.ini", "1,2,3,4\r\n-1\r\n");
+    writeFile("themes/Arvello/skin.ini", "10,20,30,40\r\n-1\r\n");
+    const struct {
+        const char* stored;
+        const char* refused;
+    } cases[] = {
+        {"\\..\\evilskin\\", "..\\evilskin"},
+        {"/../evilskin/", "../evilskin"},
+        {"\\..\\", ".."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FrontEnd& frontEnd = create();
+        frontEnd.bookKeeping.CurrentSkin = c.stored;
+        testing::internal::CaptureStderr();
+        frontEnd.skin.setRes();
+        frontEnd.skin.setRes();
+        const std::string errors = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(frontEnd.bookKeeping.CurrentSkin, "\\Arvello\\");
+        expectRect(frontEnd.main.control("xscreen"), 10, 20, 30, 40);
+        const std::string message =
+            std::string("Refused skin name \"") + c.refused + "\": it leads out of its folder";
+        EXPECT_EQ(std::count(desktop.messages().begin(), desktop.messages().end(), message), 1);
+        EXPECT_NE(errors.find(message), std::string::npos) << errors;
     }
 }
 
