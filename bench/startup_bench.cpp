@@ -2,6 +2,7 @@
 // out, on an AppDir with an empty skin and no intro: headless, and on the SDL backend when an
 // X display is there (run it under Xvfb for that figure). The argument is the number of games
 // in the one cached directory: none, the old limit of 4000, and about what MAME lists today.
+// A skin of 1000 list columns times the building of the page.
 // Then a full catalogue's caches, headless to the first dump, against `cat` reading the same
 // files, with the front end's peak memory beside the size of the list text; run it alone
 // (--benchmark_filter=StartupFullCatalogue) so that the peak is the front end's.
@@ -34,12 +35,27 @@ std::string cacheLine(int game) {
            "|MAME|Maze / Collect|0.100|0|good|raster horizontal|joy4way||\r\n";
 }
 
+// A skin with only a text list of `columns` columns in the usual list area.
+std::string skinWithColumns(int columns) {
+    std::string skin;
+    for (int box = 0; box < 4; ++box) {
+        skin += "0,0,100,100\r\n-1\r\n";
+    }
+    return skin + "1000,3000,3000,2200\r\n" + std::to_string(columns) + "\r\nlist\r\n600,400\r\n";
+}
+
 class StartupAppDir final {
 public:
-    explicit StartupAppDir(int games) : m_root(fs::temp_directory_path() / "arv-startup-bench") {
+    // `listColumns` above 0 gives the skin a text list of that many columns.
+    explicit StartupAppDir(int games, int listColumns = 0)
+        : m_root(fs::temp_directory_path() / "arv-startup-bench") {
         fs::remove_all(m_root);
         fs::create_directories(m_root / "themes" / "Arvello");
         std::ofstream(m_root / "script.txt") << kFirstFrameScript;
+        if (listColumns > 0) {
+            std::ofstream(m_root / "themes" / "Arvello" / "skin.ini")
+                << skinWithColumns(listColumns);
+        }
         if (games == 0) {
             return;
         }
@@ -60,12 +76,12 @@ private:
     fs::path m_root;
 };
 
-void runFrontEnd(benchmark::State& state, bool headless) {
+void runFrontEnd(benchmark::State& state, bool headless, int listColumns = 0) {
     if (!headless && std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("needs an X display");
         return;
     }
-    const StartupAppDir appDir(static_cast<int>(state.range(0)));
+    const StartupAppDir appDir(listColumns > 0 ? 0 : static_cast<int>(state.range(0)), listColumns);
     arv::LaunchRequest request;
     request.program = std::string(ARV_BIN_DIR) + "/Arvello";
     request.arguments = {request.program, "--appdir", appDir.path(), "--script",
@@ -194,7 +210,14 @@ void cachedGames(benchmark::internal::Benchmark* run) {
     run->Arg(0)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// Each label of a text list is placed from the one before it; the argument is the skin's
+// number of columns.
+void BM_StartupListColumns(benchmark::State& state) {
+    runFrontEnd(state, true, static_cast<int>(state.range(0)));
+}
+
 BENCHMARK(BM_StartupHeadless)->Apply(cachedGames);
+BENCHMARK(BM_StartupListColumns)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupSdl)->Apply(cachedGames);
 
 } // namespace

@@ -5,10 +5,12 @@ target_compile_options(arv_warnings INTERFACE -Wall -Wextra)
 if(ARV_WERROR)
   target_compile_options(arv_warnings INTERFACE -Werror)
 endif()
+# GCC's "undefined" leaves out float-cast-overflow, and numbers read from files reach such casts.
 if(ARV_SANITIZE)
-  target_compile_options(arv_warnings INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
-                                                -fno-omit-frame-pointer)
-  target_link_options(arv_warnings INTERFACE -fsanitize=address,undefined)
+  set(arv_sanitizers address,undefined,float-cast-overflow)
+  target_compile_options(arv_warnings INTERFACE -fsanitize=${arv_sanitizers}
+                                                -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(arv_warnings INTERFACE -fsanitize=${arv_sanitizers})
 endif()
 if(ARV_FUZZ)
   # Coverage for libFuzzer in every library; the fuzz targets alone link its main.

@@ -2,10 +2,12 @@
 // text of every line a write does not touch is kept exactly as read.
 #include "shared/profile_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "common/text_compare.h"
+#include "shared/settings_line_end.h"
 
 namespace arv {
 
@@ -66,20 +68,11 @@ std::string valueOf(std::string_view content) {
 ProfileFile::ProfileFile(std::string text) {
     std::string_view rest = text;
     while (!rest.empty()) {
-        const auto lineFeed = rest.find('\n');
-        std::string_view content = rest.substr(0, lineFeed);
-        std::string_view ending;
-        if (lineFeed == std::string_view::npos) {
-            rest = {};
-        } else {
-            ending = "\n";
-            if (!content.empty() && content.back() == '\r') {
-                content.remove_suffix(1);
-                ending = kNewLine;
-            }
-            rest.remove_prefix(lineFeed + 1);
-        }
-        addParsedLine(Line{std::string(content), std::string(ending)});
+        const auto end = std::min(findSettingsLineEnd(rest), rest.size());
+        const auto endLength = settingsLineEndLength(rest.substr(end));
+        addParsedLine(
+            Line{std::string(rest.substr(0, end)), std::string(rest.substr(end, endLength))});
+        rest.remove_prefix(end + endLength);
     }
 }
 

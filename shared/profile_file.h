@@ -1,5 +1,5 @@
 // Settings files in the desktop profile format: [Section] lines and key=value lines,
-// section and key names matched without regard to case.
+// section and key names matched without regard to case; lines end as settingsLineEndLength says.
 #pragma once
 
 #include <span>
@@ -47,7 +47,7 @@ public:
 private:
     struct Line {
         std::string content; // without its line end
-        std::string ending;  // "\r\n", "\n" or "" for a last line without one
+        std::string ending;  // as read ("\r\n", "\n", "\r", ...), "" for a last line without one
     };
     // One section's lines, its "[Name]" line first. Keys are indexed so that a run writing
     // tens of thousands of keys does not search the file for each one.

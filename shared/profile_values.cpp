@@ -128,4 +128,18 @@ long long roundHalfToEven(double value) {
     return static_cast<long long>(rounded);
 }
 
+std::optional<int> checkedInt(double value) {
+    // Both bounds are exact doubles; the upper one is the first value a cast cannot take.
+    constexpr double kBelowLowest = static_cast<double>(std::numeric_limits<int>::min()) - 1.0;
+    constexpr double kAboveHighest = static_cast<double>(std::numeric_limits<int>::max()) + 1.0;
+    if (!(value > kBelowLowest && value < kAboveHighest)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+int parseIntOrZero(std::string_view text) {
+    return checkedInt(parseNumber(text)).value_or(0);
+}
+
 } // namespace arv

@@ -1,6 +1,7 @@
 // How settings values are read from profile-file text: numbers, whole numbers, flags.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,12 @@ std::string formatNumber(double value);
 
 // Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4).
 long long roundHalfToEven(double value);
+
+// `value` cut toward zero, as a cast cuts it, when the result fits an int; nullopt for a
+// value out of that range, infinite or not a number, which must never reach a cast.
+std::optional<int> checkedInt(double value);
+// parseNumber cut toward zero; a number out of the range of an int gives 0, as text that is
+// no number does.
+int parseIntOrZero(std::string_view text);
 
 } // namespace arv

@@ -462,6 +462,11 @@ void Artwork::shootScreens(const std::string& arraytype) {
         if (!image) {
             continue;
         }
+        const ui::Control* cell = main.findControl("xlist", slot);
+        if (cell && !(cell->width() > 0 && cell->height() > 0)) {
+            hideSlot(*image, true); // a cell sized to nothing shows nothing
+            continue;
+        }
         const int slotRow = row - highlightSlot + slot;
         const auto game = gameAt(slotRow);
         if (slot > highlightSlot && !game) {

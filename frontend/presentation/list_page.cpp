@@ -2,6 +2,7 @@
 // the highlight pulse, the launch blink, the path label and the navigation arrows.
 #include "frontend/presentation/list_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -28,23 +29,54 @@ LayoutRect listArea(const ui::Form& main) {
     return {area.top(), area.left(), area.width(), area.height()};
 }
 
-int wholePart(double value) {
-    return std::isfinite(value) ? static_cast<int>(std::floor(value)) : 0;
+// How many whole `size` lengths fit into `length`, at most `limit`; none for a length or size
+// that is not positive.
+int fitCount(double length, double size, int limit) {
+    if (!(length > 0) || !(size > 0)) {
+        return 0;
+    }
+    const double count = std::floor(length / size);
+    return count < limit ? static_cast<int>(count) : limit;
 }
 
-// Destroys the elements of an array from index `first` on.
+// A skin value as a count, cut toward zero; far beyond `limit` it is `limit`, so the product
+// of two counts stays an int.
+int countFrom(double value, int limit) {
+    if (std::isnan(value) || value < 0) {
+        return 0;
+    }
+    return value < limit ? static_cast<int>(value) : limit;
+}
+
+// Slots are at least a pixel in each direction and lie within the screen: more could not be
+// seen, and a skin asking for millions must not stall the start.
+struct ScreenRoom {
+    int widthPixels;
+    int heightPixels;
+};
+
+ScreenRoom screenRoom(const ui::Form& form) {
+    const ui::Desktop& desktop = form.desktop();
+    return {std::max(desktop.screenWidthPixels(), 0), std::max(desktop.screenHeightPixels(), 0)};
+}
+
+int countOf(const ui::Form& form, std::string_view name, int first) {
+    int count = first;
+    while (form.findControl(name, count)) {
+        ++count;
+    }
+    return count;
+}
+
+// Destroys the elements of an array from index `first` on, the last made first.
 void removeFrom(ui::Form& form, std::string_view name, int first) {
-    for (int index = first; form.findControl(name, index); ++index) {
+    for (int index = countOf(form, name, first) - 1; index >= first; --index) {
         form.removeControl(name, index);
     }
 }
 
 int labelCount(const ui::Form& form) {
-    int count = 0;
-    while (form.findControl("ll", count)) {
-        ++count;
-    }
-    return count;
+    return countOf(form, "ll", 0);
 }
 
 std::string rowText(const ui::Control& rows, int row) {
@@ -66,16 +98,20 @@ double measureRowHeight(ui::Control& first, const LayoutRect& area, double colum
     return first.height();
 }
 
-void addLabels(MainForm& main, int slotCount, const LayoutRect& area) {
+// Down each column, then across. A column ends where the next label would leave the list
+// area, or after as many rows as the screen holds.
+void addLabels(MainForm& main, int slotCount, int rowsPerColumn, const LayoutRect& area) {
     const ui::Control& first = main.listLabel(0);
+    const ui::Control* previousLabel = &first;
     for (int i = 1; i < slotCount; ++i) {
-        const ui::Control& previous = main.listLabel(i - 1);
+        const ui::Control& previous = *previousLabel;
         ui::Control& label = main.copyControl(first, i);
+        previousLabel = &label;
         label.setVisible(true);
         label.setAutoSize(false);
         label.setLeft(previous.left());
         label.setTop(previous.top() + previous.height());
-        if (label.top() + label.height() > area.top + area.height) {
+        if (label.top() + label.height() > area.top + area.height || i % rowsPerColumn == 0) {
             label.setTop(first.top());
             label.setLeft(previous.left() + previous.width());
         }
@@ -88,8 +124,9 @@ int addCells(MainForm& main, const LayoutRect& area, double spacing, int planned
     const double cellWidth = first.width();
     const double cellHeight = first.height();
     int created = 1;
+    const ui::Control* previousBox = &first;
     for (int i = 1; i < planned; ++i) {
-        const ui::Control& previous = main.listBox(i - 1);
+        const ui::Control& previous = *previousBox;
         double left = previous.left() + cellWidth + spacing;
         double top = previous.top();
         if (left + cellWidth > area.left + area.width + spacing) {
@@ -99,7 +136,9 @@ int addCells(MainForm& main, const LayoutRect& area, double spacing, int planned
                 break;
             }
         }
-        main.copyControl(first, i).move(left, top, cellWidth, cellHeight);
+        ui::Control& box = main.copyControl(first, i);
+        box.move(left, top, cellWidth, cellHeight);
+        previousBox = &box;
         ui::Control& image = main.copyControl(main.listPicture(0), i);
         image.move(left, top, cellWidth, cellHeight);
         image.setVisible(true);
@@ -150,13 +189,25 @@ void ListPage::buildTextList() {
     removeFrom(main, "ll", 1);
     ui::Control& first = main.listLabel(0);
     const LayoutRect area = listArea(main);
-    const double rowHeight = measureRowHeight(first, area, layout.listColumns);
-    const int rowsPerColumn = rowHeight > 0 ? wholePart(area.height / rowHeight) : 0;
-    slotCount = rowsPerColumn * wholePart(layout.listColumns);
+    const ScreenRoom room = screenRoom(main);
+    const int pixelColumns = fitCount(std::min(area.width, room.widthPixels * ui::kTwipsPerPixel),
+                                      ui::kTwipsPerPixel, room.widthPixels);
+    const int columns = countFrom(layout.listColumns, pixelColumns);
+    // Narrower than a pixel, a column is as wide as the pixel it gets.
+    const double widthColumns =
+        pixelColumns > 0 && layout.listColumns > pixelColumns ? pixelColumns : layout.listColumns;
+    const double rowHeight = measureRowHeight(first, area, widthColumns);
+    const int rowsPerColumn =
+        fitCount(area.height, rowHeight,
+                 fitCount(room.heightPixels * ui::kTwipsPerPixel, rowHeight, room.heightPixels));
+    slotCount = rowsPerColumn * columns;
     first.setText("");
-    addLabels(main, slotCount, area);
+    // With no room for a single slot the template label would stand there empty, or, sized
+    // to nothing, claim the page; it is hidden instead.
+    first.setVisible(slotCount > 0);
+    addLabels(main, slotCount, rowsPerColumn, area);
     highlightSlot = labelCount(main) / 2;
-    stackLabels(layout.listColumns);
+    stackLabels(widthColumns);
 }
 
 void ListPage::showRows() {
@@ -205,13 +256,21 @@ void ListPage::SetListSize2() {
     ui::Control& first = main.listBox(0);
     first.setTop(area.top);
     first.setLeft(area.left);
-    const int planned =
-        first.height() > 0 && first.width() > 0
-            ? wholePart(area.height / first.height()) * wholePart(area.width / first.width())
-            : 0;
+    const ScreenRoom room = screenRoom(main);
+    const double onePixel = ui::kTwipsPerPixel;
+    const int planned = fitCount(area.height, first.height(),
+                                 fitCount(room.heightPixels * onePixel,
+                                          std::max(first.height(), onePixel), room.heightPixels)) *
+                        fitCount(area.width, first.width(),
+                                 fitCount(room.widthPixels * onePixel,
+                                          std::max(first.width(), onePixel), room.widthPixels));
     main.listPicture(0).move(first.left(), first.top(), first.width(), first.height());
     slotCount = addCells(main, area, m_skinLayout.thumbSpacing, planned);
     highlightSlot = slotCount / 2;
+    // A cell sized to nothing shows nothing; its image is hidden rather than drawn as a speck.
+    if (!(first.width() > 0 && first.height() > 0)) {
+        main.listPicture(0).setVisible(false);
+    }
 }
 
 void ListPage::DelList() {
@@ -253,7 +312,8 @@ void ListPage::showFavouriteMarks(std::string_view slots) {
 
 void ListPage::makeVis() {
     MainForm& main = m_main;
-    main.pathLabel().setVisible(m_skinLayout.showPath);
+    ui::Control& path = main.pathLabel();
+    path.setVisible(m_skinLayout.showPath && path.width() > 0 && path.height() > 0);
     for (int arrow = 0; arrow < kArrowCount; ++arrow) {
         main.navArrow(arrow).setVisible(m_skinLayout.showNav);
     }

@@ -158,13 +158,11 @@ void Skin::finishLayout() {
 void Skin::readScheme() {
     SkinValueReader reader = openSkinFile("scheme.cfg");
     SkinScheme& scheme = m_skinScheme;
-    double colour = 0;
     reader.readText(scheme.listFont);
     reader.readNumber(scheme.listFontSize);
     for (ui::Colour* target : {&scheme.backColour, &scheme.textColour, &scheme.highlightColour}) {
-        colour = *target;
-        if (reader.readNumber(colour)) {
-            *target = static_cast<ui::Colour>(static_cast<long long>(colour));
+        if (int colour = 0; reader.readWholePart(colour)) {
+            *target = static_cast<ui::Colour>(colour);
         }
     }
     reader.readInteger(scheme.menuAlpha);
@@ -276,7 +274,7 @@ void Skin::setScheme() {
 }
 
 ui::TextAlignment alignmentFor(double value) {
-    switch (static_cast<int>(value)) {
+    switch (checkedInt(value).value_or(0)) {
     case 1:
         return ui::TextAlignment::Right;
     case 2:

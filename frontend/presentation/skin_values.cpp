@@ -4,6 +4,7 @@
 
 #include "common/text_compare.h"
 #include "shared/profile_values.h"
+#include "shared/settings_line_end.h"
 
 namespace arv::frontend {
 
@@ -46,14 +47,8 @@ std::optional<std::string> SkinValueReader::nextValue() {
     if (!quoted) {
         value = trimBlanks(text.substr(length, end - length));
     }
-    std::size_t consumed = end;
-    if (consumed < text.size() && text[consumed] == '\r') {
-        ++consumed;
-    }
-    if (consumed < text.size() && (text[consumed] == '\n' || text[consumed] == ',')) {
-        ++consumed;
-    }
-    m_at += consumed;
+    const bool comma = end < text.size() && text[end] == ',';
+    m_at += end + (comma ? 1 : settingsLineEndLength(text.substr(end)));
     return value;
 }
 
@@ -75,7 +70,26 @@ bool SkinValueReader::readInteger(double& value) {
     if (!readNumber(number)) {
         return false;
     }
-    value = static_cast<double>(roundHalfToEven(number));
+    const auto rounded = checkedInt(static_cast<double>(roundHalfToEven(number)));
+    if (!rounded) {
+        m_failed = true;
+        return false;
+    }
+    value = *rounded;
+    return true;
+}
+
+bool SkinValueReader::readWholePart(int& value) {
+    double number = 0;
+    if (!readNumber(number)) {
+        return false;
+    }
+    const auto whole = checkedInt(number);
+    if (!whole) {
+        m_failed = true;
+        return false;
+    }
+    value = *whole;
     return true;
 }
 

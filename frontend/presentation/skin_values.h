@@ -1,7 +1,7 @@
 // Reads the values of a skin's description files: commas or line ends between values, spaces
 // around them ignored, double quotes around a text that holds commas, meaning by position.
-// Once a read fails, as at the end of the file, every later read fails too and leaves its
-// variable as it was.
+// A line ends in LF, CR LF, a lone CR or CRs before an LF; each is one separator. Once a read
+// fails, as at the end of the file, every later read fails too and leaves its variable as it was.
 #pragma once
 
 #include <optional>
@@ -17,8 +17,11 @@ public:
 
     // A decimal number; an empty value is 0.
     bool readNumber(double& value);
-    // A number rounded to the nearest whole number, halves to even.
+    // A number rounded to the nearest whole number, halves to even. A number that does not fit
+    // an int fails like text that is no number.
     bool readInteger(double& value);
+    // A number cut toward zero, failing the same way out of the range of an int.
+    bool readWholePart(int& value);
     // #TRUE#, True or a nonzero number; #FALSE#, False or 0.
     bool readFlag(bool& value);
     bool readText(std::string& value);

@@ -40,7 +40,7 @@ void getKeys(FileSystem& fs, const std::string& appDir, KeyBindings& bindings) {
     for (const KeyEntry& entry : kKeyTable) {
         const std::string value =
             readProfileString(fs, path, "Keys", entry.settingsKey, entry.fallback);
-        bindings.*entry.binding = static_cast<int>(parseNumber(value));
+        bindings.*entry.binding = parseIntOrZero(value);
     }
 }
 

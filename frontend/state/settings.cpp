@@ -25,6 +25,12 @@ public:
     double number(std::string_view key, std::string_view fallback) const {
         return parseNumber(text(key, fallback));
     }
+    // A number that becomes an int later (a display mode, a volume): beyond that range it
+    // reads as 0, as text that is no number does.
+    double intNumber(std::string_view key, std::string_view fallback) const {
+        const double value = number(key, fallback);
+        return checkedInt(value) ? value : 0;
+    }
     long long whole(std::string_view key, std::string_view fallback) const {
         return parseWholeNumber(text(key, fallback));
     }
@@ -87,12 +93,12 @@ void OpenINI(FileSystem& fs, const std::string& appDir, Settings& settings) {
     settings.listScrollRate = arvello.whole("listScrollRate", "45");
     settings.artWScrollRate = arvello.whole("ArtWScrollRate", "100");
     settings.atiSwitcher = arvello.flag("AtiSwitcher", "0");
-    settings.xres = arvello.number("xres", "800");
-    settings.yres = arvello.number("yres", "600");
-    settings.refR = arvello.number("RefR", "85");
-    settings.bits = arvello.number("Bits", "32");
-    settings.refRa = arvello.number("RefRa", "60");
-    settings.bitsa = arvello.number("Bitsa", "16");
+    settings.xres = arvello.intNumber("xres", "800");
+    settings.yres = arvello.intNumber("yres", "600");
+    settings.refR = arvello.intNumber("RefR", "85");
+    settings.bits = arvello.intNumber("Bits", "32");
+    settings.refRa = arvello.intNumber("RefRa", "60");
+    settings.bitsa = arvello.intNumber("Bitsa", "16");
     settings.shutDownOnExit = arvello.flag("ShutDownOnExit", "0");
     settings.launchStyle = arvello.whole("LaunchStyle", "0");
     settings.useRealPreviews = arvello.flag("UseRealPreviews", "0");
@@ -115,7 +121,7 @@ void openCfg(FileSystem& fs, const std::string& appDir, BookKeeping& bookKeeping
     bookKeeping.CurrentSkin = reader.text("Current Skin", kDefaultSkin);
     bookKeeping.idleDelay = parseIdleDelay(reader.text("ScreenSaverRate", "-1"));
     bookKeeping.idleCountdown = bookKeeping.idleDelay;
-    bookKeeping.volRate = reader.number("VolRate", "3000");
+    bookKeeping.volRate = reader.intNumber("VolRate", "3000");
     bookKeeping.soundMuted = reader.flag("Mute", "0");
     bookKeeping.savedRow = reader.whole("templi", "0");
     bookKeeping.savedDirectory = reader.whole("tempdr", "0");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/ui/control_component.h"
 #include "platform/ui/desktop.h"
@@ -255,7 +256,10 @@ FontSpec Control::fittingFont() const {
     }
     int fitting = 1;
     int low = 2;
-    int high = static_cast<int>(std::ceil(font.size)) - 1;
+    // A size from a skin may be beyond any int; no text needs more points than an int holds.
+    constexpr double kLargestTried = std::numeric_limits<int>::max();
+    const double largest = font.size < kLargestTried ? font.size : kLargestTried;
+    int high = static_cast<int>(std::ceil(largest)) - 1;
     while (low <= high) {
         const int middle = low + (high - low) / 2;
         font.size = middle;

@@ -159,10 +159,37 @@ void Form::setMousePointer(MousePointer pointer) {
     invalidate();
 }
 
+Control** Form::indexSlot(std::string_view name, std::optional<int> index) {
+    auto named = m_controlIndex.find(name);
+    if (named == m_controlIndex.end()) {
+        named = m_controlIndex.emplace(std::string(name), NamedControls{}).first;
+    }
+    return index ? &named->second.elements[*index] : &named->second.withoutIndex;
+}
+
+void Form::forgetName(std::string_view name, std::optional<int> index) {
+    const auto named = m_controlIndex.find(name);
+    if (named == m_controlIndex.end()) {
+        return;
+    }
+    if (index) {
+        named->second.elements.erase(*index);
+    } else {
+        named->second.withoutIndex = nullptr;
+    }
+}
+
 Control& Form::addControl(std::string name, ControlKind kind, std::optional<int> index) {
     m_controls.push_back(std::make_unique<Control>(*this, std::move(name), index, kind));
+    Control& added = *m_controls.back();
+    Control*& slot = *indexSlot(added.name(), index);
+    if (slot == nullptr) {
+        slot = &added;
+    } else {
+        m_namesRepeated = true;
+    }
     invalidate();
-    return *m_controls.back();
+    return added;
 }
 
 Control& Form::copyControl(const Control& source, int index) {
@@ -171,25 +198,45 @@ Control& Form::copyControl(const Control& source, int index) {
     return copy;
 }
 
+// Controls made last are removed first in practice, so the search starts at the end.
 void Form::removeControl(std::string_view name, std::optional<int> index) {
-    std::erase_if(m_controls, [&](const auto& control) {
-        if (!sameControl(*control, name, index)) {
-            return false;
-        }
-        m_desktop.forgetControl(*control);
-        if (m_activeControl == control.get()) {
+    const Control* found = findControl(name, index);
+    if (found != nullptr) {
+        m_desktop.forgetControl(*found);
+        if (m_activeControl == found) {
             m_activeControl = nullptr;
         }
-        return true;
-    });
+        forgetName(name, index);
+    }
+    if (found != nullptr && !m_namesRepeated) {
+        const auto at = std::find_if(m_controls.rbegin(), m_controls.rend(),
+                                     [&](const auto& control) { return control.get() == found; });
+        m_controls.erase(std::next(at).base());
+    } else if (found != nullptr) {
+        std::erase_if(m_controls, [&](const auto& control) {
+            if (!sameControl(*control, name, index)) {
+                return false;
+            }
+            m_desktop.forgetControl(*control);
+            if (m_activeControl == control.get()) {
+                m_activeControl = nullptr;
+            }
+            return true;
+        });
+    }
     invalidate();
 }
 
 Control* Form::findControl(std::string_view name, std::optional<int> index) const {
-    const auto found = std::find_if(m_controls.begin(), m_controls.end(), [&](const auto& control) {
-        return sameControl(*control, name, index);
-    });
-    return found == m_controls.end() ? nullptr : found->get();
+    const auto named = m_controlIndex.find(name);
+    if (named == m_controlIndex.end()) {
+        return nullptr;
+    }
+    if (!index) {
+        return named->second.withoutIndex;
+    }
+    const auto element = named->second.elements.find(*index);
+    return element == named->second.elements.end() ? nullptr : element->second;
 }
 
 Control& Form::control(std::string_view name, std::optional<int> index) const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -137,7 +138,26 @@ private:
     std::string m_pictureSource;
     int m_opacity = 255;
     MousePointer m_mousePointer = MousePointer::Default;
+    // Finds a control by name and index without a search, so that building a page of many
+    // labels, each placed from the one before it, takes time in proportion to their number.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    struct NamedControls {
+        Control* withoutIndex = nullptr;
+        std::unordered_map<int, Control*> elements;
+    };
+    Control** indexSlot(std::string_view name, std::optional<int> index);
+    void forgetName(std::string_view name, std::optional<int> index);
+
     std::vector<std::unique_ptr<Control>> m_controls;
+    // The first control made under each name and index, as a search in creation order finds.
+    std::unordered_map<std::string, NamedControls, NameHash, std::equal_to<>> m_controlIndex;
+    // Whether a name and index was ever given twice; removal then looks at every control.
+    bool m_namesRepeated = false;
     Control* m_activeControl = nullptr;
     bool m_controlsTakeKeys = false;
     std::vector<std::unique_ptr<Timer>> m_timers;

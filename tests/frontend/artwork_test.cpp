@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,23 @@ std::vector<ControlLook> looksOf(const ui::Form& form) {
                            control->visible() ? control->pictureSource() : "");
     }
     return looks;
+}
+
+// A skin whose thumbnail cell has no width or height gets no picture drawn as a speck.
+TEST_F(ArtworkTest, ThumbnailCellSizedToNothingShowsNothing) {
+    writeFile("P/snap/zero.png", "png");
+    for (const auto& [width, height] : {std::pair{-500.0, 500.0}, std::pair{500.0, 0.0}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        FrontEnd& frontEnd = showGames({game("zero", "zero", "MAME")}, 0);
+        frontEnd.skinLayout.listStyle = "snap";
+        frontEnd.main.control("Shape1").move(0, 0, 500, 500);
+        frontEnd.main.listBox(0).move(0, 0, width, height);
+        frontEnd.listPage.SetListSize();
+        frontEnd.listPage.RefreshList();
+        settle();
+        EXPECT_EQ(frontEnd.listPage.slotCount, 1);
+        EXPECT_FALSE(frontEnd.main.listPicture(0).visible());
+    }
 }
 
 TEST_F(ArtworkTest, MameGamesUseThePrimaryFolderAndTheParentsPngOnly) {

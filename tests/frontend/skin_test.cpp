@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/presentation/list_page.h"
 #include "frontend/presentation/skin.h"
+#include "frontend/presentation/skin_layout.h"
 #include "frontend/state/settings.h"
 #include "tests/frontend/front_end_fixture.h"
 
@@ -128,6 +130,113 @@ TEST_F(FrontEndTest, SchemeStylesTextsAndUserFontSizeWins) {
     EXPECT_TRUE(main.control("mh").pictureSource().empty());
     EXPECT_EQ(mpFX.fileName(), root() + "themes\\Arvello\\start.mp3");
     EXPECT_EQ(mpFX.playState(), media::PlayState::Playing);
+}
+
+// A number too large for the whole number it becomes fails like text that is no number: it
+// and every later value keep what they had.
+TEST_F(FrontEndTest, SchemeNumbersOutOfRangeFailTheRead) {
+    struct Case {
+        const char* scheme;
+        ui::Colour backColour;
+        ui::Colour textColour;
+        double menuAlpha;
+    };
+    const Case cases[] = {
+        {"Font,12,99999999999,255,65280,200,-1\r\n", 0, 0, 0},
+        {"Font,12,-2147483649,255,65280,200,-1\r\n", 0, 0, 0},
+        {"Font,12,-1,255.9,65280,1000000000000000000000000000000,-1\r\n", 0xFFFFFFFFu, 255, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scheme);
+        writeFile("themes/Arvello/scheme.cfg", c.scheme);
+        FrontEnd& frontEnd = create();
+        frontEnd.skin.setScheme();
+        const SkinScheme& scheme = frontEnd.skinScheme;
+        EXPECT_EQ(scheme.backColour, c.backColour);
+        EXPECT_EQ(scheme.textColour, c.textColour);
+        EXPECT_EQ(scheme.menuAlpha, c.menuAlpha);
+        EXPECT_FALSE(frontEnd.settings.pulseHighlight);
+    }
+}
+
+// Skins and settings that once stalled the start or overflowed the layout: the page holds
+// what fits on the 1024 x 768 screen, an element sized to nothing is hidden, and line ends of
+// any kind read the same values.
+TEST_F(FrontEndTest, HostileSkinValuesGiveAPageTheScreenCanHold) {
+    const std::string boxes = "0,0,100,100\r\n-1\r\n0,0,100,100\r\n-1\r\n"
+                              "0,0,100,100\r\n-1\r\n0,0,100,100\r\n-1\r\n";
+    const std::string normalList = "1000,3000,3000,2200\r\n3\r\nlist\r\n600,400\r\n";
+    const std::string path = "5000,3000,3000,400\r\n-1\r\n5500,3000\r\n-1\r\n20\r\n0,0\r\n";
+    const std::string huge = "1" + std::string(300, '0');
+    const auto withLineEnd = [](std::string text, const std::string& end) {
+        for (auto at = text.find("\r\n"); at != std::string::npos;
+             at = text.find("\r\n", at + end.size())) {
+            text.replace(at, 2, end);
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string skin;
+        const char* settings;
+        int slotCount;
+        bool firstLabelShown; // text lists only
+        bool pathShown;
+    };
+    // The list area, 3000 x 2200 twips on the design canvas, is 400 x 293 pixels on the
+    // screen: 400 columns of one pixel and 22 rows of 200 twips at most.
+    const Case cases[] = {
+        {"three columns", boxes + normalList + path, "", 66, true, true},
+        {"CR CR LF", withLineEnd(boxes + normalList + path, "\r\r\n"), "", 66, true, true},
+        {"CR CR", withLineEnd(boxes + normalList + path, "\r\r"), "", 66, true, true},
+        {"CR", withLineEnd(boxes + normalList + path, "\r"), "", 66, true, true},
+        {"100000 columns", boxes + "1000,3000,3000,2200\r\n100000\r\nlist\r\n600,400\r\n" + path,
+         "", 8800, true, true},
+        {"1000000000 columns",
+         boxes + "1000,3000,3000,2200\r\n1000000000\r\nlist\r\n600,400\r\n" + path, "", 8800, true,
+         true},
+        // Laid out once on the design canvas; the scaling then leaves a width beyond an int 0.
+        {"huge area and columns",
+         boxes + "0,0," + huge + ",2000000000\r\n" + huge + "\r\nlist\r\n600,400\r\n" + path, "", 0,
+         false, true},
+        {"area height beyond an int",
+         boxes + "1000,3000,3000," + huge + "\r\n1\r\nlist\r\n600,400\r\n" + path, "", 0, false,
+         false},
+        {"negative list width", boxes + "1000,3000,-3000,2200\r\n1\r\nlist\r\n600,400\r\n" + path,
+         "", 0, false, true},
+        {"thumbnail area of 1000000000 twips",
+         boxes + "0,0,1000000000,1000000000\r\n1\r\nsnap\r\n600,400\r\n" + path, "", 14 * 12, true,
+         true},
+        {"thumbnails of 1000000000 twips",
+         boxes + "1000,3000,3000,2200\r\n1\r\nsnap\r\n1000000000,1000000000\r\n" + path, "", 1,
+         true, true},
+        {"thumbnails of negative width",
+         boxes + "1000,3000,3000,2200\r\n1\r\nsnap\r\n-600,400\r\n" + path, "", 1, false, true},
+        {"path of no width",
+         boxes + normalList + "5000,3000,0,400\r\n-1\r\n5500,3000\r\n-1\r\n20\r\n0,0\r\n", "", 66,
+         true, false},
+        {"screen of 10000000 rows",
+         boxes + "1000,3000,3000,2200\r\n1\r\nlist\r\n600,400\r\n" + path,
+         "[Arvello]\r\nxres=1024\r\nyres=10000000\r\n", 57, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        writeFile("arvello.ini",
+                  *c.settings ? c.settings : "[Arvello]\r\nxres=1024\r\nyres=768\r\n");
+        writeFile("themes/Arvello/skin.ini", c.skin);
+        FrontEnd& frontEnd = start();
+        runFor(100);
+        const MainForm& main = frontEnd.main;
+        const bool textList = isTextList(frontEnd.skinLayout.listStyle);
+        EXPECT_EQ(frontEnd.listPage.slotCount, c.slotCount);
+        if (textList) {
+            EXPECT_EQ(main.listLabel(0).visible(), c.firstLabelShown);
+        }
+        EXPECT_EQ(main.pathLabel().visible(), c.pathShown);
+        EXPECT_TRUE(main.active());
+    }
 }
 
 TEST_F(FrontEndTest, SkinThatCannotBeFoundGivesWayToOneThatCan) {

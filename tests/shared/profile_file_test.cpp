@@ -60,6 +60,28 @@ TEST(ProfileFileTest, ReadsValues) {
     }
 }
 
+TEST(ProfileFileTest, EveryKindOfLineEndEndsOneLine) {
+    struct Case {
+        const char* name;
+        const char* lineEnd;
+    };
+    const Case cases[] = {
+        {"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}, {"CR CR", "\r\r"}, {"CR CR LF", "\r\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string end = c.lineEnd;
+        const std::string text = "[Arvello]" + end + "xres=1024" + end + "yres=768" + end +
+                                 "[Keys]" + end + "uIup=40" + end;
+        ProfileFile profile(text);
+        EXPECT_EQ(profile.read("Arvello", "xres"), "1024");
+        EXPECT_EQ(profile.read("Arvello", "yres"), "768");
+        EXPECT_EQ(profile.read("Keys", "uIup"), "40");
+        profile.write("Keys", "uIup", "40");
+        EXPECT_EQ(profile.text(), text);
+    }
+}
+
 TEST(ProfileFileTest, KeyWrittenInOneCaseIsReadInAnother) {
     ProfileFile profile;
     profile.write("BookKeeping", "tempLi", "5");

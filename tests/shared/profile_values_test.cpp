@@ -48,6 +48,29 @@ TEST(ProfileValuesTest, ParsesLeadingNumber) {
     }
 }
 
+TEST(ProfileValuesTest, NumbersOutOfTheRangeOfAnIntNeverReachACast) {
+    struct Case {
+        std::string text;
+        int value;
+    };
+    const Case cases[] = {
+        {"38", 38},
+        {"-7.9", -7},
+        {"2147483647.9", 2147483647},
+        {"-2147483648.9", -2147483648},
+        {"2147483648", 0},
+        {"-2147483649", 0},
+        {"99999999999", 0},
+        {"12345678901234567890.5", 0},
+        {"1" + std::string(400, '0'), 0},
+        {"up", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("text: \"" + c.text.substr(0, 30) + "\"");
+        EXPECT_EQ(parseIntOrZero(c.text), c.value);
+    }
+}
+
 TEST(ProfileValuesTest, FormatsNumbersWithoutTrailingZeros) {
     struct Case {
         double value;

@@ -69,5 +69,52 @@ TEST(SkinValuesTest, OnceAReadFailsEveryLaterReadFails) {
     }
 }
 
+// A blank line is an empty value, but the CRs of one line end never are.
+TEST(SkinValuesTest, EveryKindOfLineEndSeparatesOnce) {
+    struct Case {
+        const char* text;
+        double values[3];
+    };
+    const Case cases[] = {
+        {"1\n2\n3", {1, 2, 3}},      {"1\r\n2\r\n3", {1, 2, 3}},     {"1\r2\r3", {1, 2, 3}},
+        {"1\r\r2\r\r3", {1, 2, 3}},  {"1\r\r\n2\r\r\n3", {1, 2, 3}}, {"1\r\n\r\n2,3", {1, 0, 2}},
+        {"1,\r\n2\r\n3", {1, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        SkinValueReader reader{std::string(c.text)};
+        for (double expected : c.values) {
+            double value = -1;
+            EXPECT_TRUE(reader.readNumber(value));
+            EXPECT_EQ(value, expected);
+        }
+    }
+}
+
+TEST(SkinValuesTest, WholeNumbersBeyondAnIntFailLikeText) {
+    struct Case {
+        const char* text;
+        bool readsAsInteger;
+        bool readsAsWholePart;
+    };
+    const Case cases[] = {
+        {"2147483647.4", true, true}, {"2147483647.6", false, true}, {"-2147483648.4", true, true},
+        {"2147483648", false, false}, {"99999999999", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double rounded = -1;
+        int whole = -1;
+        SkinValueReader integers{std::string(c.text) + ",5"};
+        SkinValueReader wholeParts{std::string(c.text) + ",5"};
+        EXPECT_EQ(integers.readInteger(rounded), c.readsAsInteger);
+        EXPECT_EQ(wholeParts.readWholePart(whole), c.readsAsWholePart);
+        EXPECT_EQ(integers.failed(), !c.readsAsInteger);
+        if (!c.readsAsInteger) {
+            EXPECT_EQ(rounded, -1);
+        }
+    }
+}
+
 } // namespace
 } // namespace arv::frontend

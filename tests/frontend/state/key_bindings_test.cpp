@@ -1,4 +1,6 @@
 // Key and joystick bindings read from arvello.ini.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "frontend/state/key_bindings.h"
@@ -39,6 +41,19 @@ TEST_F(KeyBindingsTest, WrittenNamesAndReadNamesAreTheSameKeys) {
     EXPECT_EQ(bindings.exitKey, 27);
     EXPECT_EQ(bindings.joystickActions[0], "select");
     EXPECT_EQ(bindings.joystickActions[11], "EXIT");
+}
+
+// A key code that no int can hold never reaches a cast: it reads as 0, like a word does.
+TEST_F(KeyBindingsTest, KeyCodesOutOfRangeReadAsNoKey) {
+    writeFile("arvello.ini", "[Keys]\r\nuIup=99999999999\r\nuIdown=-99999999999.5\r\n"
+                             "uINext50=1" +
+                                 std::string(400, '0') + "\r\nuIprev50=40.7\r\n");
+    KeyBindings bindings;
+    getKeys(fs, root(), bindings);
+    EXPECT_EQ(bindings.upKey, 0);
+    EXPECT_EQ(bindings.downKey, 0);
+    EXPECT_EQ(bindings.nextPageKey, 0);
+    EXPECT_EQ(bindings.prevPageKey, 40);
 }
 
 } // namespace

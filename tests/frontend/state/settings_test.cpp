@@ -80,6 +80,32 @@ TEST_F(SettingsTest, ValuesAreParsedByTheirKind) {
     EXPECT_EQ(mpBg.volume(), -800);
 }
 
+// Numbers that become ints later (display mode, volume) read as 0 beyond the range of an int,
+// as text that is no number does.
+TEST_F(SettingsTest, NumbersBeyondTheRangeOfAnIntReadAsZero) {
+    writeFile("arvello.ini", "[Arvello]\r\n"
+                             "xres=99999999999\r\n"
+                             "yres=10000000\r\n"
+                             "RefR=-3000000000.5\r\n"
+                             "Bits=2147483648\r\n"
+                             "RefRa=75.5\r\n"
+                             "[BookKeeping]\r\n"
+                             "VolRate=99999999999\r\n");
+    Settings settings;
+    BookKeeping bookKeeping;
+    OpenINI(fs, root(), settings);
+    openCfg(fs, root(), bookKeeping, mpFX, mpBg);
+
+    EXPECT_EQ(settings.xres, 0);
+    EXPECT_EQ(settings.yres, 10000000);
+    EXPECT_EQ(settings.refR, 0);
+    EXPECT_EQ(settings.bits, 0);
+    EXPECT_EQ(settings.refRa, 75.5);
+    EXPECT_EQ(bookKeeping.volRate, 0);
+    EXPECT_EQ(mpFX.volume(), 0);
+    EXPECT_EQ(mpBg.volume(), -200);
+}
+
 // The forms are laid out for the screen as it stands: a quarter turn swaps the mode's sides.
 TEST_F(SettingsTest, RotateTurnsTheLayoutButNotTheMode) {
     struct Case {
