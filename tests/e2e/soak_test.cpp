@@ -183,6 +183,14 @@ TEST_F(SoakTest, RandomInputNeitherCrashesNorHangsNorGrowsTheMemory) {
     ASSERT_TRUE(exists("end.json"))
         << "the front end ended before its script, seed " << plan.seed << "\n"
         << result.output;
+    // The script did what it meant to: it launched games, left the redefine-keys screen with
+    // the bindings it found, and ended in the browser.
+    EXPECT_TRUE(exists("arv_log.txt")) << "no game was launched";
+    const std::string settings = readFile("arvello.ini");
+    EXPECT_EQ(settings.find("uiExit="), settings.find("uiExit=27\r\n")) << settings;
+    const Json last = readDump("end.json");
+    EXPECT_TRUE(form(last, "Main")["active"].flag);
+
     ASSERT_GE(samples.size(), 10u);
     const long warm = peakBetween(samples, 0.1, 0.3);
     const long end = peakBetween(samples, 0.8, 1.0);
@@ -190,6 +198,10 @@ TEST_F(SoakTest, RandomInputNeitherCrashesNorHangsNorGrowsTheMemory) {
     figures << script.inputs << " inputs (seed " << plan.seed << ") in " << seconds
             << " s; peak resident memory after warm-up " << warm << " KiB, at the end " << end
             << " KiB";
+    figures << "; peaks by tenth of the run:";
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        figures << " " << peakBetween(samples, tenth / 10.0, (tenth + 1) / 10.0);
+    }
     std::cout << "soak: " << figures.str() << std::endl;
     RecordProperty("figures", figures.str());
 #if ARV_E2E_MEMORY_CHECK
