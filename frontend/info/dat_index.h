@@ -24,19 +24,28 @@ public:
     std::size_t size() const { return m_offsets.size(); }
 
 private:
+    // Where the item naming an entry begins, and where the entry's text begins after it.
+    struct Offsets {
+        std::size_t item = 0;
+        std::size_t text = 0;
+    };
+    enum class Source { Scan, SavedIndex };
+
     bool upToDate(FileSystem& fs, const std::string& hostPath);
     bool rebuild(FileSystem& fs, const std::string& hostPath);
+    bool rescan(FileSystem& fs, const std::string& hostPath);
     bool loadSaved(FileSystem& fs, const std::string& hostPath);
     void save(FileSystem& fs, const std::string& hostPath) const;
     void scan(std::string_view text);
 
     std::string m_hostPath;
     std::optional<FileStamp> m_stamp;
-    std::unordered_map<std::string, std::size_t> m_offsets;
+    std::unordered_map<std::string, Offsets> m_offsets;
+    Source m_source = Source::Scan;
 };
 
-// Names that can be set names: short and without blanks. Only those are indexed; a lookup
-// of any other name scans the file, so both ways give the same answer.
+// Names the index holds: short ones, whatever their bytes. A lookup of a longer name scans
+// the file, so both ways give the same answer.
 bool isIndexableName(std::string_view name);
 
 } // namespace arv::frontend

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <assimp/BaseImporter.h>
 #include <assimp/Importer.hpp>
 #include <assimp/importerdesc.h>
@@ -23,6 +22,7 @@
 #include <assimp/scene.h>
 
 #include "platform/sdl/cabinet_texture.h"
+#include "platform/sdl/checked_picture_load.h"
 
 namespace arv::sdl {
 
@@ -47,8 +47,8 @@ std::uint32_t argb(const aiColor4D& colour) {
 
 std::shared_ptr<const CabinetTexture> embeddedTexture(const aiTexture& texture) {
     if (texture.mHeight == 0) {
-        SDL_RWops* bytes = SDL_RWFromConstMem(texture.pcData, static_cast<int>(texture.mWidth));
-        return textureFromSurface(IMG_Load_RW(bytes, 1));
+        return textureFromSurface(loadCheckedPicture(
+            texture.pcData, static_cast<int>(texture.mWidth), texture.mFilename.C_Str()));
     }
     auto raw = std::make_shared<CabinetTexture>();
     raw->width = static_cast<int>(texture.mWidth);

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <SDL_image.h>
-
+#include "platform/sdl/checked_picture_load.h"
 #include "platform/sdl/surface_shrink.h"
 
 namespace arv::sdl {
@@ -59,7 +58,7 @@ std::shared_ptr<const CabinetTexture> textureFromSurface(SDL_Surface* surface, i
 }
 
 std::shared_ptr<const CabinetTexture> loadTexture(const std::string& hostPath, int maxSide) {
-    return textureFromSurface(IMG_Load(hostPath.c_str()), maxSide);
+    return textureFromSurface(loadCheckedPicture(hostPath), maxSide);
 }
 
 } // namespace arv::sdl

@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/sdl/checked_picture_load.h"
 #include "platform/sdl/surface_shrink.h"
 #include "platform/ui/picture_header.h"
 
@@ -28,18 +29,6 @@ std::string sizeText(ui::PixelSize size) {
 std::string tooLargeText(const std::string& hostPath, ui::PixelSize size) {
     return hostPath + ": " + sizeText(size) + " pixels, more than " +
            std::to_string(ui::kMaxPicturePixels / 1'000'000) + " megapixels";
-}
-
-std::optional<ui::PixelSize> statedSizeOf(const std::string& hostPath) {
-    SDL_RWops* file = SDL_RWFromFile(hostPath.c_str(), "rb");
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string start(ui::kPictureHeaderBytes, '\0');
-    const std::size_t read = SDL_RWread(file, start.data(), 1, start.size());
-    SDL_RWclose(file);
-    start.resize(read);
-    return ui::statedPictureSize(start);
 }
 
 // The picture fitted into the box, keeping its proportions, never larger than it is.
@@ -87,17 +76,12 @@ std::shared_ptr<const ui::Picture> SdlPictureDecoder::decode(const std::string& 
                                                              std::optional<ui::PixelSize> box,
                                                              std::string* error) {
     setUpFormatsOnce();
-    if (const auto stated = statedSizeOf(hostPath); stated && ui::tooLargeToDecode(*stated)) {
-        setError(error, tooLargeText(hostPath, *stated));
-        return nullptr;
-    }
-    SDL_Surface* loaded = IMG_Load(hostPath.c_str());
+    SDL_Surface* loaded = loadCheckedPicture(hostPath, error);
     if (!loaded) {
-        setError(error, hostPath + ": " + IMG_GetError());
         return nullptr;
     }
     const ui::PixelSize natural{loaded->w, loaded->h};
-    // Formats without a size in their first bytes are only measured by decoding them.
+    // Formats whose size we do not read from their start are only measured by decoding them.
     if (ui::tooLargeToDecode(natural)) {
         SDL_FreeSurface(loaded);
         setError(error, tooLargeText(hostPath, natural));

@@ -29,8 +29,8 @@ private:
 };
 
 // SDL2_image initialises the formats' decoders on the first picture. A picture whose header
-// states more than ui::kMaxPicturePixels is refused before decoding. Several threads may
-// decode at the same time.
+// states more than ui::kMaxPicturePixels is refused before decoding (see checked_picture_load.h).
+// Several threads may decode at the same time.
 class SdlPictureDecoder final : public ui::PictureDecoder {
 public:
     std::shared_ptr<const ui::Picture> loadPicture(const std::string& hostPath,

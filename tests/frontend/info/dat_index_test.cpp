@@ -1,7 +1,9 @@
 // The game information files: the item reader's search and entry text, and the offset index
 // giving the same answers.
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -87,23 +89,69 @@ TEST_F(DatIndexTest, RebuiltWhenTheFileChanges) {
     EXPECT_EQ(index.entryText(fs, path("history.dat"), "digdug"), "\r\n\r\nDig deep.");
 }
 
-TEST_F(DatIndexTest, NextRunUsesTheSavedIndexOnlyWhileItDescribesTheFile) {
+// Each name, whatever its bytes, is found the same way by the index, by a second run reading
+// the saved index, and by the scan; a saved name that could not be read back used to end the
+// reading of the saved index, so names after it went missing in the next run.
+TEST_F(DatIndexTest, AnyNameIsFoundAfterARestartAsByTheScan) {
+    const std::string names[] = {"form\ffeed", "tab\vbed", "bell\x01", "per%cent", "two words",
+                                 "caf\xe9",    "%41",      "joust",    "robotron", "defender",
+                                 "stargate",   "sinistar", "bubbles",  "splat",    "blaster"};
+    std::string history = "# comment\r\n";
+    for (const std::string& name : names) {
+        history += "$info=" + name + ",\r\n$bio\r\nAbout " + name + ".\r\n$end\r\n";
+    }
+    history += "\"$info=two\nlines\",\r\nQuoted.\r\n$end\r\n";
+    writeFile("history.dat", history);
+    std::vector<std::string> lookups(std::begin(names), std::end(names));
+    lookups.insert(lookups.end(), {"two\nlines", "form", "A", "caf"});
+    for (const std::string& name : lookups) {
+        EXPECT_EQ(index.entryText(fs, path("history.dat"), name).value_or("<none>"),
+                  pageFor(history, name))
+            << name;
+    }
+    ASSERT_TRUE(exists("history.dat.idx"));
+    DatIndex nextRun;
+    for (const std::string& name : lookups) {
+        EXPECT_EQ(nextRun.entryText(fs, path("history.dat"), name).value_or("<none>"),
+                  pageFor(history, name))
+            << name;
+    }
+}
+
+TEST_F(DatIndexTest, ASavedIndexThatDoesNotMatchItsFileIsRebuilt) {
     writeFile("history.dat", kHistory);
     EXPECT_TRUE(index.entryText(fs, path("history.dat"), "galaxian"));
     ASSERT_TRUE(exists("history.dat.idx"));
     const std::string saved = readFile("history.dat.idx");
-    // A saved index pointing galaxian elsewhere is believed while its stamp matches...
+    const std::string header = saved.substr(0, saved.find('\n') + 1);
+    const std::string stamp = header.substr(header.find(' '));
+    const auto galaxianAt = saved.find("galaxian ");
+    ASSERT_NE(galaxianAt, std::string::npos);
     std::string moved = saved;
-    const auto at = moved.find("galaxian ");
-    ASSERT_NE(at, std::string::npos);
-    moved.replace(at, moved.find('\n', at) - at, "galaxian 0");
-    writeFile("history.dat.idx", moved);
-    DatIndex nextRun;
-    EXPECT_EQ(nextRun.entryText(fs, path("history.dat"), "galaxian"),
-              "\r\n\r\nA yellow circle eats dots.\r\nGhosts chase it, \"Blinky\" first.")
-        << "read from the start of the file, where the saved index points";
+    moved.replace(galaxianAt, moved.find('\n', galaxianAt) - galaxianAt, "galaxian 0 0");
+    std::string cutShort = saved;
+    cutShort.erase(galaxianAt, cutShort.find('\n', galaxianAt) + 1 - galaxianAt);
+    struct Case {
+        const char* name;
+        std::string index;
+    };
+    const Case cases[] = {
+        {"pointing elsewhere", moved},
+        {"a name left out", cutShort},
+        {"an older format", "arv-dat-index-1" + stamp.substr(0, stamp.rfind(' ')) + "\n"},
+        {"a line without offsets", header + "galaxian\n"},
+        {"a bad escape", header + "gal%zzaxian 1 2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("history.dat.idx", c.index);
+        DatIndex nextRun;
+        EXPECT_EQ(nextRun.entryText(fs, path("history.dat"), "galaxian"),
+                  "\r\n\r\nAliens dive in formation.");
+        EXPECT_EQ(readFile("history.dat.idx"), saved) << "saved anew";
+    }
 
-    // ...and ignored once the file changed.
+    // Once the file changed, its old index is not used at all.
     writeFile("history.dat", std::string(kHistory) + "\r\n");
     DatIndex afterChange;
     EXPECT_EQ(afterChange.entryText(fs, path("history.dat"), "galaxian"),
