@@ -35,6 +35,7 @@
 #include "platform/own_executable.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
+#include "tests/support/null_run_display.h"
 
 namespace arv::generator {
 namespace {
@@ -45,15 +46,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kChunkSize = 1 << 20;
 constexpr const char* kFigures[] = {"expat-count", "own-count",  "xml-own",
                                     "xml-expat",   "clrmamepro", "tabulon"};
-
-class NullDisplay final : public RunDisplay {
-public:
-    void setCaption(std::string_view) override {}
-    void setStatus(std::string_view) override {}
-    void showGame(const GameRecord&, double) override {}
-    void hideFileList() override {}
-    void refreshFileList() override {}
-};
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -182,7 +174,7 @@ long countWithOwnParser(const std::string& xml) {
 // A fresh run with no category file, parsed and written; the number of games, or -1.
 long parseAndWrite(std::string_view figure, const std::string& xml) {
     PosixFileSystem fs;
-    NullDisplay display;
+    test::NullRunDisplay display;
     const std::string folder = generatorFolder();
     stdfs::remove_all(folder + "catvers");
     RunContext run(fs, folder, display);

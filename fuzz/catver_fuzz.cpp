@@ -3,9 +3,9 @@
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/memory_file_system.h"
-#include "fuzz/null_run_display.h"
 #include "generator/generator_paths.h"
 #include "generator/listinfo_parser.h"
+#include "tests/support/null_run_display.h"
 
 using namespace arv;
 
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string generatorFolder = "/app/list generator/";
     fuzz::MemoryFileSystem fs;
     fs.put(generator::catversFolder(generatorFolder) + "catver.ini", fuzz::textOf(data, size));
-    fuzz::NullRunDisplay display;
+    test::NullRunDisplay display;
     generator::RunContext run(fs, generatorFolder, display);
     std::istringstream list{std::string(kListing)};
     generator::ListingReader listing(list, kListing.size());

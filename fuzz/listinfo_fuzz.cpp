@@ -4,8 +4,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz/memory_file_system.h"
-#include "fuzz/null_run_display.h"
 #include "generator/listinfo_parser.h"
+#include "tests/support/null_run_display.h"
 
 using namespace arv;
 
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string detailText = input.ConsumeRandomLengthString();
     const std::string listText = input.ConsumeRemainingBytesAsString();
     fuzz::MemoryFileSystem fs;
-    fuzz::NullRunDisplay display;
+    test::NullRunDisplay display;
     generator::RunContext run(fs, "/app/list generator/", display);
     std::istringstream list(listText);
     generator::ListingReader listing(list, listText.size());

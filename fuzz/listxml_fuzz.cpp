@@ -4,10 +4,10 @@
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/memory_file_system.h"
-#include "fuzz/null_run_display.h"
 #include "generator/expat/expat_xml_parser.h"
 #include "generator/listing_xml_parser.h"
 #include "generator/mame_xml_listing.h"
+#include "tests/support/null_run_display.h"
 
 using namespace arv;
 
@@ -16,7 +16,7 @@ namespace {
 void parseWith(std::string_view text, std::size_t piece,
                const generator::XmlParserFactory& makeParser) {
     fuzz::MemoryFileSystem fs;
-    fuzz::NullRunDisplay display;
+    test::NullRunDisplay display;
     generator::RunContext run(fs, "/app/list generator/", display);
     generator::MameXmlListing listing(run, makeParser, text.size());
     for (std::size_t at = 0; at < text.size(); at += piece) {

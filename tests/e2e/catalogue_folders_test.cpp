@@ -17,18 +17,6 @@ constexpr const char* kMasterList =
     "pacman|Pac-Man|1980|Namco|pacman|MAME|Maze|0.30||good|raster|joy4way||\r\n"
     "dkong|Donkey Kong|1981|Nintendo|dkong|MAME|Platform|0.30||good|raster|joy4way||\r\n";
 
-// Design canvas 7680 × 5760: the screenshot box at the top left and a text list.
-constexpr const char* kSkin = "0,0,3072,2304\r\n-1\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
-                              "4800,4800,2880,384\r\n-1\r\n"
-                              "5376,4800\r\n-1\r\n0\r\n0,0\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
-
 // Tab opens the menu, two Downs reach "Rescan For Roms", Ctrl chooses it.
 constexpr const char* kRescan = "key down 9\nkey up 9\nwait 100\nkey down 40\nkey up 40\n"
                                 "key down 40\nkey up 40\nkey down 17\nkey up 17\nwait 500\n";
@@ -52,7 +40,7 @@ private:
 // The program starts in a folder of its own with a relative --appdir, and the launch makes the
 // emulator's folder current; the games in both ROM folders and the artwork are found each time.
 TEST_F(CatalogueFoldersTest, RelativeFoldersAreTheAppDirsBeforeAndAfterALaunch) {
-    writeAppDir({.skin = kSkin,
+    writeAppDir({.skin = kScreenshotAndListSkin,
                  .mameConfig = "extension=.zip\r\npath=" + path("emulator") +
                                "\r\nexe=" ARV_TEST_CHILD "\r\nfullRomPath=1\r\nexitKeys=0\r\n"
                                "options;--write " +

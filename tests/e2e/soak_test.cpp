@@ -28,18 +28,6 @@ constexpr std::size_t kShortRunInputs = 5000;
 constexpr std::uint32_t kDefaultSeed = 24;
 constexpr std::chrono::milliseconds kSampleEvery{10};
 
-// Design canvas 7680 × 5760: the screenshot box at the top left and a text list.
-constexpr const char* kSkin = "0,0,3072,2304\r\n-1\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
-                              "4800,4800,2880,384\r\n-1\r\n"
-                              "5376,4800\r\n-1\r\n0\r\n0,0\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
-
 constexpr const char* kTitles[] = {"Pac-Man",   "Donkey Kong", "Galaga",   "Frogger",   "Dig Dug",
                                    "Joust",     "Robotron",    "Defender", "Centipede", "Tempest",
                                    "Qix",       "Zaxxon",      "Berzerk",  "Scramble",  "Phoenix",
@@ -122,7 +110,7 @@ protected:
                       readFileOr("mamedats/history.dat") + "$info=" + romName +
                           ",\r\n$bio\r\nThe story of " + title + ".\r\n$end\r\n");
         }
-        writeAppDir({.skin = kSkin,
+        writeAppDir({.skin = kScreenshotAndListSkin,
                      .settings = "[Arvello]\r\nxres=1024\r\nyres=768\r\n"
                                  "[BookKeeping]\r\nScreenSaverRate=-1\r\n" +
                                  std::string(kSoakJoystickSettings),

@@ -39,6 +39,19 @@ struct TestAppDir {
     std::map<std::string, std::string> files() const;
 };
 
+// Design canvas 7680 × 5760: the screenshot box at the top left and a text list.
+inline constexpr const char* kScreenshotAndListSkin =
+    "0,0,3072,2304\r\n-1\r\n"
+    "0,0,0,0\r\n0\r\n"
+    "0,0,0,0\r\n0\r\n"
+    "0,0,0,0\r\n0\r\n"
+    "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
+    "4800,4800,2880,384\r\n-1\r\n"
+    "5376,4800\r\n-1\r\n0\r\n0,0\r\n"
+    "0,0,0,0\r\n0\r\n"
+    "0,0,0,0\r\n0\r\n"
+    "0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
+
 // A cached-list line of a 1981 MAME maze game with the maker "Maker".
 std::string listRow(const std::string& romName, const std::string& description);
 

@@ -1,9 +1,9 @@
-// A generate run's display that shows nothing, for the listing parsers' fuzz targets.
+// A generate run's display that shows nothing, for runs timed or fuzzed without a screen.
 #pragma once
 
 #include "generator/run_display.h"
 
-namespace arv::fuzz {
+namespace arv::test {
 
 class NullRunDisplay final : public generator::RunDisplay {
 public:
@@ -14,4 +14,4 @@ public:
     void refreshFileList() override {}
 };
 
-} // namespace arv::fuzz
+} // namespace arv::test
