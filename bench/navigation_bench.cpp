@@ -8,10 +8,11 @@
 // shown_p99_ms the time until every box shows its own picture. The page, letter, directory
 // and random steps redraw the same way; the search step is one whole search that finds
 // nothing, the longest there is. The step stopping a preview is a warm row step taken while
-// the highlighted game's 320 × 240 video preview plays (decoded by FFmpeg, no sound); compare
-// it with the warm step of the same run. The warm step with snow is taken with the Christmas
-// effect's 100 shapes over the browser, after one step of their fall. The pictures and videos live
-// in a temporary folder removed at the end.
+// the highlighted game's 320 × 240 video preview plays (decoded by FFmpeg, no sound), after a
+// rest as a player takes before a preview starts; compare it with the warm step after the same
+// rest in the same run (a step after a rest finds its caches colder than one of a quick run). The
+// warm step with snow is taken with the Christmas effect's 100 shapes over the browser, after one
+// step of their fall. The pictures and videos live in a temporary folder removed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/ignore_failure.h"
@@ -54,6 +56,8 @@ constexpr const char* kKindFolders[] = {"snap", "titles", "marquees", "flyers", 
 constexpr ui::Milliseconds kPreviewPlay = 200;
 // One tick of the holiday snow.
 constexpr ui::Milliseconds kSnowStep = 30;
+// Real time the user-interface thread rests before a step that follows a rest.
+constexpr std::chrono::milliseconds kRest{20};
 
 // Five boxes, a 5 × 3 grid of 600 × 450 cells with 30 twips between them, on the design
 // canvas.
@@ -268,6 +272,7 @@ enum class Step {
     RowCold,
     RowWarm,
     RowWarmWithSnow,
+    RowWarmAfterARest,
     RowStoppingPreview,
     Page,
     Letter,
@@ -284,6 +289,7 @@ void runStep(Browser& browser, Step step) {
         break;
     case Step::RowWarm:
     case Step::RowWarmWithSnow:
+    case Step::RowWarmAfterARest:
     case Step::RowStoppingPreview:
         browser.step();
         break;
@@ -350,6 +356,9 @@ void navigationStep(benchmark::State& state, Step step) {
                 return;
             }
         }
+        if (step == Step::RowWarmAfterARest || step == Step::RowStoppingPreview) {
+            std::this_thread::sleep_for(kRest);
+        }
         timeStep(browser, step, times);
         state.SetIterationTime(times.userInterface.back() / 1000);
     }
@@ -367,6 +376,9 @@ void BM_NavigationStepWarm(benchmark::State& state) {
 }
 void BM_NavigationStepWarmWithSnow(benchmark::State& state) {
     navigationStep(state, Step::RowWarmWithSnow);
+}
+void BM_NavigationStepWarmAfterARest(benchmark::State& state) {
+    navigationStep(state, Step::RowWarmAfterARest);
 }
 void BM_NavigationStepStoppingAPreview(benchmark::State& state) {
     navigationStep(state, Step::RowStoppingPreview);
@@ -395,7 +407,9 @@ void directorySizes(benchmark::internal::Benchmark* run) {
 BENCHMARK(BM_NavigationStepCold)->Apply(directorySizes);
 BENCHMARK(BM_NavigationStepWarm)->Apply(directorySizes);
 BENCHMARK(BM_NavigationStepWarmWithSnow)->Apply(directorySizes);
-BENCHMARK(BM_NavigationStepStoppingAPreview)->Apply(directorySizes);
+// Each step after a rest sleeps: fewer steps keep the run short.
+BENCHMARK(BM_NavigationStepWarmAfterARest)->Apply(directorySizes)->MinTime(0.2);
+BENCHMARK(BM_NavigationStepStoppingAPreview)->Apply(directorySizes)->MinTime(0.2);
 BENCHMARK(BM_PageStep)->Apply(directorySizes);
 BENCHMARK(BM_LetterStep)->Apply(directorySizes);
 BENCHMARK(BM_SearchNothingFound)->Apply(directorySizes);
