@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/recent_lines.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_duration_probe.h"
 #include "platform/media/media_player.h"
@@ -48,13 +49,13 @@ public:
 
     // The mode the program's window is in now: the desktop's until changeMode succeeds.
     const ui::DisplayMode& currentMode() const { return m_current; }
-    const std::vector<std::string>& calls() const { return m_calls; }
+    const std::vector<std::string>& calls() const { return m_calls.lines(); }
 
 private:
-    void record(std::string call) { m_calls.push_back(std::move(call)); }
+    void record(std::string call) { m_calls.add(std::move(call)); }
 
     ui::DisplayMode m_current = kDesktopMode;
-    std::vector<std::string> m_calls;
+    RecentLines m_calls;
 };
 
 // Input for a headless run without a script: none ever arrives, so the loop only runs its

@@ -33,7 +33,7 @@ sdl::Surface paintScreen(const ui::Desktop& desktop, const ui::Form* until, int 
 } // namespace
 
 bool HeadlessWindowEffects::tintBackdrop(ui::Form& form, ui::Colour tint) {
-    m_calls.push_back("tintBackdrop " + form.name() + " " + std::to_string(tint));
+    m_calls.add("tintBackdrop " + form.name() + " " + std::to_string(tint));
     const ui::PixelBox box = sdl::formPixels(form);
     sdl::Surface copy = paintScreen(m_desktop, &form, box.left, box.top, box.width, box.height);
     if (!copy) {
@@ -47,9 +47,9 @@ bool HeadlessWindowEffects::tintBackdrop(ui::Form& form, ui::Colour tint) {
 bool HeadlessWindowEffects::captureRegion(const ui::Form& form, ui::CaptureSource source,
                                           const ui::PixelBox& box, const std::string& hostPath,
                                           std::string* error) {
-    m_calls.push_back("captureRegion " + form.name() + " " + std::to_string(box.left) + " " +
-                      std::to_string(box.top) + " " + std::to_string(box.width) + " " +
-                      std::to_string(box.height));
+    m_calls.add("captureRegion " + form.name() + " " + std::to_string(box.left) + " " +
+                std::to_string(box.top) + " " + std::to_string(box.width) + " " +
+                std::to_string(box.height));
     const int width = m_desktop.screenWidthPixels();
     const int height = m_desktop.screenHeightPixels();
     sdl::Surface screen;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/recent_lines.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/window_effects.h"
 
@@ -19,11 +20,11 @@ public:
     bool captureRegion(const ui::Form& form, ui::CaptureSource source, const ui::PixelBox& box,
                        const std::string& hostPath, std::string* error = nullptr) override;
 
-    const std::vector<std::string>& calls() const { return m_calls; }
+    const std::vector<std::string>& calls() const { return m_calls.lines(); }
 
 private:
     const ui::Desktop& m_desktop;
-    std::vector<std::string> m_calls;
+    RecentLines m_calls;
 };
 
 } // namespace arv::headless

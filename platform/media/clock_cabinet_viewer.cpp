@@ -59,7 +59,7 @@ void ClockCabinetViewer::operation30() {
 
 void ClockCabinetViewer::sendCommand(const std::string& command) {
     record("command " + command);
-    m_commands.push_back(command);
+    m_commands.add(command);
     if (m_ready && isShowCommand(command)) {
         answerLater(m_delays.finished, "finished", m_finishedAlarm);
     }
@@ -87,7 +87,7 @@ void ClockCabinetViewer::cancelAnswers() {
 }
 
 void ClockCabinetViewer::writeDumpFields(ui::JsonWriter& writer) const {
-    writeCabinetFields(writer, m_commands);
+    writeCabinetFields(writer, m_commands.lines());
 }
 
 } // namespace arv::media

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/recent_lines.h"
 #include "platform/media/cabinet_viewer.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/event_loop.h"
@@ -38,18 +39,18 @@ public:
     bool running() const override { return m_running; }
 
     void setAnswerDelays(CabinetAnswerDelays delays) { m_delays = delays; }
-    // Every command received, oldest first.
-    const std::vector<std::string>& commands() const { return m_commands; }
-    // Every operation, one line each: "movie PATH", "26 VALUE", "switch VALUE", "play",
-    // "stop", "30", "command TEXT".
-    const std::vector<std::string>& calls() const { return m_calls; }
+    // The commands received, oldest first (the newest ones of a long run: RecentLines).
+    const std::vector<std::string>& commands() const { return m_commands.lines(); }
+    // The operations, one line each (the newest of a long run): "movie PATH", "26 VALUE", "switch
+    // VALUE", "play", "stop", "30", "command TEXT".
+    const std::vector<std::string>& calls() const { return m_calls.lines(); }
 
     void writeDumpFields(ui::JsonWriter& writer) const override;
 
 private:
     void answerLater(ui::Milliseconds delay, std::string text, std::uint64_t& alarm);
     void cancelAnswers();
-    void record(std::string call) { m_calls.push_back(std::move(call)); }
+    void record(std::string call) { m_calls.add(std::move(call)); }
 
     ui::EventLoop& m_loop;
     CabinetAnswerDelays m_delays;
@@ -59,8 +60,8 @@ private:
     bool m_ready = false;
     std::uint64_t m_readyAlarm = 0;
     std::uint64_t m_finishedAlarm = 0;
-    std::vector<std::string> m_commands;
-    std::vector<std::string> m_calls;
+    RecentLines m_commands;
+    RecentLines m_calls;
 };
 
 } // namespace arv::media

@@ -21,6 +21,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include "platform/sdl/cabinet_model_files.h"
 #include "platform/sdl/cabinet_texture.h"
 #include "platform/sdl/checked_picture_load.h"
 
@@ -245,14 +246,15 @@ std::optional<CabinetModel> readCabinetModel(std::string_view bytes, const std::
                                              std::string* error) {
     std::string ignored;
     error = error ? error : &ignored;
-    // Read from memory, Assimp knows binary glTF only by the hint; other formats by content.
-    const bool binaryGltf = bytes.starts_with("glTF");
     Assimp::Importer importer;
     keepCabinetImporters(importer);
     importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE,
                                 aiPrimitiveType_POINT | aiPrimitiveType_LINE);
-    const aiScene* scene =
-        importer.ReadFileFromMemory(bytes.data(), bytes.size(), 0, binaryGltf ? "glb" : "");
+    // The importer owns its file system.
+    auto* files = new CabinetModelFiles(bytes, std::filesystem::path(hostPath).parent_path(),
+                                        cabinetFormatOf(bytes));
+    importer.SetIOHandler(files);
+    const aiScene* scene = importer.ReadFile(files->modelPath(), 0);
     if (!scene || !scene->mRootNode) {
         *error = hostPath + ": " + importer.GetErrorString();
         return std::nullopt;

@@ -20,7 +20,8 @@ inline constexpr std::uintmax_t kMaxCabinetFileBytes = 256u * 1024u * 1024u;
 // "marquee", "screen", "side" or "control" in the name; anything else is the body.
 CabinetSurface surfaceNamed(const std::string& name);
 
-// The model in `hostPath`: binary glTF, glTF, OBJ or any format Assimp recognises by content.
+// The model in `hostPath`, by content: binary glTF, glTF (its buffers inside its folder) or OBJ
+// (named surfaces, no material library).
 // Node transforms are applied; textures embedded in the file or beside it are decoded.
 // nullopt and `error` when the file cannot be read, holds no triangles or too many.
 std::optional<CabinetModel> loadCabinetModel(const std::string& hostPath, std::string* error);

@@ -75,7 +75,7 @@ void SdlCabinetViewer::stop() {
 }
 
 void SdlCabinetViewer::sendCommand(const std::string& command) {
-    m_commands.push_back(command);
+    m_commands.add(command);
     if (!m_ready) {
         return;
     }
@@ -237,7 +237,7 @@ SurfaceHandle SdlCabinetViewer::duePicture(ui::Milliseconds now) {
 }
 
 void SdlCabinetViewer::writeDumpFields(ui::JsonWriter& writer) const {
-    writeCabinetFields(writer, m_commands);
+    writeCabinetFields(writer, m_commands.lines());
 }
 
 } // namespace arv::sdl

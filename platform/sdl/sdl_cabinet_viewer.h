@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/recent_lines.h"
 #include "platform/media/cabinet_viewer.h"
 #include "platform/media/clock_cabinet_viewer.h"
 #include "platform/sdl/cabinet_worker.h"
@@ -81,7 +82,7 @@ private:
     bool m_ready = false;
     bool m_finished = false;
     ui::Milliseconds m_finishedDue = 0;
-    std::vector<std::string> m_commands;
+    RecentLines m_commands;
     std::uint64_t m_answerAlarm = 0;
     std::uint64_t m_frameAlarm = 0;
 

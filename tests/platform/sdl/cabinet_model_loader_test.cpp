@@ -3,6 +3,8 @@
 #include "platform/sdl/cabinet_model_loader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,7 +16,26 @@
 namespace arv::sdl {
 namespace {
 
-class CabinetModelLoaderTest : public test::TempFolderTest {};
+class CabinetModelLoaderTest : public test::TempFolderTest {
+protected:
+    // The demo cabinet as a glTF whose binary chunk is the file `bufferUri`, written beside it
+    // (bufferFile names it in the test folder).
+    void writeGltfWithBuffer(const std::string& model, const std::string& bufferUri,
+                             const std::string& bufferFile) const {
+        const std::string glb = demo::glbBytes(demo::uprightCabinet());
+        const auto chunkLength = [&](std::size_t at) {
+            std::uint32_t length = 0;
+            std::memcpy(&length, glb.data() + at, sizeof length);
+            return std::size_t{length};
+        };
+        const std::size_t jsonLength = chunkLength(12);
+        std::string json = glb.substr(20, jsonLength);
+        const std::string buffers = "\"buffers\":[{";
+        json.insert(json.find(buffers) + buffers.size(), "\"uri\":\"" + bufferUri + "\",");
+        writeFile(model, json);
+        writeFile(bufferFile, glb.substr(20 + jsonLength + 8, chunkLength(20 + jsonLength)));
+    }
+};
 
 bool hasSurface(const CabinetModel& model, CabinetSurface surface) {
     return std::any_of(model.meshes.begin(), model.meshes.end(),
@@ -49,6 +70,38 @@ TEST_F(CabinetModelLoaderTest, DemoCabinetIsReadWithItsNamedSurfacesFromAnyExten
         EXPECT_NEAR(model->boundsMax[1], 1.86f, 1e-3f);
         EXPECT_LT(model->triangleCount(), 1000u) << "a low-poly model";
     }
+}
+
+TEST_F(CabinetModelLoaderTest, GltfReadsItsBufferBesideItWhateverTheCurrentFolder) {
+    makeFolder("cabinets");
+    writeGltfWithBuffer("cabinets/upright.w3d", "upright.bin", "cabinets/upright.bin");
+    std::string error;
+    const std::optional<CabinetModel> model =
+        loadCabinetModel(path("cabinets/upright.w3d"), &error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_TRUE(hasSurface(*model, CabinetSurface::Marquee));
+}
+
+// Assimp opens nothing but the model and, for glTF, buffers inside the model's folder: its
+// reader of OBJ material libraries dereferences a missing material on the library below, and
+// when a library is missing it read the model itself as one (the 22 bytes found by fuzzing).
+TEST_F(CabinetModelLoaderTest, NoFileOutsideTheModelOrItsFolderIsOpened) {
+    makeFolder("cabinets");
+    writeFile("cabinets/crafted.mtl", "map_bump x.png\nnewmtl marquee\n");
+    writeFile("cabinets/lib.w3d", "mtllib crafted.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"
+                                  "usemtl marquee\nf 1 2 3\n");
+    std::string error;
+    const std::optional<CabinetModel> model = loadCabinetModel(path("cabinets/lib.w3d"), &error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_TRUE(hasSurface(*model, CabinetSurface::Marquee)) << "usemtl still names the surface";
+
+    writeFile("cabinets/self.w3d", std::string("glTF\nmtllib n\0map_bump", 22));
+    EXPECT_FALSE(loadCabinetModel(path("cabinets/self.w3d"), &error));
+
+    writeGltfWithBuffer("cabinets/outside.w3d", "../outside.bin", "outside.bin");
+    error.clear();
+    EXPECT_FALSE(loadCabinetModel(path("cabinets/outside.w3d"), &error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(CabinetModelLoaderTest, ObjModelIsReadByContent) {
