@@ -74,6 +74,12 @@ public:
 
     // Forgets cached folder listings; called after another program may have written files.
     virtual void invalidateCache() = 0;
+
+    // While at least one scope is open (see FileStatusScope), resolve and the existence and
+    // stamp tests may give again what they answered before in the same scope. Writes through
+    // this object are still seen at once.
+    virtual void openStatusScope() {}
+    virtual void closeStatusScope() {}
 };
 
 } // namespace arv

@@ -14,6 +14,7 @@
 #include "frontend/presentation/preview_hooks.h"
 #include "frontend/state/browsing_state.h"
 #include "frontend/state/settings.h"
+#include "platform/file_status_scope.h"
 
 namespace arv::frontend {
 
@@ -119,6 +120,7 @@ void Artwork::forget(const ui::Control& image) {
 
 // Each shows its picture if it is ready, or waits again.
 void Artwork::showArrivedPictures() {
+    const FileStatusScope sameFilesThroughout(m_fs);
     for (auto& [control, show] : std::exchange(m_waiting, {})) {
         show();
     }
@@ -387,7 +389,10 @@ void Artwork::showRefusedGame() {
     }
 }
 
+// A redraw asks about each picture file several times (found, ready, fresh); the disk is
+// asked once.
 void Artwork::cabRefresh() {
+    const FileStatusScope sameFilesThroughout(m_fs);
     m_settings.useCabPreviews = m_skinLayout.show3dCabinet;
     stopPreviews();
     const int row = currentRow();
@@ -448,6 +453,7 @@ void Artwork::decodeThumbnailsAhead(int row, const std::string& arraytype) {
 }
 
 void Artwork::shootScreens(const std::string& arraytype) {
+    const FileStatusScope sameFilesThroughout(m_fs);
     MainForm& main = m_main;
     const int row = currentRow();
     const ui::Control& rows = main.rowList();

@@ -365,6 +365,16 @@ bool nameOrder(const std::string& a, const std::string& b) {
 } // namespace
 
 std::string PosixFileSystem::resolve(std::string_view path) {
+    if (m_statusScopes == 0) {
+        return resolveOnDisk(path);
+    }
+    if (const auto known = m_resolvedPaths.find(path); known != m_resolvedPaths.end()) {
+        return known->second;
+    }
+    return m_resolvedPaths.emplace(path, resolveOnDisk(path)).first->second;
+}
+
+std::string PosixFileSystem::resolveOnDisk(std::string_view path) {
     const std::string normalized = normalizeSeparators(path);
     if (normalized.empty()) {
         return normalized;
@@ -399,12 +409,12 @@ std::string PosixFileSystem::resolve(std::string_view path) {
 }
 
 bool PosixFileSystem::fileExists(std::string_view path) {
-    const auto info = statOf(resolve(path));
+    const auto info = statusOf(resolve(path));
     return info && S_ISREG(info->st_mode);
 }
 
 bool PosixFileSystem::directoryExists(std::string_view path) {
-    const auto info = statOf(resolve(path));
+    const auto info = statusOf(resolve(path));
     return info && S_ISDIR(info->st_mode);
 }
 
@@ -415,7 +425,7 @@ bool PosixFileSystem::isExecutable(std::string_view path) {
 }
 
 std::optional<FileStamp> PosixFileSystem::stamp(std::string_view path) {
-    const auto info = statOf(resolve(path));
+    const auto info = statusOf(resolve(path));
     if (!info) {
         return std::nullopt;
     }
@@ -590,11 +600,40 @@ std::string PosixFileSystem::currentDirectory() {
 
 bool PosixFileSystem::setCurrentDirectory(std::string_view path) {
     const std::string resolved = resolve(path);
-    return !resolved.empty() && ::chdir(resolved.c_str()) == 0;
+    const bool changed = !resolved.empty() && ::chdir(resolved.c_str()) == 0;
+    // Relative paths now lead elsewhere.
+    forgetStatuses();
+    return changed;
 }
 
 void PosixFileSystem::invalidateCache() {
     m_listings.clear();
+    forgetStatuses();
+}
+
+void PosixFileSystem::openStatusScope() {
+    ++m_statusScopes;
+}
+
+void PosixFileSystem::closeStatusScope() {
+    if (--m_statusScopes == 0) {
+        forgetStatuses();
+    }
+}
+
+std::optional<struct stat> PosixFileSystem::statusOf(const std::string& resolved) {
+    if (m_statusScopes == 0) {
+        return statOf(resolved);
+    }
+    if (const auto known = m_statuses.find(resolved); known != m_statuses.end()) {
+        return known->second;
+    }
+    return m_statuses.emplace(resolved, statOf(resolved)).first->second;
+}
+
+void PosixFileSystem::forgetStatuses() {
+    m_resolvedPaths.clear();
+    m_statuses.clear();
 }
 
 const PosixFileSystem::FolderListing*
@@ -686,6 +725,7 @@ void PosixFileSystem::removeStaleTemps(const std::string& resolvedTarget) {
     }
     if (removed) {
         m_listings.erase(folder);
+        forgetStatuses();
     }
 }
 
@@ -694,6 +734,7 @@ void PosixFileSystem::forgetFolderOf(std::string_view resolvedPath) {
         resolvedPath.remove_suffix(1);
     }
     m_listings.erase(absoluteFolderOf(parentFolderOf(resolvedPath)));
+    forgetStatuses();
 }
 
 } // namespace arv

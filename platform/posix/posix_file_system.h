@@ -1,18 +1,23 @@
 // The file-system seam on POSIX: case-insensitive component matching from cached listings.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "common/transparent_string_hash.h"
 #include "platform/file_system.h"
 
 namespace arv {
 
 // Folder listings are cached by absolute folder path and dropped when this object writes into
-// the folder. Not safe to share between threads without a lock around it.
+// the folder. Inside a status scope, resolved paths and file statuses are remembered until the
+// last scope closes or this object writes anything. Not safe to share between threads without
+// a lock around it.
 class PosixFileSystem final : public FileSystem {
 public:
     std::string resolve(std::string_view path) override;
@@ -34,6 +39,8 @@ public:
     std::string currentDirectory() override;
     bool setCurrentDirectory(std::string_view path) override;
     void invalidateCache() override;
+    void openStatusScope() override;
+    void closeStatusScope() override;
 
 private:
     friend class PosixFileBatch;
@@ -64,10 +71,20 @@ private:
     // Removes the temporary files that writes of ended processes left beside the already
     // resolved `target`: a process killed between making one and renaming it leaves it there.
     void removeStaleTemps(const std::string& resolvedTarget);
-    // Drops the cached listing of the folder holding the already resolved `path`.
+    // Drops the cached listing of the folder holding the already resolved `path`, and every
+    // remembered status.
     void forgetFolderOf(std::string_view resolvedPath);
 
+    // What stat answers for an already resolved path; remembered inside a status scope.
+    std::optional<struct stat> statusOf(const std::string& resolved);
+    std::string resolveOnDisk(std::string_view path);
+    void forgetStatuses();
+
     std::unordered_map<std::string, FolderListing> m_listings;
+    int m_statusScopes = 0;
+    std::unordered_map<std::string, std::string, TransparentStringHash, std::equal_to<>>
+        m_resolvedPaths;
+    std::unordered_map<std::string, std::optional<struct stat>> m_statuses;
 };
 
 } // namespace arv

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/transparent_string_hash.h"
 #include "platform/ui/control.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/timer.h"
@@ -140,12 +141,6 @@ private:
     MousePointer m_mousePointer = MousePointer::Default;
     // Finds a control by name and index without a search, so that building a page of many
     // labels, each placed from the one before it, takes time in proportion to their number.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
     struct NamedControls {
         Control* withoutIndex = nullptr;
         std::unordered_map<int, Control*> elements;
@@ -155,7 +150,8 @@ private:
 
     std::vector<std::unique_ptr<Control>> m_controls;
     // The first control made under each name and index, as a search in creation order finds.
-    std::unordered_map<std::string, NamedControls, NameHash, std::equal_to<>> m_controlIndex;
+    std::unordered_map<std::string, NamedControls, TransparentStringHash, std::equal_to<>>
+        m_controlIndex;
     // Whether a name and index was ever given twice; removal then looks at every control.
     bool m_namesRepeated = false;
     Control* m_activeControl = nullptr;

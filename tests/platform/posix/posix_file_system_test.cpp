@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/file_status_scope.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv {
@@ -351,6 +352,36 @@ TEST_F(PosixFileSystemTest, RelativePathsFollowTheCurrentFolder) {
     EXPECT_EQ(m_files.resolve("item.txt"), "ITEM.TXT");
     EXPECT_EQ(m_files.readFile("Item.Txt"), "2");
     EXPECT_FALSE(m_files.setCurrentDirectory(root() + "Nowhere"));
+}
+
+TEST_F(PosixFileSystemTest, AStatusScopeRemembersAnswersUntilItClosesOrTheSeamWrites) {
+    const std::string skin = root() + "appdir/THEMES/arvello/skin.ini";
+    const std::string skinOnDisk = path("AppDir/themes/Arvello/skin.ini");
+    writeFile("One/Item.txt", "1");
+    writeFile("Two/ITEM.TXT", "2");
+    {
+        const FileStatusScope redraw(m_files);
+        const auto before = m_files.stamp(skin);
+        ASSERT_TRUE(m_files.fileExists(skin));
+        {
+            const FileStatusScope nested(m_files);
+            stdfs::remove(skinOnDisk);
+        }
+        EXPECT_TRUE(m_files.fileExists(skin)) << "the outer scope is still open";
+        EXPECT_EQ(m_files.stamp(skin), before);
+
+        ASSERT_TRUE(m_files.writeFileAtomic(root() + "AppDir/other.txt", "x"));
+        EXPECT_FALSE(m_files.fileExists(skin)) << "a write forgets what was remembered";
+        EXPECT_TRUE(m_files.fileExists(root() + "APPDIR/OTHER.TXT"));
+        writeFile("AppDir/themes/Arvello/skin.ini", "back");
+    }
+    EXPECT_TRUE(m_files.fileExists(skin)) << "a closed scope remembers nothing";
+
+    const FileStatusScope redraw(m_files);
+    ASSERT_TRUE(m_files.setCurrentDirectory(root() + "one"));
+    EXPECT_EQ(m_files.resolve("item.txt"), "Item.txt");
+    ASSERT_TRUE(m_files.setCurrentDirectory(root() + "two"));
+    EXPECT_EQ(m_files.resolve("item.txt"), "ITEM.TXT");
 }
 
 } // namespace
