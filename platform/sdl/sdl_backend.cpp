@@ -3,7 +3,13 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/scoped_environment.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 
 namespace arv::sdl {
@@ -20,12 +26,30 @@ bool showsNothingUnasked() {
     return invisible && !(asked && SDL_strcasecmp(asked, driver) == 0);
 }
 
+// Without a session bus (a bare X server, as cabinets run) D-Bus would start one of its own
+// for SDL, which uses it only for input methods and screen-saver inhibition; the programs
+// need neither.
+bool sessionBusMissing() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+        return false;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return !runtime || ::access((std::string(runtime) + "/bus").c_str(), F_OK) != 0;
+}
+
 constexpr int kDisplayAttempts = 3;
 constexpr Uint32 kDisplayRetryDelayMs = 200;
 
 // With a display named, a moment when it cannot be reached (a busy X server) is retried
 // before the program gives up on it.
 bool initVideoOnDisplay() {
+    // The programs never take composed text (text input stays off), so the X input method
+    // needs no compose table; reading the locale's table is a good part of the display's start.
+    const ScopedEnvironment noComposeTable("XCOMPOSEFILE", "/dev/null");
+    std::optional<ScopedEnvironment> noBusOfOurOwn;
+    if (sessionBusMissing()) {
+        noBusOfOurOwn.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     const char* display = SDL_getenv("DISPLAY");
     const int attempts = display && *display ? kDisplayAttempts : 1;
     for (int attempt = 1; attempt <= attempts; ++attempt) {

@@ -14,6 +14,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "platform/sdl/scoped_environment.h"
 #include "platform/sdl/sdl_key_map.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
@@ -302,6 +303,20 @@ TEST(SdlKeyMapTest, ModifierKeysCountThemselvesWhileDown) {
         SCOPED_TRACE(c.virtualKey);
         EXPECT_EQ(eventModifierMask(c.virtualKey, c.modifiers, c.pressed), c.mask);
     }
+}
+
+TEST(ScopedEnvironmentTest, PutsBackTheValueOrItsAbsence) {
+    ::setenv("ARV_TEST_SET", "before", 1);
+    ::unsetenv("ARV_TEST_UNSET");
+    {
+        const ScopedEnvironment set("ARV_TEST_SET", "during");
+        const ScopedEnvironment unset("ARV_TEST_UNSET", "during");
+        EXPECT_STREQ(std::getenv("ARV_TEST_SET"), "during");
+        EXPECT_STREQ(std::getenv("ARV_TEST_UNSET"), "during");
+    }
+    EXPECT_STREQ(std::getenv("ARV_TEST_SET"), "before");
+    EXPECT_EQ(std::getenv("ARV_TEST_UNSET"), nullptr);
+    ::unsetenv("ARV_TEST_SET");
 }
 
 // ---- The window ----------------------------------------------------------------------------
