@@ -27,13 +27,15 @@ void SdlVideoPictures::open(const std::string& hostPath) {
     m_decoder = std::make_unique<VideoDecoder>(hostPath, options);
 }
 
+// The stopped decoder is destroyed at the next open, not here: a stop comes with a step of
+// the browser, which must not pay for FFmpeg's clean-up.
 void SdlVideoPictures::close(media::LastPicture lastPicture) {
+    const bool remove = lastPicture == media::LastPicture::Remove;
     if (m_decoder) {
-        m_decoder->requestStop();
+        m_decoder->requestStop(remove ? m_control.picture() : nullptr);
         m_stopped.push_back(std::move(m_decoder));
     }
-    releaseStopped();
-    if (lastPicture == media::LastPicture::Remove) {
+    if (remove) {
         m_control.clearPicture();
     }
 }

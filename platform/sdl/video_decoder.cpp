@@ -295,10 +295,11 @@ VideoDecoder::~VideoDecoder() {
     m_thread.join();
 }
 
-void VideoDecoder::requestStop() {
+void VideoDecoder::requestStop(std::shared_ptr<const ui::Picture> lastShown) {
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        m_lastShown = std::move(lastShown);
         if (m_sound) {
             m_sound->setPaused(true);
         }
@@ -307,12 +308,17 @@ void VideoDecoder::requestStop() {
 }
 
 void VideoDecoder::setPaused(bool paused) {
-    const std::lock_guard lock(m_mutex);
-    m_paused = paused;
-    if (m_sound && m_soundStarted) {
-        m_sound->setPaused(paused);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_paused = paused;
+        if (m_sound && m_soundStarted) {
+            m_sound->setPaused(paused);
+        }
     }
-    m_changed.notify_all();
+    // A pause lets no waiter go on, so only going on again needs to wake the worker.
+    if (!paused) {
+        m_changed.notify_all();
+    }
 }
 
 std::optional<ui::Milliseconds> VideoDecoder::nextPosition(FrameWait wait) {
@@ -383,14 +389,16 @@ void VideoDecoder::attachSound(std::unique_ptr<SdlVideoSound> sound, SoundStart 
     }
 }
 
-// Pictures that will never be shown are freed here, not by the user-interface thread that
-// destroys the decoder: at 300 KB each they would cost its step a few munmap calls.
+// Pictures that will never be shown again are freed here, not by the user-interface thread
+// that stops or destroys the decoder: at 300 KB each they would cost its step munmap calls.
 void VideoDecoder::dropFramesIfStopped() {
     std::deque<VideoFrame> unshown;
+    std::shared_ptr<const ui::Picture> lastShown;
     {
         const std::lock_guard lock(m_mutex);
         if (m_stopping) {
             unshown.swap(m_frames);
+            lastShown.swap(m_lastShown);
         }
     }
 }

@@ -50,7 +50,9 @@ public:
     ~VideoDecoder();
     // Tells the worker to stop and silences the sound, without waiting: the caller destroys
     // the decoder once workerDone(), so a stop never waits for a decode or FFmpeg's clean-up.
-    void requestStop();
+    // The worker also lets go of `lastShown`, the picture the screen showed, when it holds the
+    // last reference.
+    void requestStop(std::shared_ptr<const ui::Picture> lastShown = nullptr);
     bool workerDone() const { return m_workerDone; }
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -84,6 +86,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<VideoFrame> m_frames;
+    std::shared_ptr<const ui::Picture> m_lastShown;
     std::size_t m_queueLength;
     bool m_paused = false;
     bool m_stopping = false;
