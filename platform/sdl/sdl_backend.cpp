@@ -3,69 +3,14 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL_image.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "platform/sdl/scoped_environment.h"
 #include "platform/sdl/sdl_picture_decoder.h"
+#include "platform/sdl/sdl_video_start.h"
 
 namespace arv::sdl {
-
-namespace {
-
-// SDL falls back to drivers that show nothing when there is no display; a program is then
-// better off with the headless backend, unless someone asked for such a driver by name.
-bool showsNothingUnasked() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    const bool invisible =
-        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-    return invisible && !(asked && SDL_strcasecmp(asked, driver) == 0);
-}
-
-// Without a session bus (a bare X server, as cabinets run) D-Bus would start one of its own
-// for SDL, which uses it only for input methods and screen-saver inhibition; the programs
-// need neither.
-bool sessionBusMissing() {
-    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
-        return false;
-    }
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    return !runtime || ::access((std::string(runtime) + "/bus").c_str(), F_OK) != 0;
-}
-
-constexpr int kDisplayAttempts = 3;
-constexpr Uint32 kDisplayRetryDelayMs = 200;
-
-// With a display named, a moment when it cannot be reached (a busy X server) is retried
-// before the program gives up on it.
-bool initVideoOnDisplay() {
-    // The programs never take composed text (text input stays off), so the X input method
-    // needs no compose table; reading the locale's table is a good part of the display's start.
-    const ScopedEnvironment noComposeTable("XCOMPOSEFILE", "/dev/null");
-    std::optional<ScopedEnvironment> noBusOfOurOwn;
-    if (sessionBusMissing()) {
-        noBusOfOurOwn.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    }
-    const char* display = SDL_getenv("DISPLAY");
-    const int attempts = display && *display ? kDisplayAttempts : 1;
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            return false;
-        }
-        if (!showsNothingUnasked() || attempt == attempts) {
-            return true;
-        }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_Delay(kDisplayRetryDelayMs);
-    }
-    return true;
-}
-
-} // namespace
 
 SdlBackend::Subsystems::~Subsystems() {
     SDL_QuitSubSystem(m_flags);
@@ -74,13 +19,13 @@ SdlBackend::Subsystems::~Subsystems() {
 std::unique_ptr<SdlBackend> SdlBackend::create(ui::Desktop& desktop, SdlTextMeasurer& measurer,
                                                const std::string& title, std::string* error,
                                                std::optional<std::uint64_t> insideWindow) {
-    if (!initVideoOnDisplay()) {
+    if (!startVideoOnDisplay()) {
         if (error) {
             *error = std::string("no display: ") + SDL_GetError();
         }
         return nullptr;
     }
-    if (showsNothingUnasked()) {
+    if (videoShowsNothingUnasked()) {
         if (error) {
             *error = std::string("no display, only SDL's ") + SDL_GetCurrentVideoDriver() +
                      " video driver";

@@ -1,5 +1,6 @@
 // Telling a window manager from none on the virtual X server, which runs none: the check
 // property on the root window counts only while the window it names names itself.
+#include "platform/sdl/sdl_video_start.h"
 #include "platform/sdl/sdl_window_manager.h"
 
 #include <cstdlib>
@@ -21,7 +22,8 @@ protected:
         if (!std::getenv("DISPLAY")) {
             GTEST_SKIP() << "needs an X display";
         }
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_TRUE(startVideoOnDisplay()) << SDL_GetError();
+        ASSERT_FALSE(videoShowsNothingUnasked()) << "the X display could not be reached";
         m_window = SDL_CreateWindow("arv test", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr) << SDL_GetError();
         SDL_SysWMinfo info;
