@@ -1,5 +1,5 @@
-// Forms are drawn into a frame texture rather than straight into the window, so the frame
-// can be read back (screenshots, screen copies) and stretched over a larger screen. On a
+// Forms are drawn into a frame texture, so the frame can be read back (screenshots, screen
+// copies) and stretched over a larger screen, unless the window itself can serve. On a
 // turned screen every rectangle is turned as it is drawn and every picture and text line once
 // as its texture is made, so a frame costs what it costs upright.
 #include "platform/sdl/sdl_renderer.h"
@@ -9,6 +9,7 @@
 
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/turned_drawing.h"
+#include "platform/sdl/window_memory.h"
 
 namespace arv::sdl {
 
@@ -56,29 +57,61 @@ SdlRenderer::SdlRenderer(SdlWindow& window, SdlTextMeasurer& measurer)
 
 SdlRenderer::~SdlRenderer() = default;
 
+// The software renderer's window is a picture in memory that keeps what was drawn into it,
+// so when no stretching is needed the forms are drawn straight into it: a frame-sized texture
+// fewer to make, and no copy of the whole frame at every present.
+bool SdlRenderer::drawsStraightIntoWindow() const {
+    SDL_Renderer* renderer = m_window.renderer();
+    int width = 0;
+    int height = 0;
+    return drawsIntoWindowMemory(renderer) &&
+           SDL_GetRendererOutputSize(renderer, &width, &height) == 0 &&
+           width == m_window.frameWidth() && height == m_window.frameHeight();
+}
+
 bool SdlRenderer::ensureTargets() {
     const int width = m_window.frameWidth();
     const int height = m_window.frameHeight();
-    if (m_frame && m_layer && width == m_targetWidth && height == m_targetHeight) {
+    const bool straight = drawsStraightIntoWindow();
+    if ((straight || m_frame) && straight == m_straight && width == m_targetWidth &&
+        height == m_targetHeight) {
         return true;
     }
     SDL_Renderer* renderer = m_window.renderer();
-    m_frame.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    width, height));
-    m_layer.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    width, height));
-    if (!m_frame || !m_layer) {
-        return false;
+    if (drawsIntoWindowMemory(renderer)) {
+        prefaultWindowMemory(m_window.window());
+    }
+    m_layer.reset();
+    m_frame.reset();
+    m_straight = straight;
+    if (!straight) {
+        m_frame.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!m_frame) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(m_frame.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(renderer, m_frame.get());
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderTarget(renderer, nullptr);
     }
     m_targetWidth = width;
     m_targetHeight = height;
-    SDL_SetTextureBlendMode(m_frame.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureBlendMode(m_layer.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer, m_frame.get());
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderTarget(renderer, nullptr);
     return true;
+}
+
+// Made at the first translucent form: most screens never show one, and a frame-sized
+// texture is a good part of the first frame's cost.
+SDL_Texture* SdlRenderer::translucentLayer() {
+    if (!m_layer) {
+        m_layer.reset(SDL_CreateTexture(m_window.renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, m_targetWidth, m_targetHeight));
+        if (m_layer) {
+            SDL_SetTextureBlendMode(m_layer.get(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    return m_layer.get();
 }
 
 void SdlRenderer::present(const ui::Desktop& desktop) {
@@ -100,9 +133,11 @@ void SdlRenderer::present(const ui::Desktop& desktop) {
     }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, m_frame.get(), nullptr, nullptr);
+    if (m_frame) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, m_frame.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer);
     m_window.updatePointer(desktop);
     dropUnusedTextures();
@@ -155,8 +190,13 @@ void SdlRenderer::drawForm(const ui::Form& form) {
         drawFormContents(form, rect);
         return;
     }
+    SDL_Texture* layer = translucentLayer();
+    if (!layer) {
+        drawFormContents(form, rect);
+        return;
+    }
     SDL_Renderer* renderer = m_window.renderer();
-    SDL_SetRenderTarget(renderer, m_layer.get());
+    SDL_SetRenderTarget(renderer, layer);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
@@ -166,9 +206,9 @@ void SdlRenderer::drawForm(const ui::Form& form) {
     const SDL_Rect frame = formFrame();
     SDL_Rect visible;
     if (SDL_IntersectRect(&rect, &frame, &visible)) {
-        SDL_SetTextureAlphaMod(m_layer.get(), static_cast<Uint8>(form.opacity()));
+        SDL_SetTextureAlphaMod(layer, static_cast<Uint8>(form.opacity()));
         const SDL_Rect turned = onScreen(visible);
-        SDL_RenderCopy(renderer, m_layer.get(), &turned, &turned);
+        SDL_RenderCopy(renderer, layer, &turned, &turned);
     }
 }
 

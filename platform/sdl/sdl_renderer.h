@@ -59,7 +59,10 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    bool drawsStraightIntoWindow() const;
     bool ensureTargets();
+    // The frame-sized scratch texture for translucent forms; nullptr when it cannot be made.
+    SDL_Texture* translucentLayer();
     void turnTo(ui::ScreenRotation rotation);
     // The forms' picture, turned size on a turned screen.
     SDL_Rect formFrame() const;
@@ -86,8 +89,11 @@ private:
 
     SdlWindow& m_window;
     SdlTextMeasurer& m_measurer;
+    // The frame the forms are drawn into; none while they are drawn straight into the window.
     Texture m_frame;
-    // A scratch layer for a translucent form, blended into the frame at the form's opacity.
+    bool m_straight = false;
+    // A scratch layer for a translucent form, blended into the frame at the form's opacity;
+    // made when first needed.
     Texture m_layer;
     int m_targetWidth = 0;
     int m_targetHeight = 0;

@@ -534,11 +534,14 @@ TEST_F(SdlBackendTest, ModeChangeResizesTheScreenAndRestoreGivesTheDesktopBack) 
         std::printf("display offers %dx%d @%d Hz\n", offered.w, offered.h, offered.refresh_rate);
     }
     addForm("Main", ui::rgb(0, 0, 255), 100, 100).show();
+    Surface shot = screenshot();
+    ASSERT_TRUE(shot);
+    expectColour(shot.get(), 50, 50, {0, 0, 255});
 
     ASSERT_TRUE(m_backend->display().changeMode({800, 600, 32, 60}));
     EXPECT_EQ(m_desktop.screenWidthPixels(), 800);
     EXPECT_EQ(m_desktop.screenHeightPixels(), 600);
-    Surface shot = screenshot();
+    shot = screenshot();
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->w, 800);
     EXPECT_EQ(shot->h, 600);
@@ -550,6 +553,7 @@ TEST_F(SdlBackendTest, ModeChangeResizesTheScreenAndRestoreGivesTheDesktopBack) 
     shot = screenshot();
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->w, desktop.width);
+    expectColour(shot.get(), 50, 50, {0, 0, 255});
 }
 
 } // namespace
