@@ -231,8 +231,13 @@ double peakMegabytes() {
 // in the ROM folders), or something else, so that every file is written and synced.
 enum class CachesBefore { Same, Different };
 
+// Before the first rescan of the run there are no cache files to empty.
 void emptyCacheFiles(const std::string& appDir) {
-    for (const auto& entry : std::filesystem::directory_iterator(joinPath(appDir, "lists"))) {
+    const std::string lists = joinPath(appDir, "lists");
+    if (!std::filesystem::exists(lists)) {
+        return;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(lists)) {
         std::filesystem::resize_file(entry.path(), 0);
     }
 }

@@ -3,6 +3,7 @@
 #include "frontend/catalogue/catalogue_builder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <string>
@@ -57,7 +58,7 @@ std::vector<std::uint32_t> rankTitles(const MasterList& masterList) {
 
 CatalogueBuilder::CatalogueBuilder(MasterList& masterList, RomLocator& roms,
                                    std::shared_ptr<RowStore> rows)
-    : m_masterList(masterList), m_roms(roms), m_rows(std::move(rows)),
+    : m_masterList(masterList), m_roms(roms), m_rows(std::move(rows)), m_matches(masterList),
       m_titleRanks(rankTitles(masterList)), m_stored(masterList.size(), kNotStored) {
     m_rankCount =
         m_titleRanks.empty()
@@ -69,11 +70,15 @@ DirectoryList CatalogueBuilder::SetupLists(std::string_view entries, long long u
                                            std::string_view filters) {
     m_selected.clear();
     const std::vector<FieldPattern> filterRules = parseFilters(filters);
+    Filters directoryFilters{m_matches.dropped(filterRules), {}};
+    std::copy_if(filterRules.begin(), filterRules.end(),
+                 std::back_inserter(directoryFilters.onRomFolder),
+                 [](const FieldPattern& rule) { return rule.field == MasterList::kRomPathIndex; });
     for (const std::string_view rule : splitRules(entries)) {
         if (selectsClones(rule, useClones)) {
-            searchForEntries(rule, filterRules);
+            searchForEntries(rule, directoryFilters);
         } else {
-            searchForEntriesNoClones(rule, filterRules);
+            searchForEntriesNoClones(rule, directoryFilters);
         }
     }
     std::erase_if(m_selected, [this](std::size_t row) {
@@ -118,29 +123,27 @@ RowStore::Id CatalogueBuilder::storedRow(std::size_t index) {
     return stored;
 }
 
-void CatalogueBuilder::searchForEntries(std::string_view rule,
-                                        const std::vector<FieldPattern>& filters) {
+void CatalogueBuilder::searchForEntries(std::string_view rule, const Filters& filters) {
     search(rule, filters, Clones::Included);
 }
 
-void CatalogueBuilder::searchForEntriesNoClones(std::string_view rule,
-                                                const std::vector<FieldPattern>& filters) {
+void CatalogueBuilder::searchForEntriesNoClones(std::string_view rule, const Filters& filters) {
     search(rule, filters, Clones::Excluded);
 }
 
-void CatalogueBuilder::search(std::string_view rule, const std::vector<FieldPattern>& filters,
-                              Clones clones) {
+void CatalogueBuilder::search(std::string_view rule, const Filters& filters, Clones clones) {
     const auto parsed = parseEntryRule(rule);
     if (!parsed) {
         return;
     }
-    for (std::size_t index = 0; index < m_masterList.size(); ++index) {
-        if (!entryMatches(m_masterList.field(index, parsed->field), parsed->pattern) ||
-            (clones == Clones::Excluded && !m_masterList.isParent(index))) {
+    for (const std::uint32_t index : m_matches.selected(*parsed)) {
+        if (filters.dropped[index] != 0 ||
+            (clones == Clones::Excluded && !m_masterList.isParent(index)) ||
+            !FilterEntry(m_masterList, index, filters.onRomFolder)) {
             continue;
         }
         std::optional<std::size_t> folder;
-        if (!romPresent(index, folder) || !FilterEntry(m_masterList, index, filters)) {
+        if (!romPresent(index, folder)) {
             continue;
         }
         // A record remembers the ROM folder it was first found in, unless custom.lst gave one.

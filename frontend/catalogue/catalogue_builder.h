@@ -11,6 +11,7 @@
 
 #include "frontend/catalogue/directory_list.h"
 #include "frontend/catalogue/row_store.h"
+#include "frontend/catalogue/rule_matches.h"
 #include "frontend/catalogue/selection_rule.h"
 
 namespace arv::frontend {
@@ -32,10 +33,16 @@ public:
 
 private:
     enum class Clones { Included, Excluded };
+    // A directory's filters: what they drop, worked out once, and those on the ROM folder
+    // field, which the rescan writes as it goes and so are tested row by row.
+    struct Filters {
+        const std::vector<std::uint8_t>& dropped;
+        std::vector<FieldPattern> onRomFolder;
+    };
 
-    void searchForEntries(std::string_view rule, const std::vector<FieldPattern>& filters);
-    void searchForEntriesNoClones(std::string_view rule, const std::vector<FieldPattern>& filters);
-    void search(std::string_view rule, const std::vector<FieldPattern>& filters, Clones clones);
+    void searchForEntries(std::string_view rule, const Filters& filters);
+    void searchForEntriesNoClones(std::string_view rule, const Filters& filters);
+    void search(std::string_view rule, const Filters& filters, Clones clones);
     bool romPresent(std::size_t index, std::optional<std::size_t>& folder);
     void sortByTitle();
     RowStore::Id storedRow(std::size_t index);
@@ -43,6 +50,7 @@ private:
     MasterList& m_masterList;
     RomLocator& m_roms;
     std::shared_ptr<RowStore> m_rows;
+    RuleMatches m_matches;
     // Each master list row's place among the titles compared without regard to case; equal
     // titles share one.
     std::vector<std::uint32_t> m_titleRanks;

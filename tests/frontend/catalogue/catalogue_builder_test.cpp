@@ -190,6 +190,24 @@ TEST_F(CatalogueBuilderTest, RomFolderIndexIsWrittenOnceFromTheFirstFolderHoldin
     EXPECT_EQ(build("0=galaga", 0).record(0).romPathIndex, "1");
 }
 
+// The directories of one rescan share what their rules select, and rules on the ROM folder
+// field see the folders written for the directories before them.
+TEST_F(CatalogueBuilderTest, DirectoriesOfOneRescanShareRulesAndSeeTheFoldersWrittenBefore) {
+    masterList.load(listText(kGames), "");
+    RescanRomLocator roms(fs, root(), romPaths);
+    CatalogueBuilder builder(masterList, roms);
+    const Titles notMature = {"Donkey Kong", "Galaga", "Pac-Man", "Robby Roto", "Tempest"};
+
+    EXPECT_EQ(titles(builder.SetupLists("8=0", 1, "")), Titles{});
+    EXPECT_EQ(titles(builder.SetupLists("5=MAME", 0, "6=*mature*")), notMature);
+    EXPECT_EQ(titles(builder.SetupLists("5=MAME", 0, "6=*mature*")), notMature);
+    EXPECT_EQ(titles(builder.SetupLists("8=0", 1, "6=*mature*")), notMature);
+    EXPECT_EQ(titles(builder.SetupLists("5=MAME", 1, "8=0;6=*mature*")),
+              (Titles{"Pac-Man Plus", "PuckMan"}));
+    EXPECT_EQ(titles(builder.SetupLists("5=MAME", 1, "8=0")),
+              (Titles{"Another Poker", "Strip Poker"}));
+}
+
 TEST_F(CatalogueBuilderTest, SortIsStableWithoutCaseAndLeavesOutEmptyTitles) {
     for (const char* rom : {"a1", "a2", "b1", "c1", "e1"}) {
         writeFile(std::string("roms/") + rom + ".zip", "");
