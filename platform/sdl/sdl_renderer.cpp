@@ -53,7 +53,8 @@ void SdlRenderer::TextureDestroyer::operator()(SDL_Texture* texture) const {
 }
 
 SdlRenderer::SdlRenderer(SdlWindow& window, SdlTextMeasurer& measurer)
-    : m_window(window), m_measurer(measurer), m_shapes(window.renderer()) {}
+    : m_window(window), m_measurer(measurer),
+      m_intoWindowMemory(drawsIntoWindowMemory(window.renderer())), m_shapes(window.renderer()) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -64,8 +65,7 @@ bool SdlRenderer::drawsStraightIntoWindow() const {
     SDL_Renderer* renderer = m_window.renderer();
     int width = 0;
     int height = 0;
-    return drawsIntoWindowMemory(renderer) &&
-           SDL_GetRendererOutputSize(renderer, &width, &height) == 0 &&
+    return m_intoWindowMemory && SDL_GetRendererOutputSize(renderer, &width, &height) == 0 &&
            width == m_window.frameWidth() && height == m_window.frameHeight();
 }
 
@@ -73,12 +73,12 @@ bool SdlRenderer::ensureTargets() {
     const int width = m_window.frameWidth();
     const int height = m_window.frameHeight();
     const bool straight = drawsStraightIntoWindow();
-    if ((straight || m_frame) && straight == m_straight && width == m_targetWidth &&
-        height == m_targetHeight) {
+    const bool made = straight ? m_straight : m_frame != nullptr;
+    if (made && width == m_targetWidth && height == m_targetHeight) {
         return true;
     }
     SDL_Renderer* renderer = m_window.renderer();
-    if (drawsIntoWindowMemory(renderer)) {
+    if (m_intoWindowMemory) {
         prefaultWindowMemory(m_window.window());
     }
     m_layer.reset();

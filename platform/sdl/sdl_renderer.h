@@ -92,6 +92,8 @@ private:
     // The frame the forms are drawn into; none while they are drawn straight into the window.
     Texture m_frame;
     bool m_straight = false;
+    // SDL's software renderer, whose window is a picture in this program's memory.
+    const bool m_intoWindowMemory;
     // A scratch layer for a translucent form, blended into the frame at the form's opacity;
     // made when first needed.
     Texture m_layer;
