@@ -237,7 +237,7 @@ void prepareTabulon(const std::string& xml) {
     const std::string root = benchFolder();
     stdfs::create_directories(root + "cfgs");
     stdfs::create_directories(root + "mame");
-    stdfs::copy_file(std::string(ARV_BIN_DIR) + "/Tabulon", generatorFolder() + "Tabulon",
+    stdfs::copy_file(ownExecutableFolder() + "Tabulon", generatorFolder() + "Tabulon",
                      stdfs::copy_options::overwrite_existing);
     std::ofstream(root + "cfgs/MAME.cfg", std::ios::binary)
         << "path=" << root << "mame\r\nexe=\"" << ownExecutablePath() << "\" --serve " << xml

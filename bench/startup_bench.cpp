@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/own_executable.h"
 #include "platform/posix/posix_process_launcher.h"
 
 namespace {
@@ -83,7 +84,7 @@ void runFrontEnd(benchmark::State& state, bool headless, int listColumns = 0) {
     }
     const StartupAppDir appDir(listColumns > 0 ? 0 : static_cast<int>(state.range(0)), listColumns);
     arv::LaunchRequest request;
-    request.program = std::string(ARV_BIN_DIR) + "/Arvello";
+    request.program = arv::ownExecutableFolder() + "Arvello";
     request.arguments = {request.program, "--appdir", appDir.path(), "--script",
                          appDir.path("script.txt")};
     if (headless) {
@@ -162,7 +163,7 @@ double seconds(std::chrono::milliseconds time) {
 void BM_StartupFullCatalogue(benchmark::State& state) {
     const CatalogueAppDir appDir;
     arv::LaunchRequest frontEnd;
-    frontEnd.program = std::string(ARV_BIN_DIR) + "/Arvello";
+    frontEnd.program = arv::ownExecutableFolder() + "Arvello";
     frontEnd.arguments = {frontEnd.program,          "--appdir",  appDir.path(), "--script",
                           appDir.path("script.txt"), "--headless"};
     arv::LaunchRequest rawRead;

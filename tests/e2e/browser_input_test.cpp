@@ -10,9 +10,10 @@ namespace arv::test {
 namespace {
 
 // A tall text list on the left, so a page holds more rows than a directory has.
-constexpr const char* kSkin = "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
-                              "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
-                              "4800,4800,2880,384\r\n-1\r\n5376,4800\r\n-1\r\n0\r\n0,0\r\n";
+constexpr const char* kInputSkin =
+    "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
+    "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
+    "4800,4800,2880,384\r\n-1\r\n5376,4800\r\n-1\r\n0\r\n0,0\r\n";
 
 // The text of the middle label, where the highlighted game is.
 std::string highlightedTitle(const Json& main) {
@@ -32,7 +33,7 @@ class BrowserInputTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeAppDir({.skin = kSkin,
+        writeAppDir({.skin = kInputSkin,
                      .settings = "[BookKeeping]\r\nVolRate=-1000\r\n",
                      .directories = {kAllGames, kMazeGames},
                      .lists = {listRow("dkong", "Donkey Kong") + listRow("galaxian", "Galaxian") +

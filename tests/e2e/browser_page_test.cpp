@@ -13,16 +13,16 @@ namespace arv::test {
 namespace {
 
 // Design canvas 7680 × 5760, shown on an 800 × 600 screen: 1 design twip = 1/96 pixel.
-constexpr const char* kSkin = "0,0,3072,2304\r\n-1\r\n"       // screenshot: 320 × 240 px
-                              "0,3072,1536,2304\r\n-1\r\n"    // cabinet
-                              "2880,3072,1536,2304\r\n-1\r\n" // flyer
-                              "2880,0,3072,768\r\n-1\r\n"     // marquee: 320 × 80 px at y 300
-                              "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
-                              "4800,4800,2880,384\r\n-1\r\n" // path label
-                              "5376,4800\r\n-1\r\n0\r\n0,0\r\n"
-                              "0,0,0,0\r\n0\r\n"
-                              "3840,0,1536,1152\r\n-1\r\n" // title
-                              "0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
+constexpr const char* kPageSkin = "0,0,3072,2304\r\n-1\r\n"       // screenshot: 320 × 240 px
+                                  "0,3072,1536,2304\r\n-1\r\n"    // cabinet
+                                  "2880,3072,1536,2304\r\n-1\r\n" // flyer
+                                  "2880,0,3072,768\r\n-1\r\n"     // marquee: 320 × 80 px at y 300
+                                  "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
+                                  "4800,4800,2880,384\r\n-1\r\n" // path label
+                                  "5376,4800\r\n-1\r\n0\r\n0,0\r\n"
+                                  "0,0,0,0\r\n0\r\n"
+                                  "3840,0,1536,1152\r\n-1\r\n" // title
+                                  "0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
 
 // The pictures pass through a video colour space on their way to PNG, so a channel may be a
 // few steps off.
@@ -37,7 +37,7 @@ class BrowserPageTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeAppDir({.skin = kSkin,
+        writeAppDir({.skin = kPageSkin,
                      .roms = path("roms"),
                      .artwork = path("art/"),
                      .directories = {kAllGames},

@@ -143,18 +143,18 @@ TEST_F(CabinetDemoTest, TheDemoGameTurnsInItsCabinetAndStopsWhenTheHighlightMove
 }
 
 // A skin with the screenshot box at the top left and the 3D box under it; no video previews.
-constexpr const char* kSkin = "0,0,3072,2304\r\n-1\r\n"
-                              "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
-                              "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
-                              "0,0,0,0\r\n0\r\n5376,4800\r\n0\r\n0\r\n0,0\r\n"
-                              "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
-                              "2700,0,1500,2100\r\n-1\r\n0\r\n0\r\n0\r\n";
+constexpr const char* kCabinetSkin = "0,0,3072,2304\r\n-1\r\n"
+                                     "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
+                                     "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
+                                     "0,0,0,0\r\n0\r\n5376,4800\r\n0\r\n0\r\n0,0\r\n"
+                                     "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
+                                     "2700,0,1500,2100\r\n-1\r\n0\r\n0\r\n0\r\n";
 
 class CabinetModelTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeAppDir({.skin = kSkin,
+        writeAppDir({.skin = kCabinetSkin,
                      .roms = path("roms"),
                      .artwork = path("art/"),
                      .directories = {kAllGames},

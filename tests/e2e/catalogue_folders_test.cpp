@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/program_test.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/test_media.h"
 
 namespace arv::test {
@@ -42,7 +43,8 @@ private:
 TEST_F(CatalogueFoldersTest, RelativeFoldersAreTheAppDirsBeforeAndAfterALaunch) {
     writeAppDir({.skin = kScreenshotAndListSkin,
                  .mameConfig = "extension=.zip\r\npath=" + path("emulator") +
-                               "\r\nexe=" ARV_TEST_CHILD "\r\nfullRomPath=1\r\nexitKeys=0\r\n"
+                               "\r\nexe=" + testChildProgram() +
+                               "\r\nfullRomPath=1\r\nexitKeys=0\r\n"
                                "options;--write " +
                                path("launched.txt") + "\r\n",
                  .roms = "roms;roms2",

@@ -11,18 +11,18 @@ namespace arv::test {
 namespace {
 
 // A flyer box at the left, the list at the right; every other element unused.
-constexpr const char* kSkin = "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
-                              "0,0,3072,4608\r\n-1\r\n" // flyer
-                              "0,0,0,0\r\n0\r\n"
-                              "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
-                              "0,0,0,0\r\n0\r\n0,0\r\n0\r\n0\r\n0,0\r\n0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
+constexpr const char* kInfoSkin = "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
+                                  "0,0,3072,4608\r\n-1\r\n" // flyer
+                                  "0,0,0,0\r\n0\r\n"
+                                  "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
+                                  "0,0,0,0\r\n0\r\n0,0\r\n0\r\n0\r\n0,0\r\n0,0,0,0\r\n0\r\n"
+                                  "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
 
 class InfoPanelTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeAppDir({.skin = kSkin,
+        writeAppDir({.skin = kInfoSkin,
                      .roms = path("roms"),
                      .artwork = path("art/"),
                      .directories = {kAllGames},

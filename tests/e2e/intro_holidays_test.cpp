@@ -12,7 +12,6 @@
 namespace arv::test {
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 constexpr int kSnowCount = 100;
 
 class IntroHolidaysTest : public DemoTest {

@@ -11,11 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/program_test.h"
+#include "tests/support/build_paths.h"
 
 namespace arv::test {
 namespace {
-
-constexpr const char* kMame = "/usr/games/mame";
 
 class LaunchTest : public ProgramTest {
 protected:
@@ -25,7 +24,7 @@ protected:
         // knows no exit-key options, and its own folders stay in the test folder.
         writeFile("roms/pong.zip", "");
         writeAppDir(
-            {.mameConfig = "extension=.zip\r\npath=" + path("") + "\r\nexe=" + kMame +
+            {.mameConfig = "extension=.zip\r\npath=" + path("") + "\r\nexe=" + kInstalledMame +
                            "\r\nfullRomPath=0\r\nexitKeys=0\r\noptions;" + mameOptions() + ";\r\n",
              .roms = path("roms"),
              .directories = {kAllGames},
@@ -59,7 +58,8 @@ TEST_F(LaunchTest, SelectRunsTheEmulatorAndTheBrowserComesBack) {
     if (!displayAvailable()) {
         GTEST_SKIP() << "needs an X display";
     }
-    ASSERT_TRUE(std::filesystem::exists(kMame)) << "scripts/install-deps installs the emulator";
+    ASSERT_TRUE(std::filesystem::exists(kInstalledMame))
+        << "scripts/install-deps installs the emulator";
     writeFile("arvello.ini", "[BookKeeping]\r\nMute=-1\r\n");
     const std::string script = "wait 200\n"
                                "key down 17\n"
@@ -70,7 +70,8 @@ TEST_F(LaunchTest, SelectRunsTheEmulatorAndTheBrowserComesBack) {
     const ProgramResult result = runProgram(programPath("Arvello"), script, Backend::Sdl);
     ASSERT_EQ(result.exitStatus, 0) << result.output;
 
-    EXPECT_EQ(readFile("arv_log.txt"), std::string(kMame) + " pong " + mameOptions() + "\r\n");
+    EXPECT_EQ(readFile("arv_log.txt"),
+              std::string(kInstalledMame) + " pong " + mameOptions() + "\r\n");
     EXPECT_TRUE(exists("mame/cfg/pong.cfg")) << "the emulator ran the game\n" << result.output;
     EXPECT_FALSE(exists(".mame"));
     const Json dump = readDump("dump.json");
@@ -127,11 +128,11 @@ protected:
 };
 
 TEST_F(RomFolderLaunchTest, GameInAFolderWithABlankReachesTheEmulatorWhole) {
-    writeSnesConfig(ARV_TEST_CHILD);
+    writeSnesConfig(testChildProgram());
     launchAndDump(100);
     EXPECT_EQ(readFile("child.txt"), path("emu") + "\n" + path("SNES Roms/zelda3.sfc") +
                                          "\n--write\n" + path("child.txt") + "\n");
-    EXPECT_EQ(readFile("arv_log.txt"), logLine(ARV_TEST_CHILD) + "\r\n");
+    EXPECT_EQ(readFile("arv_log.txt"), logLine(testChildProgram()) + "\r\n");
     const Json after = readDump("after.json");
     const Json& main = form(after, "Main");
     EXPECT_FALSE(control(main, "lblStatus")["visible"].flag);
@@ -165,11 +166,11 @@ protected:
         ProgramTest::SetUp();
         writeFile("roms/-autoboot_script.zip", "");
         writeAppDir({.settings = "[BookKeeping]\r\nMute=-1\r\n",
-                     .mameConfig = "extension=.zip\r\npath=\r\nexe=" + std::string(ARV_TEST_CHILD) +
+                     .mameConfig = "extension=.zip\r\npath=\r\nexe=" + testChildProgram() +
                                    "\r\nfull=0\r\nkeys=0\r\noptions;--write " + path("child.txt") +
                                    ";\r\n",
                      .directories = {{.name = "All Games", .entries = "5=MAME;5=Custom"}}});
-        const std::string program = ARV_TEST_CHILD;
+        const std::string program = testChildProgram();
         writeFile("masterlist.lst",
                   "-autoboot_script|Boot Script|1980|Nobody|-autoboot_script|MAME|Sports|0.1||"
                   "good|raster|dial||\r\n" +

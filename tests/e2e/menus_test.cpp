@@ -10,12 +10,12 @@
 
 #include "tests/e2e/program_test.h"
 #include "tests/e2e/test_pictures.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/test_media.h"
 
 namespace arv::test {
 namespace {
 
-constexpr const char* kMame = "/usr/games/mame";
 constexpr const char* kSelect = "key down 17\nkey up 17\n";
 
 // Tab opens the menu, each Down moves one item, Ctrl chooses.
@@ -64,8 +64,8 @@ TEST_F(MenusTest, RescanForRomsWritesTheCachesAndTheBrowserShowsThem) {
 }
 
 TEST_F(MenusTest, GenerateGamelistRunsTheListGeneratorThenShowsMamesGames) {
-    if (!std::filesystem::exists(kMame)) {
-        GTEST_SKIP() << "needs MAME at " << kMame;
+    if (!std::filesystem::exists(kInstalledMame)) {
+        GTEST_SKIP() << "needs MAME at " << kInstalledMame;
     }
     installTabulon();
     writeFile("cfgs/MAME.cfg", kInstalledMameConfig);
@@ -98,7 +98,7 @@ TEST_F(MenusTest, GenerateGamelistTellsAListWithoutMameOrAKeptOldList) {
         std::vector<std::string> titles;
     };
     const std::string failingMame = "extension=.zip\r\npath=" + path("mame") + "\r\nexe=\"" +
-                                    ARV_TEST_CHILD + "\" --exit 4\r\n";
+                                    testChildProgram() + "\" --exit 4\r\n";
     const Case cases[] = {
         {"no MAME configured", "", "List Made Without MAME", {"Armour"}},
         {"MAME fails", failingMame, "List Generator Failed... The Old List Was Kept", {"Pac-Man"}},

@@ -13,12 +13,12 @@ namespace {
 
 // Design canvas 7680 × 5760 on an 800 × 600 screen: the screenshot box is 320 × 240 pixels at
 // the top left, the list to its right; video previews on (the 26th line).
-constexpr const char* kSkin = "0,0,3072,2304\r\n-1\r\n"
-                              "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
-                              "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
-                              "0,0,0,0\r\n0\r\n5376,4800\r\n0\r\n0\r\n0,0\r\n"
-                              "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n0\r\n-1\r\n0\r\n";
+constexpr const char* kPreviewSkin = "0,0,3072,2304\r\n-1\r\n"
+                                     "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
+                                     "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
+                                     "0,0,0,0\r\n0\r\n5376,4800\r\n0\r\n0\r\n0,0\r\n"
+                                     "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
+                                     "0,0,0,0\r\n0\r\n0\r\n-1\r\n0\r\n";
 
 constexpr PixelRect kScreenBox{.left = 0, .top = 0, .width = 320, .height = 240};
 constexpr PixelRect kBelowTheBox{.left = 0, .top = 250, .width = 800, .height = 350};
@@ -28,7 +28,7 @@ class PreviewTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeAppDir({.skin = kSkin,
+        writeAppDir({.skin = kPreviewSkin,
                      .roms = path("roms"),
                      .artwork = path("art/"),
                      .directories = {kAllGames},

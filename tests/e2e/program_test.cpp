@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/posix/posix_process_launcher.h"
+#include "tests/support/build_paths.h"
 
 namespace arv::test {
 
@@ -62,7 +63,7 @@ std::chrono::milliseconds ProgramTest::defaultTimeLimit() {
 }
 
 std::string ProgramTest::programPath(std::string_view name) {
-    return std::string(ARV_BIN_DIR) + "/" + std::string(name);
+    return buildProgram(name);
 }
 
 bool ProgramTest::displayAvailable() {

@@ -16,6 +16,9 @@ namespace arv::test {
 
 enum class Backend { Headless, Sdl };
 
+// Dumps give geometry in twips; a screen pixel is 15 of them.
+inline constexpr double kTwipsPerPixel = 15;
+
 struct ProgramResult {
     bool started = false;
     int exitStatus = -1;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr ui::PixelSize kScreen{1024, 768};
 constexpr Rgb kMarqueeFrameGold{0xF4, 0xD0, 0x3F};
-constexpr double kTwipsPerPixel = 15;
 
 struct FormRect {
     double left = 0;

@@ -9,6 +9,7 @@
 
 #include "platform/posix/posix_process_launcher.h"
 #include "tests/e2e/program_test.h"
+#include "tests/support/build_paths.h"
 
 namespace arv::test {
 namespace {
@@ -97,7 +98,8 @@ protected:
         ProgramTest::SetUp();
         LaunchRequest request;
         request.program = "/bin/bash";
-        request.arguments = {request.program, ARV_MAKE_RELEASE_SCRIPT, root(), ARV_BUILD_DIR};
+        request.arguments = {request.program, checkoutScript("make-release"), root(),
+                             buildFolder()};
         request.outputFile = path("make-release.txt");
         request.errors = ErrorOutput::WithOutput;
         const LaunchResult result = PosixProcessLauncher().runAndWait(request);

@@ -19,6 +19,7 @@
 
 #include "tests/e2e/program_test.h"
 #include "tests/e2e/soak_script.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/test_media.h"
 
 namespace arv::test {
@@ -115,7 +116,7 @@ protected:
                                  "[BookKeeping]\r\nScreenSaverRate=-1\r\n" +
                                  std::string(kSoakJoystickSettings),
                      .mameConfig = "extension=.zip\r\npath=" + path("emulator") +
-                                   "\r\nexe=" ARV_TEST_CHILD
+                                   "\r\nexe=" + testChildProgram() +
                                    "\r\nfullRomPath=1\r\nexitKeys=0\r\noptions;\r\n",
                      .roms = path("roms"),
                      .artwork = path("art"),
@@ -124,7 +125,7 @@ protected:
         makeFolder("emulator");
         // A second skin to choose, and a screensaver that ends at once.
         std::filesystem::copy(path("themes/Arvello"), path("themes/Second"));
-        std::filesystem::copy_file(ARV_TEST_CHILD, path("default.scr"));
+        std::filesystem::copy_file(testChildProgram(), path("default.scr"));
         installTabulon();
     }
 

@@ -10,11 +10,11 @@
 
 #include "common/text_compare.h"
 #include "tests/e2e/program_test.h"
+#include "tests/support/build_paths.h"
 
 namespace arv::test {
 namespace {
 
-constexpr const char* kMame = "/usr/games/mame";
 constexpr std::size_t kFieldCount = 14;
 
 // A master-list line split as the front end reads it: LF, CR, TAB and double quotes removed,
@@ -65,8 +65,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 using TabulonTest = ProgramTest;
 
 TEST_F(TabulonTest, UnattendedRunListsTheInstalledMamesMachines) {
-    if (!std::filesystem::exists(kMame)) {
-        GTEST_SKIP() << "needs MAME at " << kMame;
+    if (!std::filesystem::exists(kInstalledMame)) {
+        GTEST_SKIP() << "needs MAME at " << kInstalledMame;
     }
     writeFile("cfgs/MAME.cfg", kInstalledMameConfig);
     // MAME alone takes over a minute for its listing on a loaded machine.
@@ -123,7 +123,7 @@ TEST_F(TabulonTest, UnattendedRunWithoutAWorkingMameTellsItByItsExitStatus) {
     };
     const std::string oldList = "old|Old|????||old|MAME||||na|na|na||\r\n";
     const std::string failingMame =
-        "path=" + path("mame") + "\r\nexe=\"" + ARV_TEST_CHILD + "\" --exit 4\r\n";
+        "path=" + path("mame") + "\r\nexe=\"" + testChildProgram() + "\" --exit 4\r\n";
     const Case cases[] = {
         {"no MAME configured", "", 3,
          "xgame|Armour|????||xgame|X||||na|na|na||\r\n"

@@ -21,6 +21,9 @@ inline const TestDirectory kAllGames{.name = "All Games", .entries = "5=MAME", .
 inline const TestDirectory kMazeGames{
     .name = "Maze Games", .entries = "6=Maze", .logo = "maze.png", .clones = false};
 
+// The emulator the end-to-end tests run for real where it is installed.
+inline constexpr const char* kInstalledMame = "/usr/games/mame";
+
 // MAME from the system's games folder, found by name.
 inline constexpr const char* kInstalledMameConfig =
     "extension=.zip\r\npath=/usr/games\r\nexe=mame\r\nfull=0\r\nkeys=1\r\noptions;\r\n";

@@ -14,10 +14,10 @@ namespace {
 
 // The list at the right; every other element unused. The long title is the first row, so it
 // is highlighted at the start.
-constexpr const char* kSkin = "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
-                              "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
-                              "0,0,0,0\r\n0\r\n0,0\r\n0\r\n0\r\n0,0\r\n0,0,0,0\r\n0\r\n"
-                              "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
+constexpr const char* kFitSkin = "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n"
+                                 "0,4800,2880,4608\r\n1\r\n\"list\"\r\n600,450\r\n"
+                                 "0,0,0,0\r\n0\r\n0,0\r\n0\r\n0\r\n0,0\r\n0,0,0,0\r\n0\r\n"
+                                 "0,0,0,0\r\n0\r\n0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
 
 constexpr const char* kLongTitle =
     "Donkey Kong Junior and the Great Big Barrel Adventure of the Whole Long Afternoon";
@@ -34,7 +34,7 @@ class TextFitTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeAppDir({.skin = kSkin,
+        writeAppDir({.skin = kFitSkin,
                      .settings = "[Arvello]\r\nxres=1024\r\nyres=768\r\n",
                      .roms = path("roms"),
                      .directories = {kAllGames},

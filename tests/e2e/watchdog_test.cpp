@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/program_test.h"
+#include "tests/support/build_paths.h"
 
 namespace arv::test {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(WatchdogTest, ProgramPastItsTimeLimitIsKilledAndNamedInAFailure) {
     {
         const ::testing::ScopedFakeTestPartResultReporter reporter(
             ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-        result = runProgram(ARV_TEST_CHILD, script, Backend::Headless, {"--sleep", "60000"});
+        result = runProgram(testChildProgram(), script, Backend::Headless, {"--sleep", "60000"});
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 
@@ -31,14 +32,14 @@ TEST_F(WatchdogTest, ProgramPastItsTimeLimitIsKilledAndNamedInAFailure) {
     EXPECT_NE(result.exitStatus, 0);
     ASSERT_EQ(failures.size(), 1);
     const std::string message = failures.GetTestPartResult(0).message();
-    for (const std::string& part : {std::string(ARV_TEST_CHILD), path("script.txt"), script}) {
+    for (const std::string& part : {testChildProgram(), path("script.txt"), script}) {
         EXPECT_NE(message.find(part), std::string::npos) << part << " is not in:\n" << message;
     }
 }
 
 TEST_F(WatchdogTest, ProgramEndingInTimeIsLeftAlone) {
     setTimeLimit(std::chrono::seconds(30));
-    const ProgramResult result = runProgram(ARV_TEST_CHILD, "wait 10\n", Backend::Headless,
+    const ProgramResult result = runProgram(testChildProgram(), "wait 10\n", Backend::Headless,
                                             {"--sleep", "100", "--exit", "3"});
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitStatus, 3);

@@ -11,6 +11,7 @@
 #include "frontend/catalogue/catalogue.h"
 #include "platform/ui/scene_dump.h"
 #include "tests/frontend/browser_fixture.h"
+#include "tests/support/build_paths.h"
 
 namespace arv::test {
 namespace {
@@ -47,7 +48,7 @@ class HistoryTest : public BrowserTest {
 protected:
     // Directory 0 holds three games, directory 1 one of them; the emulator is the test child.
     frontend::FrontEnd& startWith(const std::string& settings,
-                                  const std::string& exe = ARV_TEST_CHILD) {
+                                  const std::string& exe = testChildProgram()) {
         writeBrowsingFiles({{}, {}}, settings);
         writeFile("lists/ 0.lst",
                   row("dkong", "Donkey Kong") + row("galaga", "Galaga") + row("pacman", "Pac-Man"));
@@ -140,7 +141,7 @@ TEST_F(HistoryTest, ALaunchThatFailedIsNotCounted) {
     };
     const Case cases[] = {
         {"program missing", "nosuchemu", ran(0, milliseconds(90'500))},
-        {"error within two seconds", ARV_TEST_CHILD, ran(3, milliseconds(1'500))},
+        {"error within two seconds", testChildProgram(), ran(3, milliseconds(1'500))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/keys.h"
 #include "tests/frontend/browser_fixture.h"
 
 namespace arv::frontend {
 namespace {
 
 constexpr int kSpace = 32;
-constexpr int kUp = 38;
-constexpr int kDown = 40;
 constexpr int kRight = 39;
 constexpr int kLeft = 37;
 
@@ -85,12 +84,12 @@ TEST_F(InfoFormTest, ScrollingMovesByAThousandTwipsAndAlwaysPops) {
     openPanel();
     const ui::Control& label = frontEnd.info.control("infoc");
     const double top = label.top();
-    keyDown(kDown);
+    keyDown(ui::vk::kDown);
     EXPECT_EQ(label.top(), top - 1000);
-    keyDown(kUp);
+    keyDown(ui::vk::kUp);
     EXPECT_EQ(label.top(), top);
     for (int step = 0; step < 20; ++step) {
-        keyDown(kUp);
+        keyDown(ui::vk::kUp);
     }
     EXPECT_LT(label.top(), frontEnd.info.height() + 1000);
     EXPECT_EQ(moveSounds, 22);
@@ -118,7 +117,7 @@ TEST_F(InfoFormTest, LongEntryWrapsAndScrollsToItsLastLine) {
 
     const auto moveDown = [&] {
         const double before = label.top();
-        keyDown(kDown);
+        keyDown(ui::vk::kDown);
         return label.top() != before;
     };
     int moves = 0;

@@ -7,6 +7,7 @@
 #include "frontend/launcher/launcher.h"
 #include "frontend/media/music.h"
 #include "tests/frontend/front_end_fixture.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/fake_power.h"
 
 namespace arv::test {
@@ -33,8 +34,8 @@ protected:
     // The child records its folder and arguments in child.txt.
     void writeConfig(const std::string& emulator, const std::string& flags = "full=0\r\nkeys=1") {
         writeFile("cfgs/" + emulator + ".cfg",
-                  "extension=.zip\r\npath=" + path("emu") + "\r\nexe=" + ARV_TEST_CHILD + "\r\n" +
-                      flags + "\r\noptions;--write " + path("child.txt") + ";\r\n");
+                  "extension=.zip\r\npath=" + path("emu") + "\r\nexe=" + testChildProgram() +
+                      "\r\n" + flags + "\r\noptions;--write " + path("child.txt") + ";\r\n");
     }
 
     void writeConfig(const std::string& emulator, const std::string& exe,
@@ -74,7 +75,7 @@ TEST_F(RunEmuTest, ShellCharactersReachTheEmulatorAsOneWord) {
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.launcher.runEmu();
 
-    const std::string commandLine = std::string(ARV_TEST_CHILD) +
+    const std::string commandLine = testChildProgram() +
                                     " 'x;touch pwned&&echo>out|$(id)' --write " +
                                     path("child.txt") + " -keyx 27";
     EXPECT_EQ(readFile("arv_log.txt"), commandLine + "\r\n");
@@ -103,8 +104,8 @@ TEST_F(RunEmuTest, RomFolderWithABlankIsOneArgument) {
     frontEnd.launcher.runEmu();
 
     const std::string game = path("SNES Roms/zelda3.zip");
-    EXPECT_EQ(readFile("arv_log.txt"), std::string(ARV_TEST_CHILD) + " '" + game + "' --write " +
-                                           path("child.txt") + "\r\n");
+    EXPECT_EQ(readFile("arv_log.txt"),
+              testChildProgram() + " '" + game + "' --write " + path("child.txt") + "\r\n");
     EXPECT_EQ(readFile("child.txt"),
               path("emu") + "\n" + game + "\n--write\n" + path("child.txt") + "\n");
 }
@@ -224,7 +225,7 @@ TEST_F(RunEmuTest, FailedLaunchIsShownForFourSecondsAndLogged) {
         std::string options;
         std::string failure;
     };
-    const std::string child = ARV_TEST_CHILD;
+    const std::string child = testChildProgram();
     const Case cases[] = {
         {"not installed", "nosuchemu", "-x", "Could not start nosuchemu: not found"},
         {"not executable", "data", "-x", "Could not start data: not executable"},
@@ -272,7 +273,7 @@ TEST_F(RunEmuTest, FullRomPathAndExitButton) {
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.keys.joystickActions[2] = "Exit";
     frontEnd.launcher.runEmu();
-    EXPECT_EQ(readFile("arv_log.txt"), std::string(ARV_TEST_CHILD) + " " + path("roms") +
+    EXPECT_EQ(readFile("arv_log.txt"), testChildProgram() + " " + path("roms") +
                                            "/game1.zip --write " + path("child.txt") +
                                            " -keyx 27 -butx 4\r\n");
     EXPECT_EQ(frontEnd.catalogue.currentExtension, ".zip");

@@ -6,6 +6,7 @@
 #include "frontend/browser/browser_input.h"
 #include "frontend/launcher/screensaver_start.h"
 #include "tests/frontend/front_end_fixture.h"
+#include "tests/support/build_paths.h"
 
 namespace arv::test {
 namespace {
@@ -14,7 +15,7 @@ class ScreensaverTest : public FrontEndTest {
 protected:
     void SetUp() override {
         FrontEndTest::SetUp();
-        std::filesystem::copy_file(ARV_STAND_IN_SCREENSAVER, path("default.scr"));
+        std::filesystem::copy_file(buildProgram("arv_stand_in_screensaver"), path("default.scr"));
     }
 
     frontend::FrontEnd& idleAfter(double seconds) {

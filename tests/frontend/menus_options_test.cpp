@@ -11,6 +11,7 @@
 #include "frontend/menus/generate_form.h"
 #include "frontend/menus/skin_form.h"
 #include "tests/frontend/menus_fixture.h"
+#include "tests/support/build_paths.h"
 
 namespace arv::frontend {
 namespace {
@@ -321,7 +322,7 @@ TEST_F(OptionScreenTest, MissingListGeneratorIsReportedAndTheBrowserGoesOn) {
 
 TEST_F(OptionScreenTest, GeneratorRunsInItsFolderThenTheRescanFollows) {
     makeFolder("list generator");
-    std::filesystem::copy_file(ARV_TEST_CHILD, path("list generator/Tabulon"));
+    std::filesystem::copy_file(test::testChildProgram(), path("list generator/Tabulon"));
     const std::string startFolder = fs.currentDirectory();
     FrontEnd& frontEnd = startMenus();
     openScreen(kGenerateItem);

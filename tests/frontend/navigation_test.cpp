@@ -14,8 +14,6 @@ namespace {
 
 using test::BrowserTest;
 
-constexpr int kUp = ui::vk::kUp;
-constexpr int kDown = ui::vk::kDown;
 constexpr int kRight = ui::vk::kRight;
 constexpr int kLeft = ui::vk::kLeft;
 constexpr int kShiftKey = 'C';
@@ -55,7 +53,7 @@ TEST_F(BrowserTest, HeldRowKeyStepsOncePerIntervalAndStopsAtTheLastRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hold);
         FrontEnd& frontEnd = startBrowsing({numberedTitles(5)});
-        press(kDown, c.hold);
+        press(ui::vk::kDown, c.hold);
         EXPECT_EQ(row(frontEnd), c.expected);
         runFor(200);
         EXPECT_EQ(row(frontEnd), c.expected) << "the release stops the repeat";
@@ -85,7 +83,7 @@ TEST_F(BrowserTest, LetterJumpsCompareWithTheAnchorRow) {
     // Row steps leave the anchor behind: moved from Alpha down to Bravo, the next letter
     // stays on Bravo, then goes on to Comet.
     FrontEnd& again = startBrowsing({{"Alpha", "Apex", "Bravo", "Bronze", "Comet"}});
-    press(kDown, 100);
+    press(ui::vk::kDown, 100);
     ASSERT_EQ(row(again), 2);
     keyDown(kShiftKey);
     press(kRight, kOnePageTick);

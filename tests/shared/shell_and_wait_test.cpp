@@ -12,6 +12,7 @@
 
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv {
@@ -34,7 +35,7 @@ protected:
 
     void installProgram(const std::string& relative) const {
         makeFolder(stdfs::path(relative).parent_path().string());
-        stdfs::copy_file(ARV_TEST_CHILD, path(relative));
+        stdfs::copy_file(test::testChildProgram(), path(relative));
     }
 
     ProcessRunner runner(ProcessLauncher& launcher) { return {m_fs, launcher, path("bin")}; }

@@ -18,7 +18,7 @@
 namespace arv::media {
 namespace {
 
-class FakeProbe final : public MediaDurationProbe {
+class VideoLengthProbe final : public MediaDurationProbe {
 public:
     std::optional<ui::Milliseconds> duration(const std::string& hostPath,
                                              std::string*) const override {
@@ -66,7 +66,7 @@ class ClockVideoViewerTest : public ::testing::Test, protected test::FakeDesktop
 protected:
     ui::Form form{desktop, "Main"};
     ui::Control& control = form.addControl("screenvideo2", ui::ControlKind::Video);
-    FakeProbe probe;
+    VideoLengthProbe probe;
     ClockVideoViewer viewer{control, loop, onHost, {.probe = &probe, .pictures = nullptr}};
 };
 
@@ -162,7 +162,7 @@ TEST(ClockVideoViewerPictures, ShowsEachDuePositionHoldsWhileHiddenAndKeepsTheLa
     ui::Form form{fake.desktop, "Main"};
     ui::Control& control = form.addControl("screenvideo2", ui::ControlKind::Video);
     std::vector<std::string> log;
-    FakeProbe probe;
+    VideoLengthProbe probe;
     ClockVideoViewer viewer{
         control,
         fake.loop,

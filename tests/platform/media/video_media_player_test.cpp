@@ -17,7 +17,7 @@
 namespace arv::media {
 namespace {
 
-class FakeProbe final : public MediaDurationProbe {
+class IntroProbe final : public MediaDurationProbe {
 public:
     std::optional<ui::Milliseconds> duration(const std::string& hostPath,
                                              std::string* error) const override {
@@ -32,9 +32,9 @@ public:
 };
 
 // A picture every 100 ms; records what the player asked, with the clock's time.
-class FakePictures final : public VideoPictures {
+class TimedPictures final : public VideoPictures {
 public:
-    FakePictures(const ui::Clock& clock, std::vector<std::string>& log)
+    TimedPictures(const ui::Clock& clock, std::vector<std::string>& log)
         : m_clock(clock), m_log(log) {}
 
     void open(const std::string& hostPath) override { note("open " + hostPath); }
@@ -57,7 +57,7 @@ private:
     std::vector<std::string>& m_log;
 };
 
-std::string onHost(const std::string& path) {
+std::string hostPathOf(const std::string& path) {
     return "/host/" + path;
 }
 
@@ -72,12 +72,12 @@ protected:
 
     ui::Form form{desktop, "blanker"};
     ui::Control& screen = form.addControl("mpIntro", ui::ControlKind::Video);
-    FakeProbe probe;
+    IntroProbe probe;
     std::vector<std::string> log;
     std::vector<std::pair<PlayState, PlayState>> changes;
-    VideoMediaPlayer player{loop, probe, onHost, [this](ui::Control& control) {
+    VideoMediaPlayer player{loop, probe, hostPathOf, [this](ui::Control& control) {
                                 EXPECT_EQ(&control, &screen);
-                                return std::make_unique<FakePictures>(loop.clock(), log);
+                                return std::make_unique<TimedPictures>(loop.clock(), log);
                             }};
 };
 

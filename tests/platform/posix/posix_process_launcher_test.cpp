@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv {
@@ -22,7 +23,7 @@ class PosixProcessLauncherTest : public test::TempFolderTest {
 protected:
     LaunchRequest childRequest(std::vector<std::string> options) const {
         LaunchRequest request;
-        request.program = ARV_TEST_CHILD;
+        request.program = test::testChildProgram();
         request.arguments = {request.program};
         request.arguments.insert(request.arguments.end(), options.begin(), options.end());
         request.outputFile = path("output.txt");

@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_key_map.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "platform/sdl/video_decoder.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/event_loop.h"
@@ -36,13 +37,9 @@ struct Rgb {
     int blue;
 };
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface solidSurface(int width, int height, Rgb colour) {
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+SurfaceHandle solidSurface(int width, int height, Rgb colour) {
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(surface.get(), nullptr,
                  SDL_MapRGB(surface->format, static_cast<Uint8>(colour.red),
                             static_cast<Uint8>(colour.green), static_cast<Uint8>(colour.blue)));
@@ -59,12 +56,12 @@ Rgb pixelAt(SDL_Surface* surface, int x, int y) {
     return {red, green, blue};
 }
 
-Surface loadArgb(const std::string& path) {
-    Surface loaded(IMG_Load(path.c_str()));
+SurfaceHandle loadArgb(const std::string& path) {
+    SurfaceHandle loaded(IMG_Load(path.c_str()));
     if (!loaded) {
         return nullptr;
     }
-    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 void expectColour(SDL_Surface* surface, int x, int y, Rgb expected, int tolerance = 0) {
@@ -160,7 +157,7 @@ protected:
 };
 
 TEST_F(SdlPictureDecoderTest, ReadsNaturalSizeOfPngAndBmp) {
-    const Surface picture = solidSurface(7, 5, {10, 200, 30});
+    const SurfaceHandle picture = solidSurface(7, 5, {10, 200, 30});
     ASSERT_EQ(IMG_SavePNG(picture.get(), path("a.png").c_str()), 0);
     ASSERT_EQ(SDL_SaveBMP(picture.get(), path("a.bmp").c_str()), 0);
     for (const char* name : {"a.png", "a.bmp"}) {
@@ -187,7 +184,7 @@ TEST_F(SdlPictureDecoderTest, FailsWithErrorForMissingOrUndecodableFiles) {
 // A picture asked for a smaller box keeps only the pixels the box shows, and still tells its
 // natural size; a smaller picture stays as it is.
 TEST_F(SdlPictureDecoderTest, KeepsLargePicturesAtTheSizeOfTheirBox) {
-    const Surface picture = solidSurface(400, 300, {10, 200, 30});
+    const SurfaceHandle picture = solidSurface(400, 300, {10, 200, 30});
     ASSERT_EQ(IMG_SavePNG(picture.get(), path("wide.png").c_str()), 0);
     struct Case {
         ui::PixelSize box;
@@ -346,7 +343,7 @@ protected:
         return form;
     }
 
-    Surface screenshot() {
+    SurfaceHandle screenshot() {
         std::string error;
         EXPECT_TRUE(m_backend->saveScreenshot(path("shot.png"), &error)) << error;
         return loadArgb(path("shot.png"));
@@ -361,7 +358,7 @@ protected:
 };
 
 TEST_F(SdlBackendTest, ScreenshotShowsFormColourLabelTextAndStretchedImage) {
-    const Surface green = solidSurface(2, 2, {0, 255, 0});
+    const SurfaceHandle green = solidSurface(2, 2, {0, 255, 0});
     ASSERT_EQ(IMG_SavePNG(green.get(), path("green.png").c_str()), 0);
     ui::Form& form = addForm("Main", ui::rgb(255, 0, 0), 400, 300);
     ui::Control& label = form.addControl("lblTitle", ui::ControlKind::Label);
@@ -376,7 +373,7 @@ TEST_F(SdlBackendTest, ScreenshotShowsFormColourLabelTextAndStretchedImage) {
     image.setPicture(m_decoder.loadPicture(path("green.png")), path("green.png"));
     form.show();
 
-    const Surface shot = screenshot();
+    const SurfaceHandle shot = screenshot();
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->w, m_desktop.screenWidthPixels());
     expectColour(shot.get(), 5, 5, {255, 0, 0});
@@ -399,7 +396,7 @@ TEST_F(SdlBackendTest, TranslucentFormBlendsOverTheOneBehind) {
     front.setOpacity(128);
     front.show();
 
-    const Surface shot = screenshot();
+    const SurfaceHandle shot = screenshot();
     ASSERT_TRUE(shot);
     expectColour(shot.get(), 50, 50, {127, 0, 128}, 2);
     expectColour(shot.get(), 150, 150, {255, 0, 0});
@@ -409,7 +406,7 @@ TEST_F(SdlBackendTest, TranslucentFormBlendsOverTheOneBehind) {
 // and a label's text, where the turn puts them; the program's own copy of its screen stays
 // upright.
 TEST_F(SdlBackendTest, ATurnedScreenShowsEveryPartTurnedAndCopiesItUpright) {
-    const Surface green = solidSurface(2, 2, {0, 255, 0});
+    const SurfaceHandle green = solidSurface(2, 2, {0, 255, 0});
     ASSERT_EQ(IMG_SavePNG(green.get(), path("green.png").c_str()), 0);
     const ui::PixelSize physical = m_desktop.physicalScreen();
     for (const ui::ScreenRotation rotation : {ui::ScreenRotation::Quarter, ui::ScreenRotation::Half,
@@ -433,7 +430,7 @@ TEST_F(SdlBackendTest, ATurnedScreenShowsEveryPartTurnedAndCopiesItUpright) {
         front.setOpacity(128);
         front.show();
 
-        const Surface shot = screenshot();
+        const SurfaceHandle shot = screenshot();
         ASSERT_TRUE(shot);
         EXPECT_EQ(shot->w, physical.width);
         const auto expectOnScreen = [&](int x, int y, Rgb colour) {
@@ -534,7 +531,7 @@ TEST_F(SdlBackendTest, ModeChangeResizesTheScreenAndRestoreGivesTheDesktopBack) 
         std::printf("display offers %dx%d @%d Hz\n", offered.w, offered.h, offered.refresh_rate);
     }
     addForm("Main", ui::rgb(0, 0, 255), 100, 100).show();
-    Surface shot = screenshot();
+    SurfaceHandle shot = screenshot();
     ASSERT_TRUE(shot);
     expectColour(shot.get(), 50, 50, {0, 0, 255});
 

@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_picture_decoder.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "platform/sdl/video_decoder.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/event_loop.h"
@@ -33,11 +34,6 @@ public:
         return 2000;
     }
 };
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::uint32_t pixelAt(const SDL_Surface& surface, int x, int y) {
     const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
@@ -94,12 +90,13 @@ protected:
         return control;
     }
 
-    Surface screenshotAt(ui::Milliseconds time, const char* name) {
+    SurfaceHandle screenshotAt(ui::Milliseconds time, const char* name) {
         m_loop.runUntil(time);
         std::string error;
         EXPECT_TRUE(m_backend->saveScreenshot(path(name), &error)) << error;
-        Surface loaded(IMG_Load(path(name).c_str()));
-        return loaded ? Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0))
+        SurfaceHandle loaded(IMG_Load(path(name).c_str()));
+        return loaded ? SurfaceHandle(
+                            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0))
                       : nullptr;
     }
 
@@ -127,8 +124,8 @@ TEST_F(SdlVideoViewerTest, ClipPlaysInsideItsRectangleOnly) {
     video->play();
     cabinet->play();
 
-    const Surface first = screenshotAt(500, "first.png");
-    const Surface second = screenshotAt(1000, "second.png");
+    const SurfaceHandle first = screenshotAt(500, "first.png");
+    const SurfaceHandle second = screenshotAt(1000, "second.png");
     ASSERT_TRUE(first && second);
     const Difference difference = compare(*first, *second);
     EXPECT_GT(difference.inside, 100);
@@ -138,7 +135,7 @@ TEST_F(SdlVideoViewerTest, ClipPlaysInsideItsRectangleOnly) {
     EXPECT_EQ(pixelAt(*first, kBox.x - 5, kBox.y), 0xC80000u);
 
     video->setVisible(false);
-    const Surface hidden = screenshotAt(1100, "hidden.png");
+    const SurfaceHandle hidden = screenshotAt(1100, "hidden.png");
     ASSERT_TRUE(hidden);
     EXPECT_EQ(pixelAt(*hidden, kBox.x + kBox.w / 2, kBox.y + kBox.h / 2), 0xC80000u)
         << "the 3D viewer draws nothing";
