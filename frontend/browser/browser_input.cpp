@@ -1,5 +1,6 @@
 // The browser's keys: the key-down table with the functions of the shift key, and the
-// key-up that ends every repeat and notes the position for saving.
+// key-up that ends every repeat, starts the previews again after a press that moved nothing,
+// and notes the position for saving.
 #include "frontend/browser/browser_input.h"
 
 #include "frontend/browser/browser_hooks.h"
@@ -146,6 +147,7 @@ void BrowserInput::browserKeyDown(int keyCode, int shiftMask) {
     const KeyBindings& keys = m_keys;
     if (stopsPreviews(keys, keyCode)) {
         callHook(m_previewHooks.KillExtras);
+        m_previewsStoppedAt = highlight();
     }
     struct KeyRow {
         int KeyBindings::*binding;
@@ -193,6 +195,10 @@ void BrowserInput::browserKeyUp(int keyCode, int) {
     for (const char* timer : kRepeatTimers) {
         main.timer(timer).setEnabled(false);
     }
+    if (m_previewsStoppedAt == highlight()) {
+        m_navigation.redraw();
+    }
+    m_previewsStoppedAt.reset();
     restartIdleCountdown();
     notePosition();
 }
@@ -206,6 +212,10 @@ void BrowserInput::restartIdleCountdown() {
 void BrowserInput::startScreensaverNow() {
     m_bookKeeping.idleCountdown = 1;
     callHook(m_browserHooks.idleTick);
+}
+
+std::pair<int, int> BrowserInput::highlight() const {
+    return {m_browsing.currentDirectory, m_navigation.highlightedRow()};
 }
 
 void BrowserInput::notePosition() {

@@ -2,6 +2,9 @@
 // key-up that ends every repeat and notes the position for saving.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 namespace arv::frontend {
 
 class HighlightHold;
@@ -63,6 +66,8 @@ private:
     void shiftDown(int);
     void stopKeepFocus();
     void startTimer(const char* name);
+    // The highlighted directory and row.
+    std::pair<int, int> highlight() const;
 
     BookKeeping& m_bookKeeping;
     BrowserHooks& m_browserHooks;
@@ -75,6 +80,9 @@ private:
     SearchForm& m_searchForm;
     Settings& m_settings;
     SoundKeys& m_soundKeys;
+    // Where the highlight was when a key stopped the previews: a key-up that finds it still
+    // there (a press too short to step, or at the end of the list) starts them again.
+    std::optional<std::pair<int, int>> m_previewsStoppedAt;
 };
 
 } // namespace arv::frontend

@@ -56,6 +56,8 @@ public:
     void RandomIt();
     // Redraws the page and the artwork and plays the move sound.
     void showMove();
+    // Redraws the page and the artwork, which starts the previews of the highlighted game.
+    void redraw();
     // The ticks of the repeat timers `timUp`, `timdown`, `timleft`, `timright`, `timPp` and
     // `timNp`.
     void rowUpTick();
@@ -69,7 +71,6 @@ private:
     void wireRepeatTimers();
     void wireArrows();
     void showDirectory(int directory);
-    void redraw();
     void landOn(int row);
     ui::Control& rowList() const;
 

@@ -148,8 +148,13 @@ void SdlCabinetViewer::tick() {
     case CabinetState::Empty:
         return;
     case CabinetState::Failed:
-        std::cerr << "the 3D cabinet is not shown: " << m_worker.error() << "\n";
+        if (m_toldFailures.insert(m_worker.error()).second) {
+            std::cerr << "the 3D cabinet is not shown: " << m_worker.error() << "\n";
+        }
         stopVideo();
+        // The browser waits for "finished" before it goes on: it goes on as without a model.
+        m_finished = true;
+        answer("finished", std::max<ui::Milliseconds>(m_finishedDue - now, 0));
         return;
     case CabinetState::Loading:
         schedule(now + kLoadPoll);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ private:
     bool m_ready = false;
     bool m_finished = false;
     ui::Milliseconds m_finishedDue = 0;
+    // The reasons already told on standard error, so a model that cannot be read is named once.
+    std::set<std::string> m_toldFailures;
     RecentLines m_commands;
     std::uint64_t m_answerAlarm = 0;
     std::uint64_t m_frameAlarm = 0;

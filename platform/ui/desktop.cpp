@@ -164,8 +164,11 @@ Form* Desktop::formAt(double xTwips, double yTwips) const {
 Control* Desktop::controlAt(Form& form, double xTwips, double yTwips) const {
     Control* hit = nullptr;
     for (const auto& control : form.controls()) {
-        const bool takesMouse =
-            control->visible() && control->enabled() && control->kind() != ControlKind::ListBox;
+        // Shapes are drawings, such as a frame around a whole form: a click goes through them
+        // to the control below.
+        const bool takesMouse = control->visible() && control->enabled() &&
+                                control->kind() != ControlKind::ListBox &&
+                                control->kind() != ControlKind::Shape;
         if (takesMouse && control->contains(xTwips, yTwips) && (!hit || control->z() > hit->z())) {
             hit = control.get();
         }

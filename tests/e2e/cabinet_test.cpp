@@ -15,6 +15,7 @@
 #include "tests/e2e/demo_fixture.h"
 #include "tests/e2e/program_test.h"
 #include "tests/e2e/test_pictures.h"
+#include "tests/support/test_media.h"
 
 namespace arv::test {
 namespace {
@@ -176,10 +177,18 @@ std::string hugeModel() {
     return demo::glbBytes({fan});
 }
 
-TEST_F(CabinetModelTest, AModelThatCannotBeDrawnLeavesTheBoxEmptyAndTheBrowserAnswering) {
+// The viewer answers "finished" at once for a model it cannot draw, naming it once on standard
+// error: the box stays empty and the found video plays in the screenshot box, as without a model.
+TEST_F(CabinetModelTest, AModelThatCannotBeDrawnLeavesTheBoxEmptyAndTheVideoPlays) {
     if (!displayAvailable()) {
         GTEST_SKIP() << "needs an X display";
     }
+    // The cabinet skin with video previews on.
+    std::string skin = kCabinetSkin;
+    skin.replace(skin.rfind("0\r\n0\r\n0\r\n"), 9, "0\r\n-1\r\n0\r\n");
+    writeFile("themes/Arvello/skin.ini", skin);
+    makeFolder("art/vids");
+    ASSERT_TRUE(makePreviewVideo(path("art/vids/dkong.mp4"), PreviewFormat::Mp4, 4.0, 64, 48));
     struct Case {
         const char* name;
         std::string bytes;
@@ -188,26 +197,41 @@ TEST_F(CabinetModelTest, AModelThatCannotBeDrawnLeavesTheBoxEmptyAndTheBrowserAn
         {"corrupt", "glTF\x02\0\0\0 not really a model"},
         {"empty", ""},
         {"huge", hugeModel()},
+        {"of a kind the viewer does not read", "W3D model of a cabinet pack"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile("dswmedia/models/dkong.w3d", c.bytes);
-        const std::string script =
-            "wait 1500\nshot " + path("a.png") + "\ndump " + path("waiting.json") +
-            "\nkey down 40\nwait 100\nkey up 40\nwait 100\ndump " + path("moved.json") + "\n";
+        const std::string script = "wait 1500\nshot " + path("a.png") + "\ndump " +
+                                   path("waiting.json") +
+                                   "\nkey down 40\nwait 100\nkey up 40\n"
+                                   "key down 38\nwait 100\nkey up 38\nwait 1500\ndump " +
+                                   path("back.json") + "\n";
         const ProgramResult result = runProgram(programPath("Arvello"), script, Backend::Sdl);
         ASSERT_EQ(result.exitStatus, 0) << result.output;
 
         const Json waiting = readDump("waiting.json");
-        const Json& viewer = control(form(waiting, "Main"), "Sw1");
+        const Json& main = form(waiting, "Main");
+        const Json& viewer = control(main, "Sw1");
         ASSERT_FALSE(viewer["commands"].items.empty());
         EXPECT_EQ(viewer["commands"].items.back().text.substr(0, 15), "show|dkong.w3d|");
-        EXPECT_FALSE(viewer["visible"].flag) << "no \"finished\"";
+        const Json& video = control(main, "screenvideo2");
+        EXPECT_TRUE(video["visible"].flag);
+        EXPECT_EQ(video["source"].text, path("art/vids/dkong.mp4"));
+        EXPECT_EQ(video["playState"].number(), 2);
         const PixelRect box = boxOf(viewer);
         EXPECT_EQ(differingFromBackdrop(readPixels(path("a.png")),
                                         readPixels(path("dswmedia/cabbg.bmp")), box),
                   0);
-        EXPECT_EQ(readDump("moved.json")["state"]["currentRow"].number(), 1);
+        EXPECT_TRUE(control(form(readDump("back.json"), "Main"), "screenvideo2")["visible"].flag)
+            << "the video plays again when the highlight comes back";
+        std::size_t told = 0;
+        for (std::size_t at = result.output.find("the 3D cabinet is not shown");
+             at != std::string::npos;
+             at = result.output.find("the 3D cabinet is not shown", at + 1)) {
+            ++told;
+        }
+        EXPECT_EQ(told, 1u) << result.output;
     }
 }
 

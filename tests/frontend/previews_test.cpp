@@ -9,6 +9,7 @@
 
 #include "frontend/presentation/artwork.h"
 #include "platform/media/clock_cabinet_viewer.h"
+#include "platform/ui/keys.h"
 #include "tests/frontend/front_end_fixture.h"
 
 namespace arv::frontend {
@@ -274,6 +275,24 @@ TEST_F(PreviewsTest, KillExtrasStopsAndHidesBothViewers) {
     EXPECT_FALSE(frontEnd.screenvideo2->visible());
     EXPECT_EQ(frontEnd.screenvideo2->playState(), media::PlayState::Stopped);
     EXPECT_EQ(cabinet(frontEnd).calls().back(), "30");
+}
+
+// A press too short to step, or at the end of the list, stops the previews and moves nothing:
+// its key-up starts the resting game's previews again.
+TEST_F(PreviewsTest, APressThatMovesNothingStartsThePreviewsAgainAtItsKeyUp) {
+    writeFile("art/vids/pacman.rm", std::string(40000, 'v'));
+    FrontEnd& frontEnd = browse({game("pacman", "pacman")});
+    frontEnd.settings.useCabPreviews = false;
+    rest(frontEnd, 1100);
+    ASSERT_TRUE(frontEnd.screenvideo2->visible());
+    desktop.keyDown(ui::vk::kDown, 0);
+    stepThrough({waitStep(50)});
+    EXPECT_FALSE(frontEnd.screenvideo2->visible());
+    desktop.keyUp(ui::vk::kDown, 0);
+    stepThrough({waitStep(1100)});
+    EXPECT_TRUE(frontEnd.screenvideo2->visible());
+    EXPECT_EQ(frontEnd.screenvideo2->playState(), media::PlayState::Playing);
+    EXPECT_FALSE(frontEnd.main.control("screen").visible());
 }
 
 TEST_F(PreviewsTest, AnOverlayOpenedBeforeThePreviewStartsKeepsTheKeyboardFocus) {

@@ -165,7 +165,8 @@ TEST_F(SdlCabinetViewerTest, AngleIsAFunctionOfTimeAtTheDefaultSpeed) {
     EXPECT_DOUBLE_EQ(m_viewer->angleAt(start + 2000), kStartAngle + kDegreesPerSpeedStep);
 }
 
-TEST_F(SdlCabinetViewerTest, ModelThatCannotBeDrawnLeavesTheBoxEmptyAndSaysNothing) {
+// "finished" comes all the same, so the browser goes on as without a model.
+TEST_F(SdlCabinetViewerTest, ModelThatCannotBeDrawnLeavesTheBoxEmptyAndIsFinishedAtOnce) {
     writeFile("models/corrupt.w3d", "glTF this is not a model");
     writeFile("models/empty.w3d", "");
     for (const char* model : {"corrupt.w3d", "empty.w3d", "missing.w3d"}) {
@@ -175,7 +176,7 @@ TEST_F(SdlCabinetViewerTest, ModelThatCannotBeDrawnLeavesTheBoxEmptyAndSaysNothi
         playUntilReady();
         m_viewer->sendCommand(showCommand(model));
         m_loop.runUntil(m_clock.now() + 1000);
-        EXPECT_EQ(m_answers, std::vector<std::string>{"ready"});
+        EXPECT_EQ(m_answers, (std::vector<std::string>{"ready", "finished"}));
         EXPECT_FALSE(m_viewer->control().picture());
     }
 }

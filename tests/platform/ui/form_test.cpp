@@ -212,18 +212,23 @@ TEST_F(FormTest, ImageWithoutStretchTakesThePictureSize) {
     EXPECT_DOUBLE_EQ(image.width(), 3000);
 }
 
-TEST_F(FormTest, MouseGoesToTheFrontmostControlUnderThePointer) {
+// A shape in front, such as a frame drawn around the whole form, takes no clicks.
+TEST_F(FormTest, MouseGoesToTheFrontmostControlUnderThePointerThroughShapes) {
     Form main(desktop, "Main");
     main.move(0, 0, 15360, 11520);
     main.show();
     Control& back = main.addControl("screen", ControlKind::Image);
     Control& front = main.addControl("ll", ControlKind::Label, 0);
+    Control& frame = main.addControl("shpFrame", ControlKind::Shape);
     back.move(0, 0, 3000, 3000);
     front.move(1500, 1500, 3000, 3000);
+    frame.move(0, 0, 15360, 11520);
     std::vector<std::string> clicks;
     back.onClick = [&] { clicks.push_back("screen"); };
     front.onClick = [&] { clicks.push_back("ll"); };
     front.onDblClick = [&] { clicks.push_back("ll:dbl"); };
+    frame.onClick = [&] { clicks.push_back("shpFrame"); };
+    main.onClick = [&] { clicks.push_back("Main"); };
 
     const double insideBoth = 2000.0 / kTwipsPerPixel;
     const double insideBackOnly = 500.0 / kTwipsPerPixel;
@@ -233,8 +238,10 @@ TEST_F(FormTest, MouseGoesToTheFrontmostControlUnderThePointer) {
     desktop.mouseAt(MouseAction::Up, MouseButton::Left, 0, insideBoth, insideBoth);
     desktop.mouseAt(MouseAction::Down, MouseButton::Left, 0, insideBackOnly, insideBackOnly);
     desktop.mouseAt(MouseAction::Up, MouseButton::Left, 0, insideBackOnly, insideBackOnly);
+    const double insideFrameOnly = 9000.0 / kTwipsPerPixel;
+    desktop.mouseAt(MouseAction::Click, MouseButton::Left, 0, insideFrameOnly, insideFrameOnly);
 
-    const std::vector<std::string> expected = {"ll", "ll:dbl", "screen"};
+    const std::vector<std::string> expected = {"ll", "ll:dbl", "screen", "Main"};
     EXPECT_EQ(clicks, expected);
 }
 
