@@ -26,18 +26,6 @@ constexpr std::string_view kDamagedDirs = "[Dirs]\r\nroms=roms\r\nPrimary Artwor
 constexpr std::string_view kDamagedMessage =
     "Dirs.ini is incomplete: the [PATH] block on line 6 ends before its caption line (2 of 5)";
 
-// Polls `condition` every 50 ms for at most `limit`.
-bool becomes(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
 class FrontEndStartupTest : public ProgramTest {
 protected:
     void SetUp() override {
@@ -164,18 +152,17 @@ TEST_F(FrontEndStartupTest, ErrorBoxIsDrawnByTheProgramAndAnsweredByAKey) {
     setTimeLimit(std::chrono::seconds(30));
     const ProgramResult result =
         runInPerson(programPath("Arvello"), [&](const std::function<bool()>& running) {
-            ASSERT_TRUE(becomes(
-                [&] { return readFile("output.txt").find(kDirsMissing) != std::string::npos; },
-                std::chrono::seconds(20)))
-                << readFile("output.txt");
-            EXPECT_TRUE(becomes([&] { return screen->lightGreyAcrossTheMiddle() > 20; },
-                                std::chrono::seconds(5)))
-                << "the box is drawn in the middle of the screen";
+            ASSERT_TRUE(within(std::chrono::seconds(20), [&] {
+                return readFile("output.txt").find(kDirsMissing) != std::string::npos;
+            })) << readFile("output.txt");
+            EXPECT_TRUE(within(std::chrono::seconds(5), [&] {
+                return screen->lightGreyAcrossTheMiddle() > 20;
+            })) << "the box is drawn in the middle of the screen";
             EXPECT_EQ(screen->viewableWindows(), 1) << "no window besides the program's own";
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             ASSERT_TRUE(running()) << "the box waits for its answer";
             screen->pressEnter();
-            EXPECT_TRUE(becomes([&] { return !running(); }, std::chrono::seconds(10)));
+            EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return !running(); }));
         });
     EXPECT_EQ(result.exitStatus, 1) << result.output;
 }

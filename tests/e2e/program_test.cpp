@@ -66,6 +66,17 @@ std::string ProgramTest::programPath(std::string_view name) {
     return buildProgram(name);
 }
 
+bool within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
 bool ProgramTest::displayAvailable() {
     const char* display = std::getenv("DISPLAY");
     return display != nullptr && *display != '\0';

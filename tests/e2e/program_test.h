@@ -26,6 +26,9 @@ struct ProgramResult {
     bool timedOut = false; // killed by the watchdog, which also failed the test
 };
 
+// Polls `condition` every 50 ms for at most `limit`: for what a program shows on the real clock.
+bool within(std::chrono::milliseconds limit, const std::function<bool()>& condition);
+
 class ProgramTest : public TempFolderTest {
 protected:
     // The built program of that name.

@@ -21,17 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 
 // Polls `condition` every 50 ms for at most `limit`; whether it came true.
-bool within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
 bool near(double a, double b) {
     return a - b < 1 && b - a < 1;
 }

@@ -1,14 +1,19 @@
 // The real installer `Setup`: its folder dialog, and the release installed into a typed root,
 // after which the front end starts from the installed folder.
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/posix/posix_process_launcher.h"
 #include "tests/e2e/program_test.h"
+#include "tests/e2e/x_screen.h"
 #include "tests/support/build_paths.h"
 
 namespace arv::test {
@@ -78,6 +83,54 @@ TEST_F(SetupTest, TheFolderDialogOpensOnTheTypedFolderFollowsKeysAndMouseAndCanc
     EXPECT_EQ(status("left.json"), path("games/b"));
     EXPECT_EQ(control(form(readDump("picked.json"), "frmSetup"), "txtpath")["text"].text,
               path("games/b/inner"));
+}
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// The screen pixel at the middle of a control of a dumped form.
+ScreenPoint middleOf(const Json& form, const Json& control) {
+    const auto pixel = [](double twips) { return static_cast<int>(std::lround(twips / 15)); };
+    return {pixel(form["left"].number() + control["left"].number() + control["width"].number() / 2),
+            pixel(form["top"].number() + control["top"].number() + control["height"].number() / 2)};
+}
+
+// A frame shape covers the whole wizard: clicks through the X server reach the buttons under it.
+TEST_F(SetupTest, ClicksOnTheScreenReachTheButtonsUnderTheFrame) {
+    const std::unique_ptr<XScreen> screen = displayAvailable() ? XScreen::open() : nullptr;
+    if (!screen) {
+        GTEST_SKIP() << "needs the X display with XTest";
+    }
+    // Where the pages put their controls, from the same screen size headless.
+    const std::string pages =
+        "dump " + path("page0.json") + "\nkey down 13\ndump " + path("page1.json") + "\n";
+    ASSERT_EQ(runProgram(programPath("Setup"), pages, Backend::Headless).exitStatus, 0);
+    const Json page0 = readDump("page0.json");
+    const Json page1 = readDump("page1.json");
+    const Json& wizard = form(page0, "frmSetup");
+    const ScreenPoint next = middleOf(wizard, control(wizard, "cmdNext"));
+    const ScreenPoint cancel = middleOf(wizard, control(wizard, "cmdCancel"));
+    const ScreenPoint textBox =
+        middleOf(form(page1, "frmSetup"), control(form(page1, "frmSetup"), "txtpath"));
+
+    const ProgramResult result =
+        runInPerson(programPath("Setup"), [&](const std::function<bool()>& running) {
+            ASSERT_TRUE(
+                within(std::chrono::seconds(20), [&] { return screen->viewableWindows() > 0; }));
+            // Its first frame.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const Rgb beforeTheClick = screen->pixelOf(0, textBox.x, textBox.y);
+            screen->clickAt(next.x, next.y);
+            EXPECT_TRUE(within(std::chrono::seconds(5), [&] {
+                return screen->pixelOf(0, textBox.x, textBox.y) != beforeTheClick;
+            })) << "page 1 shows its text box";
+            screen->clickAt(cancel.x, cancel.y);
+            EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return !running(); }))
+                << "Cancel ends the wizard";
+        });
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
 }
 
 TEST_F(SetupTest, AnArchiveThatCannotBeOpenedIsSaidAndEndsTheProgram) {
