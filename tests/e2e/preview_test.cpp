@@ -74,5 +74,28 @@ TEST_F(PreviewTest, TheVideoPlaysInTheScreenshotBoxAndStopsWhenTheHighlightMoves
     EXPECT_TRUE(control(form(next, "Main"), "screen")["visible"].flag);
 }
 
+// A tap of Up on the first row moves nothing: at its key-up the video starts again.
+TEST_F(PreviewTest, APressThatMovesNothingLetsTheVideoPlayAgain) {
+    if (!displayAvailable()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    const std::string script = "wait 1500\nkey down 38\nwait 50\nkey up 38\nwait 100\ndump " +
+                               path("tapped.json") + "\nwait 1500\nshot " + path("a.png") +
+                               "\nwait 500\nshot " + path("b.png") + "\ndump " +
+                               path("again.json") + "\n";
+    const ProgramResult result = runProgram(programPath("Arvello"), script, Backend::Sdl);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+
+    const Json tapped = readDump("tapped.json");
+    EXPECT_EQ(tapped["state"]["currentRow"].number(), 0);
+    EXPECT_FALSE(control(form(tapped, "Main"), "screenvideo2")["visible"].flag);
+    const Json again = readDump("again.json");
+    const Json& video = control(form(again, "Main"), "screenvideo2");
+    EXPECT_TRUE(video["visible"].flag);
+    EXPECT_EQ(video["source"].text, path("art/vids/dkong.rm"));
+    EXPECT_EQ(video["playState"].number(), 2);
+    EXPECT_FALSE(sameInside(path("a.png"), path("b.png"), kScreenBox)) << "the video plays";
+}
+
 } // namespace
 } // namespace arv::test
