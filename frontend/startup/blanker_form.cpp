@@ -122,13 +122,19 @@ void BlankerForm::showBrowserBehind() {
 }
 
 void BlankerForm::handOver() {
-    MainForm& main = m_main;
-    main.show();
-    if (!m_background.shown() && !main.shown()) {
-        m_background.show();
-    }
     m_timexit.setEnabled(false);
-    main.setFocus();
+    // A settings menu the player opened since the intro ended keeps the focus: showing the
+    // browser again would take it.
+    MainForm& main = m_main;
+    const ui::Form* active = desktop().activeForm();
+    if (active == nullptr || active == this || active == &main || active == &m_background ||
+        !active->shown()) {
+        main.show();
+        if (!m_background.shown() && !main.shown()) {
+            m_background.show();
+        }
+        main.setFocus();
+    }
     hide();
 }
 

@@ -56,6 +56,19 @@ const Json& snowShape(const Json& main, int index) {
     return kMissing;
 }
 
+// The black form hands the screen over two seconds after the intro ends; a settings menu the
+// player opened in between keeps the focus and stays open.
+TEST_F(IntroHolidaysTest, TheSettingsMenuOpenedAsTheIntroHandsOverStaysOpen) {
+    const std::string script =
+        "wait 2500\nkey down 9\nkey up 9\nwait 3000\ndump " + path("menu.json") + "\n";
+    const ProgramResult result = runProgram(path("Arvello"), script, Backend::Sdl);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    const Json dump = readDump("menu.json");
+    EXPECT_TRUE(form(dump, "frmMenu")["shown"].flag);
+    EXPECT_TRUE(form(dump, "frmMenu")["active"].flag);
+    EXPECT_FALSE(form(dump, "blanker")["shown"].flag);
+}
+
 TEST_F(IntroHolidaysTest, TheIntroShowsItsPictureThenTheBrowserFollows) {
     const std::string script = "wait 500\nshot " + path("intro.png") + "\ndump " +
                                path("intro.json") + "\nwait 4500\ndump " + path("after.json") +
