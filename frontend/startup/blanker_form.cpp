@@ -12,13 +12,6 @@
 
 namespace arv::frontend {
 
-namespace {
-
-// Nothing in the program turns the intro's joystick watch on; the flag documents the choice.
-constexpr bool kJoystickEnabled = false;
-
-} // namespace
-
 BlankerForm::BlankerForm(const Collaborators& with)
     : ui::Form(with.desktop, "blanker"), m_timresize(addTimer("timresize", 1, true)),
       m_timjoy(addTimer("timjoy", 15, true)), m_timexit(addTimer("timexit", 2000, false)),
@@ -73,9 +66,6 @@ void BlankerForm::switchDisplayMode() {
 }
 
 void BlankerForm::activateForm() {
-    if (!kJoystickEnabled) {
-        m_timjoy.setEnabled(false);
-    }
     BackgroundForm& background = m_background;
     if (!background.shown()) {
         background.show();
@@ -86,6 +76,7 @@ void BlankerForm::activateForm() {
 void BlankerForm::startIntro() {
     setFocus();
     m_timresize.setEnabled(false);
+    m_timjoy.setEnabled(true);
     control("mpIntro").move(0, 0, width(), height());
     const Settings& settings = m_settings;
     BookKeeping& bookKeeping = m_bookKeeping;
@@ -123,6 +114,8 @@ void BlankerForm::showBrowserBehind() {
 
 void BlankerForm::handOver() {
     m_timexit.setEnabled(false);
+    // The joystick is watched while the intro plays, so a button cuts it short as a key does.
+    m_timjoy.setEnabled(false);
     // A settings menu the player opened since the intro ended keeps the focus: showing the
     // browser again would take it.
     MainForm& main = m_main;

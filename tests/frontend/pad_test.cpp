@@ -48,16 +48,42 @@ protected:
         deliverSdlEvents();
     }
 
+    // The front end's services with the SDL pad in place of the headless joystick.
+    FrontEndServices padServices() {
+        return {fs,   processRunner, desktop, loop,      screen,  m_pad,   mpBg,
+                mpFX, mpIntro,       power,   keyChords, viewers, calendar};
+    }
+
     sdl::SdlJoystick m_pad;
     SDL_Joystick* m_device = nullptr;
 };
 
+// A pad's button cuts the intro short, as a key or a click does.
+TEST_F(PadTest, AButtonCutsTheIntroShort) {
+    writeBrowsingFiles({numberedTitles(4)}, "");
+    writeFile("themes/Arvello/intro.mpeg", std::string(5000, 'v'));
+    plugIn();
+    FrontEnd frontEnd(padServices(), root());
+    frontEnd.settings.ThemesDir = root() + "themes";
+    frontEnd.start();
+    runSteps({
+        waitStep(100),
+        [&] {
+            EXPECT_EQ(mpIntro.playState(), media::PlayState::Playing);
+            setButton(SDL_CONTROLLER_BUTTON_A, true);
+        },
+        waitStep(50),
+        [&] {
+            EXPECT_EQ(mpIntro.playState(), media::PlayState::Stopped);
+            EXPECT_TRUE(frontEnd.main.active());
+            setButton(SDL_CONTROLLER_BUTTON_A, false);
+        },
+    });
+}
+
 TEST_F(PadTest, PadPluggedInAfterStartMovesTheHighlight) {
     writeBrowsingFiles({numberedTitles(40)}, "");
-    const FrontEndServices padServices{fs,        processRunner, desktop, loop,    screen,
-                                       m_pad,     mpBg,          mpFX,    mpIntro, power,
-                                       keyChords, viewers,       calendar};
-    FrontEnd frontEnd(padServices, root());
+    FrontEnd frontEnd(padServices(), root());
     frontEnd.settings.ThemesDir = root() + "themes";
     frontEnd.start();
     runFor(300);
