@@ -66,6 +66,7 @@ void BlankerForm::switchDisplayMode() {
 }
 
 void BlankerForm::activateForm() {
+    m_timjoy.setEnabled(false);
     BackgroundForm& background = m_background;
     if (!background.shown()) {
         background.show();
@@ -76,7 +77,6 @@ void BlankerForm::activateForm() {
 void BlankerForm::startIntro() {
     setFocus();
     m_timresize.setEnabled(false);
-    m_timjoy.setEnabled(true);
     control("mpIntro").move(0, 0, width(), height());
     const Settings& settings = m_settings;
     BookKeeping& bookKeeping = m_bookKeeping;
@@ -92,6 +92,8 @@ void BlankerForm::startIntro() {
         return;
     }
     mpIntro.play();
+    // While the intro plays, a joystick button cuts it short as a key or a click does.
+    m_timjoy.setEnabled(true);
     m_loop.waitFor([&mpIntro] { return mpIntro.playState() == media::PlayState::Stopped; });
 }
 
@@ -101,6 +103,7 @@ void BlankerForm::introStateChanged(media::PlayState oldState) {
         timScr.setEnabled(false);
         return;
     }
+    m_timjoy.setEnabled(false);
     m_timexit.setEnabled(true);
     showBrowserBehind();
     timScr.setEnabled(true);
@@ -114,8 +117,6 @@ void BlankerForm::showBrowserBehind() {
 
 void BlankerForm::handOver() {
     m_timexit.setEnabled(false);
-    // The joystick is watched while the intro plays, so a button cuts it short as a key does.
-    m_timjoy.setEnabled(false);
     // A settings menu the player opened since the intro ended keeps the focus: showing the
     // browser again would take it.
     MainForm& main = m_main;
