@@ -372,7 +372,7 @@ std::optional<int> zoomPageFor(std::string_view imageName) {
     return std::nullopt;
 }
 
-void Artwork::showRefusedGame() {
+void Artwork::showPlaceholders() {
     MainForm& main = m_main;
     for (const KindInfo& info : kKinds) {
         if (!processed(info)) {
@@ -397,9 +397,10 @@ void Artwork::cabRefresh() {
     stopPreviews();
     const int row = currentRow();
     const auto game = gameAt(row);
-    if (game && !m_outsideNames.admitsGame(game->emulator, game->romName, game->cloneOf)) {
-        showRefusedGame();
-    } else if (game) {
+    // An empty directory has no game: its boxes show the placeholders, not the last game's art.
+    if (!game || !m_outsideNames.admitsGame(game->emulator, game->romName, game->cloneOf)) {
+        showPlaceholders();
+    } else {
         for (const BoxPicture& picture : boxPictures(*game)) {
             handOver(*picture.info, picture.root, picture.fileName);
             display(*picture.info, picture.path);

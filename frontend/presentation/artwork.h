@@ -127,9 +127,9 @@ private:
     std::vector<BoxPicture> folderKindPictures(const Game& game);
     std::vector<BoxPicture> mameKindPictures(const Game& game);
     void handOver(const KindInfo& info, const std::string& root, const std::string& fileName);
-    // A game whose set names are refused: its boxes show their placeholders and nothing is
-    // looked up.
-    void showRefusedGame();
+    // No game (an empty directory) or one whose set names are refused: the boxes show their
+    // placeholders and nothing is looked up.
+    void showPlaceholders();
     void display(const KindInfo& info, const std::string& path);
     // The boxes' pictures of the rows either side, and the thumbnails that would enter the grid.
     void decodeBoxesAhead(int row);

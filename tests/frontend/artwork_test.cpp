@@ -220,6 +220,24 @@ TEST_F(ArtworkTest, SetNamesThatLeaveTheirFolderAreRefusedOnce) {
     }
 }
 
+// An empty directory has no game: its boxes show the placeholders, not the last game's pictures.
+TEST_F(ArtworkTest, AnEmptyDirectoryShowsThePlaceholders) {
+    writeFile("P/snap/puckman.png", "png");
+    FrontEnd& frontEnd = showGames({game("puckman", "puckman", "MAME")}, 0);
+    frontEnd.artwork.cabRefresh();
+    ASSERT_EQ(screenPicture(frontEnd), path("P/snap/puckman.png"));
+    frontEnd.catalogue.listFor(1);
+    frontEnd.browsing.currentDirectory = 1;
+    ui::Control& rows = frontEnd.main.rowList();
+    rows.clearItems();
+    rows.addItem("No Games Available");
+    rows.setListIndex(0);
+    frontEnd.artwork.cabRefresh();
+    EXPECT_EQ(screenPicture(frontEnd), "ph");
+    EXPECT_TRUE(frontEnd.main.control("screen").visible());
+    EXPECT_EQ(frontEnd.previewHandOver.snapFileName, "");
+}
+
 TEST_F(ArtworkTest, OtherEmulatorsReuseTheFirstFolderThatHeldAPicture) {
     writeFile("B/snap/zork.jpg", "jpg");
     FrontEnd& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
