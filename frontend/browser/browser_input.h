@@ -1,5 +1,6 @@
 // The browser's keys: the key-down table with the functions of the shift key, and the
-// key-up that ends every repeat and notes the position for saving.
+// key-up that ends every repeat, starts the previews again after a press that moved nothing,
+// and notes the position for saving.
 #pragma once
 
 #include <optional>
