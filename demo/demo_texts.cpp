@@ -73,13 +73,31 @@ std::string schemeCfg() {
     return t.str();
 }
 
+// A standard pad, its buttons numbered as SDL's game-controller layout numbers them: A
+// launches, B goes back (and, written "Exit", also leaves a running game), X opens the
+// information panel, Y marks a favourite, the shoulders page, Start opens the settings menu;
+// the pad's left and right change directory.
+std::string padBindings() {
+    static constexpr const char* kBindings[][2] = {
+        {"b0", "SELECT"},   {"b1", "Exit"},       {"b2", "INFO"},        {"b3", "FAVOURITE"},
+        {"b4", "LEFTPAGE"}, {"b5", "RIGHTPAGE"},  {"b7", "CONFIG"},      {"up", "UP"},
+        {"down", "DOWN"},   {"left", "PREVPATH"}, {"right", "NEXTPATH"},
+    };
+    std::string section = std::string("[Joystick]") + kEol;
+    for (const auto& [key, action] : kBindings) {
+        section += std::string(key) + "=" + action + kEol;
+    }
+    return section;
+}
+
 // Zero resolution keeps the desktop's own mode: the front end fills whatever screen it is on.
-// A minute without input starts the artwork screensaver.
+// A tap moves one row. A minute without input starts the artwork screensaver.
 std::string arvelloIni() {
     return std::string("[Arvello]") + kEol + "MenuStyle=3" + kEol + "xres=0" + kEol + "yres=0" +
            kEol + "Rotate=0" + kEol + "[SpecialOptions]" + kEol + "HistoryDirectories=1" + kEol +
-           "[BookKeeping]" + kEol + "Current Skin=\\Arvello\\" + kEol + "ScreenSaverRate=60" +
-           kEol + "VolRate=-600" + kEol + "Mute=0" + kEol;
+           "StepOnPress=1" + kEol + padBindings() + "[BookKeeping]" + kEol +
+           "Current Skin=\\Arvello\\" + kEol + "ScreenSaverRate=60" + kEol + "VolRate=-600" + kEol +
+           "Mute=0" + kEol;
 }
 
 // Without MAME the first directory's caption says so, where the player looks first.

@@ -13,6 +13,7 @@
 #include "frontend/browser/keys_form.h"
 #include "frontend/browser/list_mouse.h"
 #include "frontend/browser/navigation.h"
+#include "frontend/browser/repeat_timers.h"
 #include "frontend/browser/search_form.h"
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/history/history_keeper.h"
@@ -130,6 +131,7 @@ public:
 
     CatalogueView catalogueView;
     Navigation navigation;
+    RepeatTimers repeatTimers;
     KeysForm keysForm;
     SearchForm searchForm;
     BrowserInput browserInput;

@@ -4,6 +4,7 @@
 
 #include "common/ignore_failure.h"
 #include "common/paths.h"
+#include "platform/ui/keys.h"
 #include "screensaver/artwork_pictures.h"
 #include "screensaver/saver_settings.h"
 #include "shared/profile_values.h"
@@ -44,6 +45,12 @@ Screensaver::Screensaver(ScreensaverServices services, SaverMode mode)
     m_Saver.onMouseDown = [this](const ui::MouseEvent&) { inputEnds(false); };
     m_Saver.PreviewI().onMouseDown = [this](const ui::MouseEvent&) { inputEnds(false); };
     m_Settings.cmdOk().onClick = [this] { cmdOk_Click(); };
+    // Escape leaves the dialog as it found the settings.
+    m_Settings.onKeyDown = [this](int keyCode, int) {
+        if (keyCode == ui::vk::kEscape) {
+            m_services.loop.quit(0);
+        }
+    };
 }
 
 // The picture turns with the front end's, on the same monitor; the small preview in the

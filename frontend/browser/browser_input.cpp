@@ -5,6 +5,7 @@
 
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/navigation.h"
+#include "frontend/browser/repeat_timers.h"
 #include "frontend/browser/search_form.h"
 #include "frontend/media/sound_keys.h"
 #include "frontend/presentation/artwork.h"
@@ -22,9 +23,6 @@ namespace {
 // The 5 key of the main keyboard never reaches the select row, whatever select is bound to.
 constexpr int kKeyFive = 53;
 
-constexpr const char* kRepeatTimers[] = {"timdown",  "timUp", "timleft",
-                                         "timright", "timNp", "timPp"};
-
 bool stopsPreviews(const KeyBindings& keys, int keyCode) {
     return keyCode == keys.upKey || keyCode == keys.downKey || keyCode == keys.nextPageKey ||
            keyCode == keys.prevPageKey || keyCode == keys.searchKey;
@@ -36,13 +34,14 @@ BrowserInput::BrowserInput(const Collaborators& with)
     : m_bookKeeping(with.bookKeeping), m_browserHooks(with.browserHooks), m_browsing(with.browsing),
       m_highlightHold(with.highlightHold), m_keys(with.keys), m_main(with.main),
       m_navigation(with.navigation), m_previewHooks(with.previewHooks),
-      m_searchForm(with.searchForm), m_settings(with.settings), m_soundKeys(with.soundKeys) {
+      m_repeatTimers(with.repeatTimers), m_searchForm(with.searchForm), m_settings(with.settings),
+      m_soundKeys(with.soundKeys) {
     m_main.onKeyDown = [this](int keyCode, int shiftMask) { browserKeyDown(keyCode, shiftMask); };
     m_main.onKeyUp = [this](int keyCode, int shiftMask) { browserKeyUp(keyCode, shiftMask); };
 }
 
 void BrowserInput::startTimer(const char* name) {
-    m_main.timer(name).setEnabled(true);
+    m_repeatTimers.start(m_main.timer(name));
 }
 
 void BrowserInput::stopKeepFocus() {
@@ -147,7 +146,9 @@ void BrowserInput::browserKeyDown(int keyCode, int shiftMask) {
     const KeyBindings& keys = m_keys;
     if (stopsPreviews(keys, keyCode)) {
         callHook(m_previewHooks.KillExtras);
-        m_previewsStoppedAt = highlight();
+        if (!m_previewsStoppedAt) {
+            m_previewsStoppedAt = highlight();
+        }
     }
     struct KeyRow {
         int KeyBindings::*binding;
@@ -192,9 +193,7 @@ void BrowserInput::browserKeyUp(int keyCode, int) {
         status.setText("");
         status.setVisible(false);
     }
-    for (const char* timer : kRepeatTimers) {
-        main.timer(timer).setEnabled(false);
-    }
+    m_repeatTimers.stopAll();
     if (m_previewsStoppedAt == highlight()) {
         m_navigation.redraw();
     }

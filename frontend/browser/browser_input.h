@@ -11,6 +11,7 @@ namespace arv::frontend {
 class HighlightHold;
 class MainForm;
 class Navigation;
+class RepeatTimers;
 class SearchForm;
 class SoundKeys;
 struct BookKeeping;
@@ -31,6 +32,7 @@ public:
         MainForm& main;
         Navigation& navigation;
         PreviewHooks& previewHooks;
+        RepeatTimers& repeatTimers;
         SearchForm& searchForm;
         Settings& settings;
         SoundKeys& soundKeys;
@@ -78,10 +80,11 @@ private:
     MainForm& m_main;
     Navigation& m_navigation;
     PreviewHooks& m_previewHooks;
+    RepeatTimers& m_repeatTimers;
     SearchForm& m_searchForm;
     Settings& m_settings;
     SoundKeys& m_soundKeys;
-    // Where the highlight was when a key stopped the previews: a key-up that finds it still
+    // Where the highlight was when a press stopped the previews: a key-up that finds it still
     // there (a press too short to step, or at the end of the list) starts them again.
     std::optional<std::pair<int, int>> m_previewsStoppedAt;
 };

@@ -8,6 +8,7 @@
 #include "frontend/browser/browser_input.h"
 #include "frontend/browser/joystick_inputs.h"
 #include "frontend/browser/navigation.h"
+#include "frontend/browser/repeat_timers.h"
 #include "frontend/browser/upper_case.h"
 #include "frontend/media/sound_keys.h"
 #include "frontend/presentation/main_form.h"
@@ -50,7 +51,7 @@ constexpr KeyAction kKeyActions[] = {
 JoystickPoll::JoystickPoll(const Collaborators& with)
     : m_browserHooks(with.browserHooks), m_browserInput(with.browserInput), m_desktop(with.desktop),
       m_joystick(with.joystick), m_keys(with.keys), m_main(with.main),
-      m_navigation(with.navigation), m_soundKeys(with.soundKeys) {
+      m_navigation(with.navigation), m_settings(with.settings), m_soundKeys(with.soundKeys) {
     m_main.timjoy().onTick = [this] { pollJoystick(); };
 }
 
@@ -149,11 +150,12 @@ void JoystickPoll::pollJoystick() {
     const ui::JoystickState state = m_joystick.state();
     const std::array<bool, kJoystickInputs> held = heldJoystickInputs(state);
     releaseKeys(held);
+    countHeldPolls(held);
     if (!state.connected) {
         return;
     }
     for (int input : {kStickDown, kStickUp, kStickRight, kStickLeft}) {
-        if (held[static_cast<std::size_t>(input)]) {
+        if (held[static_cast<std::size_t>(input)] && actsNow(input)) {
             shootinput(input);
         }
     }
@@ -161,10 +163,22 @@ void JoystickPoll::pollJoystick() {
         m_main.timScr().setEnabled(false);
     }
     for (int button = 0; button < kButtonInputs; ++button) {
-        if (held[static_cast<std::size_t>(button)]) {
+        if (held[static_cast<std::size_t>(button)] && actsNow(button)) {
             shootinput(button);
         }
     }
+}
+
+void JoystickPoll::countHeldPolls(const std::array<bool, kJoystickInputs>& held) {
+    for (std::size_t input = 0; input < held.size(); ++input) {
+        m_heldPolls[input] = held[input] ? m_heldPolls[input] + 1 : 0;
+    }
+}
+
+bool JoystickPoll::actsNow(int input) const {
+    const int polls = m_heldPolls[static_cast<std::size_t>(input)];
+    const ui::Milliseconds heldFor = (polls - 1) * m_main.timjoy().interval();
+    return !m_settings.stepOnPress || polls == 1 || heldFor >= kStepOnPressHoldDelay;
 }
 
 void JoystickPoll::shootinput(int input) {

@@ -18,6 +18,7 @@ class Navigation;
 class SoundKeys;
 struct BrowserHooks;
 struct KeyBindings;
+struct Settings;
 
 // Reads the actions of the four stick directions from [Joystick] keys "up", "down", "left"
 // and "right"; without them the stick moves as the row and page keys do.
@@ -33,6 +34,7 @@ public:
         KeyBindings& keys;
         MainForm& main;
         Navigation& navigation;
+        Settings& settings;
         SoundKeys& soundKeys;
     };
 
@@ -51,6 +53,10 @@ private:
     // Keys pressed for inputs that are no longer held are let go first, so a key pressed by this
     // poll is not stopped by a release after it.
     void releaseKeys(const std::array<bool, kJoystickInputs>& held);
+    // Whether a held input acts at this poll: always, but under StepOnPress only at the poll
+    // that finds it pressed and again once it has been held for the hold delay.
+    bool actsNow(int input) const;
+    void countHeldPolls(const std::array<bool, kJoystickInputs>& held);
     void runAction(std::string_view action);
     bool pressKey(int input, std::string_view action);
     void showMenu();
@@ -70,7 +76,10 @@ private:
     KeyBindings& m_keys;
     MainForm& m_main;
     Navigation& m_navigation;
+    Settings& m_settings;
     SoundKeys& m_soundKeys;
+    // Polls in a row that have found each input held, this one included.
+    std::array<int, kJoystickInputs> m_heldPolls{};
 };
 
 } // namespace arv::frontend

@@ -31,17 +31,7 @@ Navigation::Navigation(const Collaborators& with)
     : m_artwork(with.artwork), m_browserHooks(with.browserHooks), m_browsing(with.browsing),
       m_catalogueView(with.catalogueView), m_listPage(with.listPage), m_loop(with.loop),
       m_main(with.main), m_music(with.music), m_soundEffects(with.soundEffects) {
-    wireRepeatTimers();
     wireArrows();
-}
-
-void Navigation::wireRepeatTimers() {
-    m_main.timUp().onTick = [this] { rowUpTick(); };
-    m_main.timdown().onTick = [this] { rowDownTick(); };
-    m_main.timleft().onTick = [this] { pageBackTick(); };
-    m_main.timright().onTick = [this] { pageOnTick(); };
-    m_main.timPp().onTick = [this] { directoryBackTick(); };
-    m_main.timNp().onTick = [this] { directoryOnTick(); };
 }
 
 void Navigation::wireArrows() {

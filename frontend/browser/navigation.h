@@ -68,7 +68,6 @@ public:
     void directoryOnTick();
 
 private:
-    void wireRepeatTimers();
     void wireArrows();
     void showDirectory(int directory);
     void landOn(int row);

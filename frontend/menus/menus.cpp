@@ -33,6 +33,7 @@ Menus::Menus(const Collaborators& with)
                                     .fs = with.fs,
                                     .menuFamily = with.menuFamily,
                                     .mpFX = with.mpFX,
+                                    .settings = with.settings,
                                     .skinScheme = with.skinScheme,
                                     .soundEffects = with.soundEffects}),
       generateForm(optionScreen(with), {.appDir = with.appDir,

@@ -2,10 +2,13 @@
 // browser in the new skin.
 #include "frontend/menus/skin_form.h"
 
+#include <algorithm>
+
 #include "common/paths.h"
 #include "frontend/media/sound_effects.h"
 #include "frontend/menus/display_teardown.h"
 #include "frontend/presentation/menu_family.h"
+#include "frontend/presentation/skin_choice.h"
 #include "frontend/presentation/skin_layout.h"
 #include "frontend/state/settings.h"
 
@@ -23,7 +26,8 @@ SkinForm::SkinForm(const OptionScreen::Collaborators& screen, const Collaborator
                    Backdrop::None),
       m_appDir(with.appDir), m_bookKeeping(with.bookKeeping),
       m_displayTeardown(with.displayTeardown), m_fs(with.fs), m_menuFamily(with.menuFamily),
-      m_mpFX(with.mpFX), m_skinScheme(with.skinScheme), m_soundEffects(with.soundEffects) {
+      m_mpFX(with.mpFX), m_settings(with.settings), m_skinScheme(with.skinScheme),
+      m_soundEffects(with.soundEffects) {
     ui::Control& caption = addControl("lblSkin", ui::ControlKind::Label);
     caption.setText("Select Skin");
     caption.setAlignment(ui::TextAlignment::Centre);
@@ -45,9 +49,13 @@ void SkinForm::layOut() {
 }
 
 // Folder listings have no order of their own on every system, so the skins come sorted by
-// name without regard to case.
+// name without regard to case; those whose elements all lie on the screen come first.
 void SkinForm::GetDirs() {
     m_skins = m_fs.listDirectories(joinPath(m_appDir, "themes"));
+    const DesignCanvas canvas = designCanvasFor(m_settings.rotate);
+    std::stable_partition(m_skins.begin(), m_skins.end(), [&](const std::string& folder) {
+        return skinFits(m_fs, m_settings.ThemesDir, skinFolderName(folder), canvas);
+    });
     if (m_skins.size() > kMaxSkins) {
         m_skins.resize(kMaxSkins);
     }

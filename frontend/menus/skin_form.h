@@ -16,6 +16,7 @@ class MenuFamily;
 class SoundEffects;
 struct BookKeeping;
 struct BrowserHooks;
+struct Settings;
 struct SkinScheme;
 
 // The skin list holds at most this many folders; the rest are not offered.
@@ -30,13 +31,14 @@ public:
         FileSystem& fs;
         MenuFamily& menuFamily;
         media::MediaPlayer& mpFX;
+        Settings& settings;
         SkinScheme& skinScheme;
         SoundEffects& soundEffects;
     };
 
     SkinForm(const OptionScreen::Collaborators& screen, const Collaborators& with);
 
-    // The skin folders offered, as GetDirs found them.
+    // The skin folders offered, as GetDirs found them: those that fit the screen first.
     const std::vector<std::string>& skins() const { return m_skins; }
 
 private:
@@ -57,6 +59,7 @@ private:
     FileSystem& m_fs;
     MenuFamily& m_menuFamily;
     media::MediaPlayer& m_mpFX;
+    Settings& m_settings;
     SkinScheme& m_skinScheme;
     SoundEffects& m_soundEffects;
 };

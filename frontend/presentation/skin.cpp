@@ -233,11 +233,13 @@ void Skin::useAvailableSkin() {
     const std::string& themesDir = m_settings.ThemesDir;
     const bool admitted = m_outsideNames.admits(OutsideName::SkinName, skinNameOf(current));
     if (admitted && skinIsUsable(m_fs, themesDir, current)) {
+        fitTurnedScreen();
         return;
     }
     const std::optional<std::string> standIn = standInSkin(m_fs, themesDir);
     if (!admitted) {
         current = standIn.value_or(std::string(kDefaultSkin));
+        fitTurnedScreen();
         return;
     }
     std::string line =
@@ -249,6 +251,30 @@ void Skin::useAvailableSkin() {
         line += " and no skin folder has one";
     }
     std::cerr << line << "\n" << std::flush;
+    fitTurnedScreen();
+}
+
+void Skin::fitTurnedScreen() {
+    if (m_settings.rotate == ui::ScreenRotation::Upright) {
+        return;
+    }
+    std::string& current = m_bookKeeping.CurrentSkin;
+    const std::string& themesDir = m_settings.ThemesDir;
+    const DesignCanvas canvas = designCanvasFor(m_settings.rotate);
+    if (!skinIsUsable(m_fs, themesDir, current) || skinFits(m_fs, themesDir, current, canvas)) {
+        return;
+    }
+    const std::optional<std::string> fitting =
+        standInSkin(m_fs, themesDir, [&](const std::string& skin) {
+            return skinFits(m_fs, themesDir, skin, canvas);
+        });
+    if (!fitting) {
+        return;
+    }
+    std::cerr << "Arvello: skin \"" << current << "\" does not fit the turned screen; using skin \""
+              << *fitting << "\" instead\n"
+              << std::flush;
+    current = *fitting;
 }
 
 void Skin::setRes() {

@@ -55,6 +55,9 @@ private:
     // leads out of the themes folder is refused with a message and replaced the same way,
     // before any file of it is read.
     void useAvailableSkin();
+    // On a turned screen a skin whose elements run off the screen gives way to the first skin
+    // that fits, in the order of the missing-skin rule; standard error says so.
+    void fitTurnedScreen();
     void styleStatus();
     void styleList();
     void styleTexts();

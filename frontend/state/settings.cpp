@@ -110,6 +110,7 @@ void OpenINI(FileSystem& fs, const std::string& appDir, Settings& settings) {
     settings.aspectFix = special.flag("AspectFix", "0");
     settings.fourWayFix = special.flag("4wayFix", "0");
     settings.historyDirectories = special.flag("HistoryDirectories", "0");
+    settings.stepOnPress = special.flag("StepOnPress", "0");
     settings.ThemesDir = joinPath(appDir, "themes");
 }
 

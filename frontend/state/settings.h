@@ -41,6 +41,8 @@ struct Settings {
     // The favourites, the play history and their three directories; off, the front end
     // keeps no history and shows nothing of it.
     bool historyDirectories = false;
+    // Each key-down of a browsing key steps once at once; held, it repeats after a delay.
+    bool stepOnPress = false;
     // Set at the end of OpenINI: AppDir + "\themes".
     std::string ThemesDir;
 };

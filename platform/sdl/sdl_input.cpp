@@ -1,5 +1,5 @@
-// Key repeats from the window system are dropped: the programs repeat held keys with their
-// own timers, and extra key-downs would step twice.
+// Key repeats from the window system reach the form that took the press; the browser's
+// row timers are already running then, so a repeat never steps twice.
 #include "platform/sdl/sdl_input.h"
 
 #include <optional>
@@ -82,16 +82,15 @@ bool SdlInput::deliver(const SDL_Event& event) {
 }
 
 void SdlInput::key(const SDL_KeyboardEvent& event) {
-    if (event.repeat != 0) {
-        return;
-    }
     const int virtualKey = virtualKeyFor(event.keysym.sym);
     if (virtualKey == 0) {
         return;
     }
     const bool pressed = event.type == SDL_KEYDOWN;
     const int mask = eventModifierMask(virtualKey, event.keysym.mod, pressed);
-    if (pressed) {
+    if (pressed && event.repeat != 0) {
+        m_desktop.keyRepeated(virtualKey, mask);
+    } else if (pressed) {
         m_desktop.keyDown(virtualKey, mask);
     } else {
         m_desktop.keyUp(virtualKey, mask);

@@ -74,6 +74,9 @@ void Desktop::unregisterForm(Form& form) {
     if (m_active == &form) {
         m_active = nullptr;
     }
+    if (m_heldKeyTarget == &form) {
+        m_heldKeyTarget = nullptr;
+    }
 }
 
 void Desktop::forgetControl(const Control& control) {
@@ -133,6 +136,8 @@ bool Desktop::blockedByModal(const Form& form) const {
 
 void Desktop::keyDown(int keyCode, int shiftMask) {
     Form* target = keyTarget();
+    m_heldKey = keyCode;
+    m_heldKeyTarget = target;
     if (!target || !target->enabled()) {
         return;
     }
@@ -145,7 +150,17 @@ void Desktop::keyDown(int keyCode, int shiftMask) {
     }
 }
 
+void Desktop::keyRepeated(int keyCode, int shiftMask) {
+    if (keyCode == m_heldKey && m_heldKeyTarget && keyTarget() == m_heldKeyTarget) {
+        keyDown(keyCode, shiftMask);
+    }
+}
+
 void Desktop::keyUp(int keyCode, int shiftMask) {
+    if (keyCode == m_heldKey) {
+        m_heldKey = 0;
+        m_heldKeyTarget = nullptr;
+    }
     Form* target = keyTarget();
     if (target && target->enabled() && target->onKeyUp) {
         target->onKeyUp(keyCode, shiftMask);

@@ -57,6 +57,9 @@ public:
     // Input from the backend or a script, delivered to the active form.
     void keyDown(int keyCode, int shiftMask);
     void keyUp(int keyCode, int shiftMask);
+    // The keyboard's own repeat of a held key: a key-down again, but only for the form that
+    // took the press, so holding a key that opens or closes a form does not act on the next.
+    void keyRepeated(int keyCode, int shiftMask);
     // Mouse input at a physical screen position in pixels, delivered to the control drawn
     // under it.
     void mouseAt(MouseAction action, MouseButton button, int shiftMask, double xPixels,
@@ -124,6 +127,9 @@ private:
     MessageBoxPresenter* m_presenter = nullptr;
     std::ostream* m_errors = nullptr;
     std::vector<Form*> m_modal;
+    // The key held down last and the form its press went to, for its repeats.
+    int m_heldKey = 0;
+    Form* m_heldKeyTarget = nullptr;
     Control* m_mouseDownControl = nullptr;
     Control* m_lastClickControl = nullptr;
     Milliseconds m_lastClickTime = 0;

@@ -22,8 +22,10 @@ struct Wait {
     Milliseconds duration = 0;
 };
 
+enum class KeyAction { Down, Repeat, Up };
+
 struct Key {
-    bool down = true;
+    KeyAction action = KeyAction::Down;
     int keyCode = 0;
     int flags = 0; // the modifiers written on the line
 };
@@ -254,14 +256,28 @@ Parsed parseWait(const std::vector<std::string_view>& words) {
     return {Wait{*duration}, {}};
 }
 
+std::optional<KeyAction> parseKeyAction(std::string_view word) {
+    if (word == "down") {
+        return KeyAction::Down;
+    }
+    if (word == "repeat") {
+        return KeyAction::Repeat;
+    }
+    if (word == "up") {
+        return KeyAction::Up;
+    }
+    return std::nullopt;
+}
+
 Parsed parseKey(const std::vector<std::string_view>& words) {
-    static const char* const kUsage = "key needs down or up, a key code 1..255 and optionally "
-                                      "shift, ctrl, alt";
-    if (words.size() < 3 || (words[1] != "down" && words[1] != "up")) {
+    static const char* const kUsage = "key needs down, repeat or up, a key code 1..255 and "
+                                      "optionally shift, ctrl, alt";
+    const std::optional<KeyAction> action = parseKeyAction(words.size() > 1 ? words[1] : "");
+    if (words.size() < 3 || !action) {
         return rejected(kUsage);
     }
     Key command;
-    command.down = words[1] == "down";
+    command.action = *action;
     const auto code = parseNumber(words[2], 1, 255);
     if (!code) {
         return rejected(kUsage);
@@ -468,12 +484,18 @@ void ScriptDriver::fail(EventLoop& loop, const script::Command& command,
 
 void ScriptDriver::pressKey(Desktop& desktop, const script::Key& key) {
     // A modifier's own key down already counts as held, and its key up no longer does.
-    if (key.down) {
+    switch (key.action) {
+    case script::KeyAction::Down:
         m_heldModifiers |= modifierMask(key.keyCode);
         desktop.keyDown(key.keyCode, key.flags | m_heldModifiers);
-    } else {
+        break;
+    case script::KeyAction::Repeat:
+        desktop.keyRepeated(key.keyCode, key.flags | m_heldModifiers);
+        break;
+    case script::KeyAction::Up:
         m_heldModifiers &= ~modifierMask(key.keyCode);
         desktop.keyUp(key.keyCode, key.flags | m_heldModifiers);
+        break;
     }
 }
 
@@ -482,12 +504,12 @@ void ScriptDriver::typeText(Desktop& desktop, const script::Type& type) {
     for (const KeyStroke& stroke : type.strokes) {
         const bool pressShift = stroke.shift && (m_heldModifiers & kShiftMask) == 0;
         if (pressShift) {
-            pressKey(desktop, script::Key{true, vk::kShift, 0});
+            pressKey(desktop, script::Key{script::KeyAction::Down, vk::kShift, 0});
         }
-        pressKey(desktop, script::Key{true, stroke.keyCode, 0});
-        pressKey(desktop, script::Key{false, stroke.keyCode, 0});
+        pressKey(desktop, script::Key{script::KeyAction::Down, stroke.keyCode, 0});
+        pressKey(desktop, script::Key{script::KeyAction::Up, stroke.keyCode, 0});
         if (pressShift) {
-            pressKey(desktop, script::Key{false, vk::kShift, 0});
+            pressKey(desktop, script::Key{script::KeyAction::Up, vk::kShift, 0});
         }
     }
 }

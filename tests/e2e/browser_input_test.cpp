@@ -1,10 +1,17 @@
 // The real front end driven by keys: held Down and Right, the directory key, the search
-// overlay and the volume, read back from scene dumps under both backends.
+// overlay and the volume, read back from scene dumps under both backends, and a key held on
+// the real screen, repeated by the X server.
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/program_test.h"
+#include "tests/e2e/x_screen.h"
 
 namespace arv::test {
 namespace {
@@ -105,6 +112,35 @@ TEST_F(BrowserInputTest, KeysMoveSearchAndChangeTheVolumeOnTheScreen) {
     const ProgramResult result = runProgram(programPath("Arvello"), script(), Backend::Sdl);
     ASSERT_EQ(result.exitStatus, 0) << result.output;
     expectDumps();
+}
+
+// The volume has no timer of its own: only the keyboard's repeats step it on while held.
+TEST_F(BrowserInputTest, HeldShiftAndUpKeepRaisingTheVolumeOnTheScreen) {
+    if (!displayAvailable()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    const std::unique_ptr<XScreen> screen = XScreen::open();
+    ASSERT_NE(screen, nullptr) << "cannot open the X display with XTest";
+    const ProgramResult result =
+        runInPerson(programPath("Arvello"), [&](const std::function<bool()>& running) {
+            ASSERT_TRUE(
+                within(std::chrono::seconds(20), [&] { return screen->viewableWindows() > 0; }));
+            // The browser takes the keys once the start-up screen hands over.
+            std::this_thread::sleep_for(std::chrono::seconds(4));
+            screen->holdKey(XK_c);
+            screen->holdKey(XK_Up);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            screen->releaseKey(XK_Up);
+            screen->releaseKey(XK_c);
+            screen->pressKey(XK_Escape);
+            EXPECT_TRUE(within(std::chrono::seconds(15), [&] { return !running(); }));
+        });
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
+    const std::string settings = readFile("arvello.ini");
+    const std::size_t volume = settings.find("VolRate=");
+    ASSERT_NE(volume, std::string::npos) << settings;
+    EXPECT_GT(std::stoi(settings.substr(volume + 8)), -700)
+        << "more than three steps from -1000: " << settings;
 }
 
 } // namespace

@@ -81,6 +81,26 @@ TEST_F(DemoTest, CategoryAndDecadeDirectoriesHoldTheirMachines) {
     EXPECT_EQ(setNames(3), (std::vector<std::string>{"breakout", "pong", "pongd", "rebound"}));
 }
 
+// As shipped, a tap moves one row, and a pad's Start button and direction pad do something.
+TEST_F(DemoTest, ATapStepsOnceAndAPadWorksAsShipped) {
+    const std::string script = "wait 3000\nkey down 40\nwait 20\nkey up 40\nwait 100\ndump " +
+                               path("tap.json") +
+                               "\njoy 32767 32767 128\nwait 300\njoy 32767 32767 0\nwait 300\n"
+                               "dump " +
+                               path("start-button.json") +
+                               "\nkey down 27\nkey up 27\nwait 500\njoy 65535 32767 0\nwait 200\n"
+                               "joy 32767 32767 0\nwait 300\ndump " +
+                               path("right.json") + "\n";
+    const ProgramResult result = runProgram(path("Arvello"), script, Backend::Headless);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    EXPECT_EQ(readDump("tap.json")["state"]["currentRow"].number(), 1);
+    EXPECT_TRUE(form(readDump("start-button.json"), "frmMenu")["shown"].flag)
+        << "Start opens the settings menu";
+    const Json right = readDump("right.json");
+    EXPECT_TRUE(form(right, "frmMenu").isNull());
+    EXPECT_EQ(right["state"]["currentDirectory"].number(), 1) << "right is the next directory";
+}
+
 // Browses to the next directory and back, starts the first game with the select key, comes
 // back from MAME and leaves with the exit key.
 TEST_F(DemoLaunchTest, SelectRunsMameAndTheBrowserComesBack) {

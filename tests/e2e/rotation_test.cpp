@@ -114,11 +114,13 @@ protected:
         DemoTest::SetUp();
     }
 
-    void turn(ui::ScreenRotation rotation) {
+    // Turns the screen, with the skin made for the turn unless another is named.
+    void turn(ui::ScreenRotation rotation, const std::string& chosenSkin = "") {
         m_rotation = rotation;
         writeFile("arvello.ini", "[Arvello]\r\nMenuStyle=3\r\nxres=0\r\nyres=0\r\nRotate=" +
                                      std::to_string(ui::degreesOf(rotation)) +
-                                     "\r\n[BookKeeping]\r\nCurrent Skin=" + skin() +
+                                     "\r\n[BookKeeping]\r\nCurrent Skin=" +
+                                     (chosenSkin.empty() ? skin() : chosenSkin) +
                                      "\r\nScreenSaverRate=60\r\nVolRate=-600\r\nMute=0\r\n");
     }
 
@@ -233,6 +235,50 @@ TEST_F(RotatedDemoTest, TheBrowserAndItsMenuAreTurnedAndTheListTakesClicksWhereI
         SCOPED_TRACE(ui::degreesOf(rotation));
         turn(rotation);
         checkTurnedBrowser();
+    }
+}
+
+// The demo's own skin runs off a screen turned a quarter, and its vertical skin off an upright
+// one: a turned screen starts on the skin that fits, and the skin screen offers the skins that
+// fit first.
+TEST_F(RotatedDemoTest, ATurnedScreenStartsOnASkinThatFitsAndOffersItFirst) {
+    struct Case {
+        ui::ScreenRotation rotation;
+        const char* storedSkin;
+        const char* shownSkin;
+        const char* firstOffered;
+    };
+    const Case cases[] = {
+        {ui::ScreenRotation::Quarter, "\\Arvello\\", "\\Vertical\\", "Vertical"},
+        {ui::ScreenRotation::Upright, "\\Arvello\\", "\\Arvello\\", "Arvello"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ui::degreesOf(c.rotation));
+        turn(c.rotation, c.storedSkin);
+        const ProgramResult result = runProgram(
+            programPath("Arvello"),
+            "wait 3000\ndump " + path("start.json") + "\nshot " + path("start.png") +
+                "\nkey down 9\nkey up 9\nwait 300\nmouse click left frmMenu.lblSk\nwait 300\n"
+                "key down 40\nkey up 40\nwait 100\ndump " +
+                path("skins.json") + "\n",
+            Backend::Sdl);
+        ASSERT_EQ(result.exitStatus, 0) << result.output;
+        const Json start = readDump("start.json");
+        EXPECT_EQ(start["state"]["CurrentSkin"].text, c.shownSkin);
+        const bool replaced = std::string(c.storedSkin) != c.shownSkin;
+        EXPECT_EQ(result.output.find("does not fit the turned screen") != std::string::npos,
+                  replaced)
+            << result.output;
+        const Json& main = form(start, "Main");
+        for (const char* element : {"Shape1", "lblPath"}) {
+            const Json& shown = control(main, element);
+            EXPECT_LE(shown["left"].number() + shown["width"].number(), main["width"].number())
+                << element;
+            EXPECT_LE(shown["top"].number() + shown["height"].number(), main["height"].number())
+                << element;
+        }
+        const Json skins = readDump("skins.json");
+        EXPECT_EQ(control(form(skins, "frmSkin"), "lblcurskin")["text"].text, c.firstOffered);
     }
 }
 

@@ -117,9 +117,17 @@ void XScreen::pressSpace() {
 }
 
 void XScreen::pressKey(unsigned long keySym) {
-    const KeyCode code = XKeysymToKeycode(m_display, keySym);
-    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    holdKey(keySym);
+    releaseKey(keySym);
+}
+
+void XScreen::holdKey(unsigned long keySym) {
+    XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, keySym), True, CurrentTime);
+    XFlush(m_display);
+}
+
+void XScreen::releaseKey(unsigned long keySym) {
+    XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, keySym), False, CurrentTime);
     XFlush(m_display);
 }
 

@@ -31,6 +31,12 @@ public:
     void pressEnter();
     // Presses and releases the space bar.
     void pressSpace();
+    // Presses and releases the key of an X keysym.
+    void pressKey(unsigned long keySym);
+    // Presses or releases the key of an X keysym (XK_Up, XK_c, ...); a held key repeats as
+    // the X server repeats keys.
+    void holdKey(unsigned long keySym);
+    void releaseKey(unsigned long keySym);
     // Moves the pointer to (x, y) of the screen.
     void pointAt(int x, int y);
     // Moves the pointer to (x, y) of the screen and clicks the left button there.
@@ -45,7 +51,6 @@ public:
 
 private:
     explicit XScreen(_XDisplay* display) : m_display(display) {}
-    void pressKey(unsigned long keySym);
 
     _XDisplay* m_display;
 };

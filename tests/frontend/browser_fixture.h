@@ -83,6 +83,17 @@ protected:
         runFor(holdMs);
         keyUp(keyCode, shiftMask);
     }
+    // Holds a key while the keyboard repeats it every 30 ms, as a window system does.
+    void pressRepeating(int keyCode, ui::Milliseconds holdMs) {
+        constexpr ui::Milliseconds kRepeatEvery = 30;
+        keyDown(keyCode);
+        for (ui::Milliseconds held = kRepeatEvery; held <= holdMs; held += kRepeatEvery) {
+            runFor(kRepeatEvery);
+            desktop.keyRepeated(keyCode, 0);
+        }
+        runFor(holdMs % kRepeatEvery);
+        keyUp(keyCode);
+    }
     int row(const frontend::FrontEnd& frontEnd) const {
         return frontEnd.navigation.highlightedRow();
     }

@@ -61,6 +61,69 @@ TEST_F(BrowserTest, HeldRowKeyStepsOncePerIntervalAndStopsAtTheLastRow) {
     }
 }
 
+// The keyboard's own repeats of a held key never step by themselves: the row timer runs on.
+// Under StepOnPress the press steps at once and the hold delay comes before the repeats.
+TEST_F(BrowserTest, KeyboardRepeatsAndStepOnPressKeepOneStepPerTimerTick) {
+    struct Case {
+        bool stepOnPress;
+        bool keyboardRepeats;
+        ui::Milliseconds hold;
+        int expected;
+    };
+    const Case cases[] = {
+        {false, true, 40, 0}, {false, true, 100, 2}, {true, false, 40, 1},
+        {true, true, 390, 1}, {true, true, 470, 3},  {true, false, 470, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stepOnPress ? "StepOnPress" : "timer steps") +
+                     (c.keyboardRepeats ? " with repeats, " : ", ") + std::to_string(c.hold));
+        FrontEnd& frontEnd =
+            startBrowsing({numberedTitles(40)}, std::string("[SpecialOptions]\r\nStepOnPress=") +
+                                                    (c.stepOnPress ? "1" : "0"));
+        if (c.keyboardRepeats) {
+            pressRepeating(ui::vk::kDown, c.hold);
+        } else {
+            press(ui::vk::kDown, c.hold);
+        }
+        EXPECT_EQ(row(frontEnd), c.expected);
+        runFor(500);
+        EXPECT_EQ(row(frontEnd), c.expected) << "the release stops the repeat";
+        EXPECT_EQ(frontEnd.main.timdown().interval(), 45) << "the hold delay ends with the press";
+    }
+}
+
+TEST_F(BrowserTest, UnderStepOnPressPagesAndDirectoriesMoveAtThePress) {
+    FrontEnd& frontEnd = startBrowsing({numberedTitles(100), numberedTitles(3)},
+                                       "[SpecialOptions]\r\nStepOnPress=1\r\n" + savedAt(50));
+    keyDown(kRight);
+    EXPECT_EQ(row(frontEnd), 60) << "one page at the key-down";
+    runFor(300);
+    keyUp(kRight);
+    EXPECT_EQ(row(frontEnd), 60);
+    keyDown('X');
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1);
+    keyUp('X');
+}
+
+TEST_F(BrowserTest, UnderStepOnPressTheJoystickActsAtThePressAndRepeatsAfterTheHoldDelay) {
+    std::vector<std::vector<std::string>> directories(10, numberedTitles(2));
+    directories[0] = numberedTitles(40);
+    FrontEnd& frontEnd = startBrowsing(directories, "[SpecialOptions]\r\nStepOnPress=1\r\n"
+                                                    "[Joystick]\r\nb1=NextPath\r\n");
+    joystick.setState({true, 32767, 65535, 0});
+    runFor(300);
+    joystick.setState({true, 32767, 32767, 0});
+    runFor(300);
+    EXPECT_EQ(row(frontEnd), 1) << "the stick held shorter than the hold delay";
+
+    joystick.setState({true, 32767, 32767, 2});
+    runFor(300);
+    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1) << "a button held shorter than the delay";
+    runFor(500);
+    joystick.setState({true, 32767, 32767, 0});
+    EXPECT_GE(frontEnd.browsing.currentDirectory, 3) << "held on, it repeats at every poll";
+}
+
 TEST_F(BrowserTest, HeldPageKeyAtTheLastRowKeepsRedrawingAndSounding) {
     FrontEnd& frontEnd = startBrowsing({numberedTitles(5)}, savedAt(4));
     press(kRight, 60);

@@ -247,6 +247,19 @@ TEST_F(ScreensaverTest, DialogShowsTheLinesAsReadAndWritesThemTrimmed) {
     EXPECT_TRUE(system.calls.empty());
 }
 
+TEST_F(ScreensaverTest, EscapeClosesTheDialogWithoutSaving) {
+    writeFile("arvss.ini", "front\r\n750\r\n");
+    startSaver(SaverMode::Settings);
+    ui::Form& settings = *desktop.findForm("Settings");
+    desktop.mouseOn(settings.control("txtRotSpeed"), ui::MouseAction::Click, ui::MouseButton::Left,
+                    0);
+    desktop.keyDown(ui::vk::kBack, 0);
+    desktop.keyDown(ui::vk::kEscape, 0);
+    EXPECT_TRUE(loop.quitting());
+    EXPECT_EQ(loop.exitStatus(), 0);
+    EXPECT_EQ(readFile("arvss.ini"), "front\r\n750\r\n");
+}
+
 TEST_F(ScreensaverTest, DialogWithoutASettingsFileOffersTheDefaults) {
     startSaver(SaverMode::Settings);
     ui::Form& settings = *desktop.findForm("Settings");

@@ -483,7 +483,7 @@ SDL_Event buttonEvent(Uint32 type, int x, int y) {
     return event;
 }
 
-TEST_F(SdlBackendTest, DeliversKeysWithoutRepeatsClicksAndTheRequestToClose) {
+TEST_F(SdlBackendTest, DeliversKeysWithTheirRepeatsClicksAndTheRequestToClose) {
     ui::Form& form = addForm("Main", ui::rgb(0, 0, 0), 400, 300);
     ui::Control& button = form.addControl("imgGo", ui::ControlKind::Image);
     button.move(100 * ui::kTwipsPerPixel, 100 * ui::kTwipsPerPixel, 50 * ui::kTwipsPerPixel,
@@ -508,7 +508,7 @@ TEST_F(SdlBackendTest, DeliversKeysWithoutRepeatsClicksAndTheRequestToClose) {
         SDL_PushEvent(&event);
     }
     EXPECT_TRUE(m_backend->input().pump(loop, 100));
-    EXPECT_EQ(seen, (std::vector<std::string>{"down 40 2", "up 40 0", "click"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 40 2", "down 40 2", "up 40 0", "click"}));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

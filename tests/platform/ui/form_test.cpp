@@ -262,6 +262,34 @@ TEST_F(FormTest, KeysGoToTheActiveFormOnly) {
     EXPECT_EQ(keys, expected);
 }
 
+// Holding a key that opens a form must not act on the new form with the key's repeats.
+TEST_F(FormTest, KeyRepeatsGoOnlyToTheFormThatTookThePress) {
+    Form main(desktop, "Main");
+    Form menu(desktop, "frmMenu");
+    std::vector<std::string> keys;
+    main.onKeyDown = [&](int code, int) {
+        keys.push_back("Main " + std::to_string(code));
+        if (code == 9) {
+            menu.show();
+        }
+    };
+    menu.onKeyDown = [&](int code, int) { keys.push_back("frmMenu " + std::to_string(code)); };
+    main.show();
+    desktop.keyDown(40, 0);
+    desktop.keyRepeated(40, 0);
+    desktop.keyUp(40, 0);
+    desktop.keyRepeated(40, 0);
+    desktop.keyDown(9, 0);
+    desktop.keyRepeated(9, 0);
+    desktop.keyUp(9, 0);
+    desktop.keyDown(38, 0);
+    desktop.keyRepeated(38, 0);
+
+    const std::vector<std::string> expected = {"Main 40", "Main 40", "Main 9", "frmMenu 38",
+                                               "frmMenu 38"};
+    EXPECT_EQ(keys, expected);
+}
+
 TEST_F(FormTest, ResizeRaisedOnlyWhenTheSizeChanges) {
     Form main(desktop, "Main");
     int resizes = 0;

@@ -116,11 +116,12 @@ TEST_F(ScriptDriverTest, HeldModifierKeysJoinTheMask) {
                          "key down 40\n"
                          "key up 17\n"
                          "key down 40 shift\n"
+                         "key repeat 40 shift\n"
                          "key up 40\n";
     EXPECT_EQ(run(script), 0);
-    const std::vector<std::string> expected = {"down 16/1 @0", "down 17/3 @0", "down 38/3 @0",
-                                               "down 38/7 @0", "up 16/2 @0",   "down 40/2 @0",
-                                               "up 17/0 @0",   "down 40/1 @0", "up 40/0 @0"};
+    const std::vector<std::string> expected = {
+        "down 16/1 @0", "down 17/3 @0", "down 38/3 @0", "down 38/7 @0", "up 16/2 @0",
+        "down 40/2 @0", "up 17/0 @0",   "down 40/1 @0", "down 40/1 @0", "up 40/0 @0"};
     EXPECT_EQ(keys, expected);
 }
 
