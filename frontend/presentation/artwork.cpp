@@ -8,6 +8,7 @@
 #include "common/ignore_failure.h"
 #include "common/paths.h"
 #include "common/text_compare.h"
+#include "frontend/catalogue/artwork_name.h"
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
@@ -132,8 +133,9 @@ std::optional<Game> Artwork::gameAt(int row) const {
         return std::nullopt;
     }
     const auto index = static_cast<std::size_t>(row);
-    return Game{std::string(list.field(index, 0)), std::string(list.field(index, 1)),
-                std::string(list.field(index, 4)), std::string(list.field(index, 5))};
+    const std::string_view emulator = list.field(index, 5);
+    return Game{artworkNameOf(emulator, list.field(index, 0)), std::string(list.field(index, 1)),
+                artworkNameOf(emulator, list.field(index, 4)), std::string(emulator)};
 }
 
 int Artwork::currentRow() const {

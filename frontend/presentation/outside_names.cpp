@@ -2,6 +2,7 @@
 #include "frontend/presentation/outside_names.h"
 
 #include "common/paths.h"
+#include "frontend/catalogue/artwork_name.h"
 
 namespace arv::frontend {
 
@@ -40,7 +41,8 @@ bool OutsideNames::admits(OutsideName what, std::string_view name) {
 bool OutsideNames::admitsGame(std::string_view emulator, std::string_view romName,
                               std::string_view cloneOf) {
     if (emulator == kCustomEmulator) {
-        return staysInFolder(romName) && staysInFolder(cloneOf);
+        return staysInFolder(artworkNameOf(emulator, romName)) &&
+               staysInFolder(artworkNameOf(emulator, cloneOf));
     }
     const bool ownAdmitted = admits(OutsideName::SetName, romName);
     return admits(OutsideName::SetName, cloneOf) && ownAdmitted;

@@ -26,8 +26,8 @@ public:
     // does not repeat it.
     bool admits(OutsideName what, std::string_view name);
     // Both names of a game (its own set and its parent), each told once when refused. A
-    // "Custom" row names its program by path, as it should: such a name is passed over
-    // without a message.
+    // "Custom" row names its program by path, as it should: its artwork goes by the program's
+    // file name, and one that would still leave the folder is passed over without a message.
     bool admitsGame(std::string_view emulator, std::string_view romName, std::string_view cloneOf);
 
 private:

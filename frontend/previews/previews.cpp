@@ -4,6 +4,7 @@
 
 #include "common/ignore_failure.h"
 #include "common/paths.h"
+#include "frontend/catalogue/artwork_name.h"
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/highlight_hold.h"
@@ -118,8 +119,10 @@ void Previews::startFor(const Row& row) {
         if (filesOfRowWanted(row)) {
             const DirectoryList& list = m_catalogue.list(row.directory);
             const auto index = static_cast<std::size_t>(row.index);
+            const std::string_view emulator = list.field(index, 5);
             m_videoFile = findPreviewVideo(m_fs, videoFolder(m_previewHandOver),
-                                           list.field(index, 0), list.field(index, 4));
+                                           artworkNameOf(emulator, list.field(index, 0)),
+                                           artworkNameOf(emulator, list.field(index, 4)));
         }
         if (!m_videoFile.empty() && videoWanted) {
             prepareVideo();
@@ -179,7 +182,8 @@ std::string Previews::findModel(const Row& row) {
     const GameRecord game =
         m_catalogue.list(row.directory).record(static_cast<std::size_t>(row.index));
     const std::string folder = modelFolder(m_appDir);
-    std::string model = findOwnCabinet(m_fs, folder, game.romName, game.cloneOf);
+    std::string model = findOwnCabinet(m_fs, folder, artworkNameOf(game.emulator, game.romName),
+                                       artworkNameOf(game.emulator, game.cloneOf));
     if (!model.empty()) {
         return model;
     }

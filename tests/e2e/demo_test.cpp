@@ -81,7 +81,8 @@ TEST_F(DemoTest, CategoryAndDecadeDirectoriesHoldTheirMachines) {
     EXPECT_EQ(setNames(3), (std::vector<std::string>{"breakout", "pong", "pongd", "rebound"}));
 }
 
-// As shipped, a tap moves one row, and a pad's Start button and direction pad do something.
+// As shipped, a tap moves one row (onto a Custom program, which shows its artwork), and a
+// pad's Start button and direction pad do something.
 TEST_F(DemoTest, ATapStepsOnceAndAPadWorksAsShipped) {
     const std::string script = "wait 3000\nkey down 40\nwait 20\nkey up 40\nwait 100\ndump " +
                                path("tap.json") +
@@ -93,7 +94,12 @@ TEST_F(DemoTest, ATapStepsOnceAndAPadWorksAsShipped) {
                                path("right.json") + "\n";
     const ProgramResult result = runProgram(path("Arvello"), script, Backend::Headless);
     ASSERT_EQ(result.exitStatus, 0) << result.output;
-    EXPECT_EQ(readDump("tap.json")["state"]["currentRow"].number(), 1);
+    const Json tap = readDump("tap.json");
+    EXPECT_EQ(tap["state"]["currentRow"].number(), 1);
+    // The second row is a Custom program, its artwork filed under the program's name.
+    const std::string program = mameInstalled() ? "musicbox" : "pictureshow";
+    EXPECT_EQ(control(form(tap, "Main"), "screen")["picture"].text,
+              path("programs/artwork/snap/" + program + ".png"));
     EXPECT_TRUE(form(readDump("start-button.json"), "frmMenu")["shown"].flag)
         << "Start opens the settings menu";
     const Json right = readDump("right.json");

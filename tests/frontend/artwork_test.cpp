@@ -251,6 +251,29 @@ TEST_F(ArtworkTest, OtherEmulatorsReuseTheFirstFolderThatHeldAPicture) {
         << "B/flyers/zork.png is missing and the flyer has no placeholder loaded";
 }
 
+// A Custom row names its program by path: its pictures go by the program's file name, and a
+// name that would still leave the folder finds nothing, without a message.
+TEST_F(ArtworkTest, CustomProgramsFindTheirArtworkByTheProgramsFileName) {
+    writeFile("B/snap/musicbox.png", "png");
+    writeFile("B/outside.png", "png");
+    struct Case {
+        GameRecord record;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {game("/opt/arcade/programs/musicbox", "musicbox", "Custom"), path("B/snap/musicbox.png")},
+        {game("programs\\musicbox", "programs\\musicbox", "Custom"), path("B/snap/musicbox.png")},
+        {game("programs/..", "..", "Custom"), "ph"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.romName);
+        FrontEnd& frontEnd = showGames({c.record}, 0);
+        frontEnd.artwork.cabRefresh();
+        EXPECT_EQ(screenPicture(frontEnd), c.expected);
+    }
+    EXPECT_TRUE(desktop.messages().empty());
+}
+
 TEST_F(ArtworkTest, NoArtworkAnywhereEndsAtTheLastFolder) {
     FrontEnd& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
     frontEnd.artwork.cabRefresh();
