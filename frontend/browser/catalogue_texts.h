@@ -13,4 +13,12 @@ inline constexpr const char* kNoRomFolderStatus = "No Rom Folder Found... Check 
 inline constexpr const char* kInitialisingStatus = "Initilazing VDirs";
 inline constexpr const char* kCheckingStatus = "Checking VDir:  ";
 
+// Why the browser shows no game at all, and what to do about it.
+inline constexpr const char* kNoDirsNotice =
+    "No dirs.ini: reinstall, or copy one into the Arvello folder";
+inline constexpr const char* kNoGameListNotice =
+    "No game list yet: choose Generate Gamelist in the settings menu";
+inline constexpr const char* kNoGamesFoundNotice =
+    "No games found: check the roms folders in dirs.ini";
+
 } // namespace arv::frontend

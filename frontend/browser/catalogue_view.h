@@ -63,6 +63,8 @@ public:
     // and the lists, their cache files and the shown directory stay as they were.
     void refreshIt();
     void showStatus(std::string text);
+    // Why no directory has a game, as the player is told; none when one has.
+    std::optional<std::string> whyNoGames();
     // Takes the folders and every definition of dirs.ini and builds, caches and counts the
     // directories.
     void OpenVdirs(DirsFile& file);

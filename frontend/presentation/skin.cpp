@@ -285,6 +285,23 @@ void Skin::setRes() {
     readPathAndArrows(reader, m_skinLayout, m_main, m_listPage);
     readLogoTitleAndPreviews(reader, m_skinLayout, m_settings, m_main);
     finishLayout();
+    tellUnreadableValue(reader);
+}
+
+// A value that cannot be read stops the reading there, and the elements after it keep their
+// old places; one typo can hide half the browser, so it is named.
+void Skin::tellUnreadableValue(const SkinValueReader& reader) {
+    m_layoutProblem.reset();
+    const std::optional<SkinValueReader::UnreadableValue>& value = reader.unreadable();
+    if (!value) {
+        return;
+    }
+    const std::string where = "skin.ini line " + std::to_string(value->line);
+    m_layoutProblem = where + ": cannot read \"" + value->text + "\"";
+    std::cerr << "Arvello: " << skinFile("skin.ini") << " line " << value->line
+              << ": cannot read \"" << value->text
+              << "\"; the elements after it keep their previous places\n"
+              << std::flush;
 }
 
 void Skin::setScheme() {

@@ -2,6 +2,7 @@
 // (scheme.cfg), the placeholder pictures and the start sound.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frontend/presentation/outside_names.h"
@@ -48,6 +49,9 @@ public:
     void setScheme();
     // Applies the scheme, then plays the skin's start sound unless sound is muted.
     void SetTheme();
+    // What the last setRes could not read in skin.ini, as the player is told; none when it
+    // read every value there was.
+    const std::optional<std::string>& layoutProblem() const { return m_layoutProblem; }
 
 private:
     // CurrentSkin becomes a skin with a skin.ini when its own folder or file is missing, and
@@ -58,6 +62,7 @@ private:
     // On a turned screen a skin whose elements run off the screen gives way to the first skin
     // that fits, in the order of the missing-skin rule; standard error says so.
     void fitTurnedScreen();
+    void tellUnreadableValue(const SkinValueReader& reader);
     void styleStatus();
     void styleList();
     void styleTexts();
@@ -80,6 +85,7 @@ private:
     Settings& m_settings;
     SkinLayout& m_skinLayout;
     SkinScheme& m_skinScheme;
+    std::optional<std::string> m_layoutProblem;
 };
 
 } // namespace arv::frontend

@@ -14,6 +14,17 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Line ends as the reader counts them: LF, CR LF, a lone CR, CRs before an LF.
+int lineOf(std::string_view text, std::size_t at) {
+    int line = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        const bool crEndsHere = text[i] == '\r' && (i + 1 >= text.size() ||
+                                                    (text[i + 1] != '\r' && text[i + 1] != '\n'));
+        line += text[i] == '\n' || crEndsHere ? 1 : 0;
+    }
+    return line;
+}
+
 } // namespace
 
 SkinValueReader::SkinValueReader(std::optional<std::string> text)
@@ -29,6 +40,7 @@ std::optional<std::string> SkinValueReader::nextValue() {
         m_failed = true;
         return std::nullopt;
     }
+    m_valueStart = m_at;
     std::string_view text = rest();
     std::size_t length = 0;
     while (length < text.size() && isBlank(text[length])) {
@@ -52,13 +64,18 @@ std::optional<std::string> SkinValueReader::nextValue() {
     return value;
 }
 
+void SkinValueReader::refuse(const std::string& value) {
+    m_failed = true;
+    m_unreadable = UnreadableValue{lineOf(*m_text, m_valueStart), value};
+}
+
 bool SkinValueReader::readNumber(double& value) {
     const auto text = nextValue();
     if (!text) {
         return false;
     }
     if (!text->empty() && !isNumber(*text)) {
-        m_failed = true;
+        refuse(*text);
         return false;
     }
     value = parseNumber(*text);
@@ -72,7 +89,7 @@ bool SkinValueReader::readInteger(double& value) {
     }
     const auto rounded = checkedInt(static_cast<double>(roundHalfToEven(number)));
     if (!rounded) {
-        m_failed = true;
+        refuse(formatNumber(number));
         return false;
     }
     value = *rounded;
@@ -86,7 +103,7 @@ bool SkinValueReader::readWholePart(int& value) {
     }
     const auto whole = checkedInt(number);
     if (!whole) {
-        m_failed = true;
+        refuse(formatNumber(number));
         return false;
     }
     value = *whole;
@@ -105,7 +122,7 @@ bool SkinValueReader::readFlag(bool& value) {
     } else if (text->empty() || isNumber(*text)) {
         value = parseNumber(*text) != 0;
     } else {
-        m_failed = true;
+        refuse(*text);
         return false;
     }
     return true;

@@ -28,13 +28,26 @@ public:
 
     bool failed() const { return m_failed; }
 
+    // A value that is there but not of the kind asked for, with its line (from 1).
+    struct UnreadableValue {
+        int line = 0;
+        std::string text;
+    };
+    // The value that made the reads fail; none when they ran past the end of the file, or
+    // have not failed.
+    const std::optional<UnreadableValue>& unreadable() const { return m_unreadable; }
+
 private:
     std::optional<std::string> nextValue();
     std::string_view rest() const;
+    // Fails the reads at the value read last.
+    void refuse(const std::string& value);
 
     std::optional<std::string> m_text;
     std::size_t m_at = 0;
+    std::size_t m_valueStart = 0;
     bool m_failed = false;
+    std::optional<UnreadableValue> m_unreadable;
 };
 
 } // namespace arv::frontend

@@ -2,6 +2,8 @@
 // screen, loads the lists, restores the last position and hands the screen to the player.
 #include "frontend/startup/startup_driver.h"
 
+#include <iostream>
+
 #include "common/paths.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/browser/joystick_poll.h"
@@ -175,7 +177,25 @@ void StartupDriver::runStartupDriver() {
         }
     }
     handOverToPlayer();
+    tellWhatIsWrong();
     m_holidays.startHolidayOfToday();
+}
+
+// A skin that could not be read in full, or a browser without a single game, is said on the
+// screen, where the player looks, as well as on standard error.
+void StartupDriver::tellWhatIsWrong() {
+    std::optional<std::string> notice = m_skin.layoutProblem();
+    if (!notice) {
+        notice = m_catalogueView.whyNoGames();
+        if (!notice) {
+            return;
+        }
+        std::cerr << "Arvello: " << *notice << " (in " << m_appDir << ")\n" << std::flush;
+    }
+    ui::Control& status = m_main.statusLabel();
+    status.setText(*notice);
+    status.setVisible(true);
+    status.bringToFront();
 }
 
 } // namespace arv::frontend

@@ -62,6 +62,7 @@ private:
     // A master list but no cached list yet: the catalogue has never been built here.
     bool isFirstStart();
     void handOverToPlayer();
+    void tellWhatIsWrong();
     void waitForIntro();
     void paintBackground();
     void scaleThumbSpacing();

@@ -1,5 +1,6 @@
 // The front end from process start to the browser and out again through the exit key.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -138,6 +139,52 @@ TEST_F(FrontEndStartupTest, DamagedDirsIniEndsWithErrorStatusAfterTheExitSequenc
     EXPECT_NE(readFile("arvello.ini").find("[BookKeeping]"), std::string::npos)
         << "the exit sequence saved the position";
     EXPECT_FALSE(exists("never.json")) << "the program ended at start-up";
+}
+
+// Whatever leaves the browser without a game, or a skin.ini cut short by a typo, is said in
+// the status text on the screen and on standard error.
+TEST_F(FrontEndStartupTest, WhatLeavesTheBrowserEmptyIsSaidOnTheScreen) {
+    // The list line is cut at its fourth value by the typo.
+    const std::string typoSkin = "0,0,3072,2304\r\n-1\r\n4200,19x20,900,1260\r\n0\r\n";
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"programs only", [] {}, "No dirs.ini: reinstall, or copy one into the Arvello folder"},
+        {"no game list", [&] { writeAppDir({.directories = {kAllGames}}); },
+         "No game list yet: choose Generate Gamelist in the settings menu"},
+        {"no ROM files",
+         [&] {
+             writeAppDir({.directories = {kAllGames}});
+             makeFolder("roms");
+             writeFile("masterlist.lst", listRow("pacman", "Pac-Man"));
+         },
+         "No games found: check the roms folders in dirs.ini"},
+        {"a typo in skin.ini",
+         [&] {
+             writeAppDir({.skin = typoSkin,
+                          .directories = {kAllGames},
+                          .lists = {listRow("pacman", "Pac-Man")}});
+         },
+         "skin.ini line 3: cannot read \"19x20\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(root())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        c.prepare();
+        const ProgramResult result = runProgram(
+            programPath("Arvello"), script("wait 3000\ndump dump.json\n"), Backend::Headless);
+        ASSERT_EQ(result.exitStatus, 0) << result.output;
+        EXPECT_NE(result.output.find(c.notice), std::string::npos) << result.output;
+        const Json dump = readDump("dump.json");
+        const Json& status = control(form(dump, "Main"), "lblStatus");
+        EXPECT_EQ(status["text"].text, c.notice);
+        EXPECT_TRUE(status["visible"].flag);
+    }
 }
 
 // No desktop shows message boxes here: the program draws the box itself, and the person at

@@ -103,6 +103,7 @@ TEST_F(CachedListsTest, FirstStartWithAMasterListBuildsTheCatalogueOnce) {
         std::vector<std::string> caches;
         Items items;
         std::string firstCache; // "-": none
+        std::string notice = "";
     };
     const Case cases[] = {
         {"master list, nothing cached", true, {}, {"Donkey Kong", "Galaga"}, "built"},
@@ -111,7 +112,12 @@ TEST_F(CachedListsTest, FirstStartWithAMasterListBuildsTheCatalogueOnce) {
          {cacheRow("a", "Alpha")},
          {"Alpha"},
          cacheRow("a", "Alpha")},
-        {"neither", false, {}, {}, "-"},
+        {"neither",
+         false,
+         {},
+         {},
+         "-",
+         "No game list yet: choose Generate Gamelist in the settings menu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +141,10 @@ TEST_F(CachedListsTest, FirstStartWithAMasterListBuildsTheCatalogueOnce) {
         } else {
             EXPECT_EQ(readFile("lists/ 0.lst"), c.firstCache);
         }
-        EXPECT_FALSE(frontEnd.main.statusLabel().visible());
+        EXPECT_EQ(frontEnd.main.statusLabel().visible(), !c.notice.empty());
+        if (!c.notice.empty()) {
+            EXPECT_EQ(frontEnd.main.statusLabel().text(), c.notice);
+        }
         EXPECT_FALSE(frontEnd.blanker.shown());
         EXPECT_TRUE(frontEnd.main.active());
         EXPECT_FALSE(loop.quitting());

@@ -116,5 +116,34 @@ TEST(SkinValuesTest, WholeNumbersBeyondAnIntFailLikeText) {
     }
 }
 
+// The value that stopped the reading is kept with its line, counted as the reader counts line
+// ends; running past the end of the file names nothing.
+TEST(SkinValuesTest, TheValueThatStopsTheReadingIsNamedWithItsLine) {
+    struct Case {
+        const char* text;
+        int reads;
+        std::optional<SkinValueReader::UnreadableValue> expected;
+    };
+    const Case cases[] = {
+        {"1\r\n2\r\n4200,19x20,900\r\n", 5, SkinValueReader::UnreadableValue{3, "19x20"}},
+        {"1\r2\r\r\n3\nx\n", 4, SkinValueReader::UnreadableValue{4, "x"}},
+        {"1,2\r\n", 5, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SkinValueReader reader{std::string(c.text)};
+        double value = 0;
+        for (int read = 0; read < c.reads; ++read) {
+            reader.readNumber(value);
+        }
+        EXPECT_TRUE(reader.failed());
+        ASSERT_EQ(reader.unreadable().has_value(), c.expected.has_value());
+        if (c.expected) {
+            EXPECT_EQ(reader.unreadable()->line, c.expected->line);
+            EXPECT_EQ(reader.unreadable()->text, c.expected->text);
+        }
+    }
+}
+
 } // namespace
 } // namespace arv::frontend
