@@ -278,6 +278,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                      .artwork = artwork,
                      .blanker = blanker,
                      .bookKeeping = bookKeeping,
+                     .browserHooks = browserHooks,
                      .browsing = browsing,
                      .catalogueView = catalogueView,
                      .desktop = services.desktop,
@@ -312,6 +313,7 @@ void FrontEnd::wireHooks() {
     browserHooks.showMenu = [this] { menus.menu.open(); };
     browserHooks.toggleFavourite = [this] { historyKeeper.toggleFavourite(); };
     browserHooks.directoriesRead = [this] { historyKeeper.directoriesRead(); };
+    browserHooks.makeFirstList = [this] { menus.generateForm.makeFirstList(); };
     launcher.afterGamePlayed = [this](const GameRecord& row, std::chrono::milliseconds runTime) {
         historyKeeper.gamePlayed(row, runTime);
     };

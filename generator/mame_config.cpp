@@ -47,8 +47,12 @@ void setError(std::string* error, const char* text) {
 std::optional<MameConfig> readMameConfig(std::string_view text, std::string* error) {
     const std::vector<std::string_view> lines = splitTextLines(text);
     const auto pathLine = findLine(lines, 0, "path");
+    // "path=" with nothing after it: MAME is found by its exe value alone and runs in the
+    // AppDir, as an installed release has it wherever it was installed.
+    const bool pathEmpty = pathLine && lines[*pathLine].find('=') != std::string_view::npos &&
+                           !valueOf(lines[*pathLine]);
     const auto path = pathLine ? valueOf(lines[*pathLine]) : std::nullopt;
-    if (!path) {
+    if (!path && !pathEmpty) {
         setError(error, "mame.cfg has no path line with a value");
         return std::nullopt;
     }
@@ -58,7 +62,7 @@ std::optional<MameConfig> readMameConfig(std::string_view text, std::string* err
         setError(error, "mame.cfg has no exe line with a value after its path line");
         return std::nullopt;
     }
-    return MameConfig{withTrailingSeparator(*path), *exe};
+    return MameConfig{path ? withTrailingSeparator(*path) : std::string(), *exe};
 }
 
 std::string mameCommandLine(const MameConfig& config, std::string_view option) {

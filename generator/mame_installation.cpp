@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/paths.h"
 #include "generator/generator_paths.h"
 #include "shared/command_line.h"
 #include "shared/program_finder.h"
@@ -41,6 +42,9 @@ std::optional<MameConfig> findMame(FileSystem& fs, std::string_view generatorFol
     auto config = readConfig(fs, generatorFolder, problem);
     if (!config) {
         return std::nullopt;
+    }
+    if (config->mameFolder.empty()) {
+        config->mameFolder = withTrailingSeparator(appDirOf(generatorFolder));
     }
     if (!fs.setCurrentDirectory(config->mameFolder)) {
         setProblem(problem, "MAME is not installed: no folder " + config->mameFolder);

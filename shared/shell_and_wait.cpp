@@ -55,6 +55,11 @@ bool ProcessRunner::ShellAndWait(std::string_view commandLine, const ShellOption
     return true;
 }
 
+bool ProcessRunner::finds(std::string_view commandLine) {
+    const std::vector<std::string> words = splitCommandLine(commandLine);
+    return !words.empty() && lookUpProgram(m_fs, words.front(), m_searchPath).program.has_value();
+}
+
 RunResult ProcessRunner::run(std::vector<std::string> arguments, const ShellOptions& options) {
     RunResult result;
     if (arguments.empty()) {

@@ -47,6 +47,10 @@ public:
     // written: no splitting and no quoting. Found, run and waited for as ShellAndWait does.
     RunResult run(std::vector<std::string> arguments, const ShellOptions& options);
 
+    // Whether the program a command line names first is there to run, found as ShellAndWait
+    // finds it.
+    bool finds(std::string_view commandLine);
+
     // The exit status of the last child that ran.
     int lastExitCode() const { return m_lastExitCode; }
 

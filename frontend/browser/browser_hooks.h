@@ -30,6 +30,9 @@ struct BrowserHooks {
     // Runs when dirs.ini's directories have been read or rebuilt, so further directories can
     // follow them.
     std::function<void()> directoriesRead;
+    // On a first start without a game list: makes one with the list generator and rescans, as
+    // the settings menu's Generate Gamelist does, when MAME is installed.
+    std::function<void()> makeFirstList;
 };
 
 } // namespace arv::frontend

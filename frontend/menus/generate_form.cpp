@@ -2,8 +2,10 @@
 // generator in its own folder, waits for it and rescans the catalogue.
 #include "frontend/menus/generate_form.h"
 
+#include "common/ignore_failure.h"
 #include "common/paths.h"
 #include "frontend/browser/catalogue_view.h"
+#include "frontend/launcher/emulator_config.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/menu_family.h"
 #include "shared/list_generator_status.h"
@@ -18,6 +20,7 @@ constexpr double kDescriptionInset = 0.01;
 constexpr double kDescriptionShare = 0.98;
 constexpr const char* kGeneratorFolder = "list generator";
 constexpr const char* kGeneratorCommand = "Tabulon.exe -s";
+constexpr const char* kMameEmulator = "MAME";
 
 // Nothing for a new list with MAME's games, nor for a status the generator does not give.
 const char* outcomeText(int exitStatus) {
@@ -60,6 +63,10 @@ void GenerateForm::layOut() {
 // is nothing new to rescan; the player is told in the status label instead.
 void GenerateForm::select() {
     unload();
+    generateAndRescan();
+}
+
+void GenerateForm::generateAndRescan() {
     const std::optional<int> exitStatus = runGenerator();
     m_main.setFocus();
     if (!exitStatus) {
@@ -70,6 +77,28 @@ void GenerateForm::select() {
     if (!m_loop.quitting()) {
         showOutcome(*exitStatus);
     }
+}
+
+void GenerateForm::makeFirstList() {
+    if (mameInstalled()) {
+        generateAndRescan();
+    }
+}
+
+// Looked for as a launch would find it: from its working folder, or the AppDir.
+bool GenerateForm::mameInstalled() {
+    std::string extension;
+    const EmulatorConfig mame = readEmulatorConfig(m_fs, m_appDir, kMameEmulator, extension);
+    if (mame.programFile.empty()) {
+        return false;
+    }
+    FileSystem& fs = m_fs;
+    const std::string previous = fs.currentDirectory();
+    const std::string folder = resolvedAgainst(m_appDir, mame.workingFolder);
+    ignoreFailure([&] { return fs.setCurrentDirectory(folder.empty() ? m_appDir : folder); });
+    const bool found = m_processRunner.finds(mame.programFile);
+    ignoreFailure([&] { return fs.setCurrentDirectory(previous); });
+    return found;
 }
 
 // The generator's own window needs the screen while it runs; the front end waits blocked.

@@ -40,7 +40,14 @@ public:
 
     GenerateForm(const OptionScreen::Collaborators& screen, const Collaborators& with);
 
+    // Runs the list generator in its own folder, waits for it and rescans the catalogue.
+    void generateAndRescan();
+    // On a first start without a game list, does the same when MAME, as cfgs/MAME.cfg names
+    // it, is there to list its games: the player then sees them without visiting the menu.
+    void makeFirstList();
+
 private:
+    bool mameInstalled();
     // The generator's exit status, or nullopt when it could not be started.
     std::optional<int> runGenerator();
     void showFailure();

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/paths.h"
+#include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/browser/joystick_poll.h"
 #include "frontend/catalogue/list_cache.h"
@@ -42,7 +43,7 @@ void parkRowList(MainForm& main) {
 
 StartupDriver::StartupDriver(const Collaborators& with)
     : m_appDir(with.appDir), m_artwork(with.artwork), m_blanker(with.blanker),
-      m_bookKeeping(with.bookKeeping), m_browsing(with.browsing),
+      m_bookKeeping(with.bookKeeping), m_browserHooks(with.browserHooks), m_browsing(with.browsing),
       m_catalogueView(with.catalogueView), m_desktop(with.desktop), m_fs(with.fs),
       m_holidays(with.holidays), m_keys(with.keys), m_listPage(with.listPage), m_loop(with.loop),
       m_main(with.main), m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_mpIntro(with.mpIntro),
@@ -130,6 +131,12 @@ bool StartupDriver::isFirstStart() {
            fs.fileExists(joinPath(m_appDir, kMasterListFileName));
 }
 
+bool StartupDriver::hasNoGameListYet() {
+    FileSystem& fs = m_fs;
+    return !fs.fileExists(listCachePath(m_appDir, 0)) &&
+           !fs.fileExists(joinPath(m_appDir, kMasterListFileName));
+}
+
 void StartupDriver::handOverToPlayer() {
     m_main.setFocus();
     m_main.setMousePointer(ui::MousePointer::Custom);
@@ -152,6 +159,7 @@ void StartupDriver::runStartupDriver() {
     m_startup.rescaleOnResize = false;
     paintBackground();
     const bool firstStart = isFirstStart();
+    const bool noGameListYet = hasNoGameListYet();
     if (!m_catalogueView.loadCachedLists()) {
         return;
     }
@@ -172,9 +180,11 @@ void StartupDriver::runStartupDriver() {
     // player, in view, before the keys are theirs.
     if (firstStart) {
         m_catalogueView.refreshIt();
-        if (m_loop.quitting()) {
-            return;
-        }
+    } else if (noGameListYet) {
+        callHook(m_browserHooks.makeFirstList);
+    }
+    if (m_loop.quitting()) {
+        return;
     }
     handOverToPlayer();
     tellWhatIsWrong();

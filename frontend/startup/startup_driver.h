@@ -20,6 +20,7 @@ class ListPage;
 class MainForm;
 class Skin;
 struct BookKeeping;
+struct BrowserHooks;
 struct BrowsingState;
 struct KeyBindings;
 struct Settings;
@@ -34,6 +35,7 @@ public:
         Artwork& artwork;
         BlankerForm& blanker;
         BookKeeping& bookKeeping;
+        BrowserHooks& browserHooks;
         BrowsingState& browsing;
         CatalogueView& catalogueView;
         ui::Desktop& desktop;
@@ -61,6 +63,8 @@ public:
 private:
     // A master list but no cached list yet: the catalogue has never been built here.
     bool isFirstStart();
+    // Neither a cached list nor a master list: no game list was ever made here.
+    bool hasNoGameListYet();
     void handOverToPlayer();
     void tellWhatIsWrong();
     void waitForIntro();
@@ -75,6 +79,7 @@ private:
     Artwork& m_artwork;
     BlankerForm& m_blanker;
     BookKeeping& m_bookKeeping;
+    BrowserHooks& m_browserHooks;
     BrowsingState& m_browsing;
     CatalogueView& m_catalogueView;
     ui::Desktop& m_desktop;

@@ -1,5 +1,7 @@
 // Start-up from the list cache: which directories are read, when dirs.ini is read, and when
 // the saved position is restored.
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 
 #include "frontend/browser/catalogue_texts.h"
 #include "tests/frontend/front_end_fixture.h"
+#include "tests/support/build_paths.h"
 
 namespace arv::frontend {
 namespace {
@@ -148,6 +151,37 @@ TEST_F(CachedListsTest, FirstStartWithAMasterListBuildsTheCatalogueOnce) {
         EXPECT_FALSE(frontEnd.blanker.shown());
         EXPECT_TRUE(frontEnd.main.active());
         EXPECT_FALSE(loop.quitting());
+    }
+}
+
+// A first start without a game list makes one with the list generator, but only when MAME is
+// there for it to list.
+TEST_F(CachedListsTest, FirstStartWithoutAGameListRunsTheGeneratorWhenMameIsInstalled) {
+    struct Case {
+        const char* name;
+        std::string mameExe;
+        bool generatorRuns;
+    };
+    const Case cases[] = {
+        // First, since the display's record of calls lasts the whole test.
+        {"MAME missing", path("no-mame"), false},
+        {"MAME installed", test::testChildProgram(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        writeFile("dirs.ini", dirsFile(1));
+        writeFile("cfgs/MAME.cfg", "extension=.zip\r\npath=\r\nexe=" + c.mameExe + "\r\n");
+        makeFolder("list generator");
+        std::filesystem::copy_file(test::testChildProgram(), path("list generator/Tabulon"));
+        const std::string startFolder = fs.currentDirectory();
+        start();
+        runFor(200);
+        ASSERT_TRUE(fs.setCurrentDirectory(startFolder));
+        const std::vector<std::string>& calls = display.calls();
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), "yieldScreen") != calls.end(),
+                  c.generatorRuns);
     }
 }
 

@@ -121,16 +121,21 @@ TEST_F(GenerateRunTest, SecondRunIsIdenticalOnceCategoryFilesExist) {
     EXPECT_NE(first.find("|Maze|????|"), std::string::npos) << first;
 }
 
+// An empty path, as an installed release has it, runs MAME in the AppDir.
 TEST_F(GenerateRunTest, BareMameNameIsFoundAlongTheSearchPath) {
     writeFile("bin/mame", "");
     std::filesystem::permissions(path("bin/mame"), std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
-    writeFile("CFGS/MAME.cfg", "path=" + path("list generator") + "\r\nexe=mame\r\n");
-    mame.answers["-li"] = {0, std::string(kListInfo)};
+    for (const std::string& folder : {path("list generator"), std::string()}) {
+        SCOPED_TRACE("path=" + folder);
+        mame.calls.clear();
+        writeFile("CFGS/MAME.cfg", "path=" + folder + "\r\nexe=mame\r\n");
+        mame.answers["-li"] = {0, std::string(kListInfo)};
 
-    std::string message;
-    ASSERT_EQ(generate(&message, path("bin")), RunOutcome::Written) << message;
-    EXPECT_EQ(mame.calls.size(), 2u);
+        std::string message;
+        ASSERT_EQ(generate(&message, path("bin")), RunOutcome::Written) << message;
+        EXPECT_EQ(mame.calls.size(), 2u);
+    }
 }
 
 // A cabinet without MAME still gets the games of its other list files.

@@ -26,6 +26,8 @@ TEST(MameConfigTest, PathAndExeLines) {
          std::string("/opt/mame") + kHostSeparator, "new"},
         {"key case matters", "Path=/usr/games\r\nexe=mame\r\n", false, "", ""},
         {"no value", "path\r\nexe=mame\r\n", false, "", ""},
+        {"empty value: the AppDir", "path=\r\nexe=/usr/games/mame\r\n", true, "",
+         "/usr/games/mame"},
         {"no path", "exe=mame\r\n", false, "", ""},
     };
     for (const Case& c : cases) {
