@@ -160,6 +160,13 @@ protected:
         ASSERT_EQ(result.exitCode, 0) << readFile("make-release.txt");
     }
 
+    // Runs Setup through its pages into the root "target", dumping page 2 into `dump`.
+    ProgramResult installIntoTarget(const char* dump) {
+        const std::string script = "key down 13\n" + emptyTheTextBox() + "type " + path("target") +
+                                   "\nkey down 13\ndump " + path(dump) + "\nkey down 13\n";
+        return runProgram(path("Setup"), script, Backend::Headless);
+    }
+
     // Runs the installed front end as a user would, from its own folder, with no --appdir.
     LaunchResult runInstalledFrontEnd(const std::string& program, const std::string& script) {
         writeFile("front-end-script.txt", script);
@@ -216,6 +223,30 @@ TEST_F(ReleaseTest, InstallsIntoATypedRootAndTheFrontEndStartsFromThere) {
     EXPECT_EQ(music["fileName"].text.rfind(skin, 0), 0u) << music["fileName"].text;
     EXPECT_EQ(music["playState"].number(), 2) << "playing";
     EXPECT_TRUE(started["state"]["messages"].items.empty());
+}
+
+TEST_F(ReleaseTest, AReinstallKeepsTheUsersSettingsWithTheReleasesVersionsBeside) {
+    const ProgramResult first = installIntoTarget("first.json");
+    ASSERT_EQ(first.exitStatus, 0) << first.output;
+    EXPECT_EQ(control(form(readDump("first.json"), "frmSetup"), "lblKept")["text"].text, "");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path("target"))) {
+        EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path();
+    }
+    const std::string released = readFile("target/Arvello/dirs.ini");
+    const std::string edited = released + "; my own line\r\n";
+    writeFile("target/Arvello/dirs.ini", edited);
+    writeFile("target/Arvello/3dPlugin.ini", "spoilt");
+
+    const ProgramResult second = installIntoTarget("second.json");
+    ASSERT_EQ(second.exitStatus, 0) << second.output;
+    EXPECT_EQ(readFile("target/Arvello/dirs.ini"), edited);
+    EXPECT_EQ(readFile("target/Arvello/dirs.ini.new"), released);
+    EXPECT_NE(readFile("target/Arvello/3dPlugin.ini"), "spoilt") << "not a settings file";
+    const std::string kept =
+        control(form(readDump("second.json"), "frmSetup"), "lblKept")["text"].text;
+    EXPECT_EQ(kept.rfind("Kept your settings: ", 0), 0u) << kept;
+    EXPECT_NE(kept.find("dirs.ini"), std::string::npos) << kept;
+    EXPECT_TRUE(kept.ends_with(" (the new versions are beside them as .new)")) << kept;
 }
 
 } // namespace
