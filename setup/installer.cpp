@@ -7,6 +7,7 @@
 #include "platform/ui/scene_dump.h"
 #include "setup/dialog_parts.h"
 #include "setup/folder_dialog.h"
+#include "setup/kept_settings.h"
 #include "setup/setup_texts.h"
 
 namespace arv::setup {
@@ -56,15 +57,20 @@ bool Installer::install() {
     m_frmSetup.lblRegister().setText(registrationText(*m_registration));
 
     showStatus(kExtracting);
+    // The files the user edits stay as they are; the release's versions go beside them.
+    SettingsKeeper keeper(fs, m_installFolder);
     std::string error;
     const bool extracted = m_services.extractor.extract(
-        fs.resolve(joinPath(m_services.appDir, kArchiveName)), m_installFolder, &error);
+        fs.resolve(joinPath(m_services.appDir, kArchiveName)), m_installFolder,
+        [&keeper](const std::string& entry) { return keeper.redirect(entry); }, &error);
     fs.invalidateCache();
     if (!extracted) {
         m_services.loop.desktop().messageBox(error);
         m_services.loop.quit(ui::kErrorExitStatus);
+        return false;
     }
-    return extracted;
+    m_frmSetup.lblKept().setText(keptText(keeper.kept()));
+    return true;
 }
 
 void Installer::cmdBrowse_Click() {

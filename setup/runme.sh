@@ -1,7 +1,11 @@
 #!/bin/sh
-# Checks that what Arvello needs before it runs is installed: its run-time libraries and MAME.
-# It changes nothing: it names the Debian packages that are missing. Exit status 0 when
-# everything is there, 1 when something is missing.
+# Checks that what Arvello needs before it runs is installed: the libraries its programs load,
+# the General MIDI sound font its MIDI music plays with, and MAME. It changes nothing: it names
+# the Debian packages that are missing. Exit status 0 when everything is there, 1 when something
+# is missing.
+
+# Written in by scripts/make-release from the built programs' libraries.
+packages="@RUNTIME_PACKAGES@"
 
 missing=""
 
@@ -9,9 +13,7 @@ installed() {
     [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = "installed" ]
 }
 
-for package in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 \
-    libavcodec59 libavformat59 libavutil57 libswscale6 libswresample4 libfontconfig1 \
-    libx11-6 libxtst6 libxss1 libsystemd0 libzip4; do
+for package in $packages; do
     if ! installed "$package"; then
         missing="$missing $package"
     fi
@@ -22,7 +24,7 @@ if ! command -v mame >/dev/null 2>&1 && [ ! -x /usr/games/mame ]; then
 fi
 
 if [ -z "$missing" ]; then
-    echo "runme.sh: the run-time libraries and MAME are installed."
+    echo "runme.sh: the run-time libraries, the sound font and MAME are installed."
     exit 0
 fi
 echo "runme.sh: missing:$missing"

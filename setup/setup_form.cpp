@@ -48,9 +48,11 @@ SetupForm::SetupForm(ui::Desktop& desktop)
           *this, "cmdBrowse", kBrowseCaption,
           inPage(kPageWidth - kMargin - kBrowseWidth, 900, kBrowseWidth, kTextBoxHeight))),
       m_Label3(wrapped(addLabel(*this, "Label3", kExtractingStart,
-                                inPage(kMargin, kMargin, kPageWidth - 2 * kMargin, 900)))),
+                                inPage(kMargin, kMargin, kPageWidth - 2 * kMargin, 720)))),
       m_lblRegister(wrapped(addLabel(*this, "lblRegister", "",
-                                     inPage(kMargin, 1080, kPageWidth - 2 * kMargin, 500)))),
+                                     inPage(kMargin, 1460, kPageWidth - 2 * kMargin, 232)))),
+      m_lblKept(wrapped(
+          addLabel(*this, "lblKept", "", inPage(kMargin, 790, kPageWidth - 2 * kMargin, 640)))),
       m_cmdCancel(addButton(
           *this, "cmdCancel", kCancelCaption,
           {kWidth - 2 * (kMargin + kButtonWidth), kButtonTop, kButtonWidth, kButtonHeight})),
@@ -78,6 +80,7 @@ SetupForm::SetupForm(ui::Desktop& desktop)
     m_pages[1].push_back(&control("shpBrowse"));
     m_pages[2].push_back(&m_Label3);
     m_pages[2].push_back(&m_lblRegister);
+    m_pages[2].push_back(&m_lblKept);
     // The pages lie behind what is drawn on them.
     for (auto& page : m_pages) {
         page.front()->sendToBack();

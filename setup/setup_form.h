@@ -24,6 +24,8 @@ public:
     ui::Control& Label3() const { return m_Label3; }
     // What became of the registration script.
     ui::Control& lblRegister() const { return m_lblRegister; }
+    // Which of the user's files a reinstall kept; empty on a first install.
+    ui::Control& lblKept() const { return m_lblKept; }
     ui::Control& cmdCancel() const { return m_cmdCancel; }
     ui::Control& cmdNext() const { return m_cmdNext; }
 
@@ -34,6 +36,7 @@ private:
     ui::Control& m_cmdBrowse;
     ui::Control& m_Label3;
     ui::Control& m_lblRegister;
+    ui::Control& m_lblKept;
     ui::Control& m_cmdCancel;
     ui::Control& m_cmdNext;
 };

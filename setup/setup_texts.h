@@ -21,6 +21,10 @@ inline constexpr const char* kExtracting = "Extracting Files...";
 inline constexpr const char* kFinished =
     "Finished     You will now need to setup your arvello.ini and dirs.ini before you run "
     "arvello, please navigate to that your Arvello dir and do so now.";
+// Added on page 2 after a reinstall, before and after the names of the files kept.
+inline constexpr const char* kKeptSettings = "Kept your settings: ";
+inline constexpr const char* kKeptOneNewVersion = " (the new version is beside it as .new)";
+inline constexpr const char* kKeptNewVersions = " (the new versions are beside them as .new)";
 inline constexpr const char* kCancelCaption = "&Cancel";
 inline constexpr const char* kNextCaption = "&Next";
 inline constexpr const char* kFinishCaption = "&Finish";

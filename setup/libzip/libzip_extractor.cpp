@@ -142,7 +142,7 @@ std::vector<StoredEntry> entriesOf(zip_t* archive) {
 } // namespace
 
 bool LibzipExtractor::extract(const std::string& archivePath, const std::string& destination,
-                              std::string* error) {
+                              const EntryRedirect& redirect, std::string* error) {
     int openError = 0;
     const Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
     if (!archive) {
@@ -163,11 +163,17 @@ bool LibzipExtractor::extract(const std::string& archivePath, const std::string&
     const std::filesystem::path root(destination);
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const StoredEntry& entry = stored[i];
-        const std::filesystem::path target = root / entry.entry.name;
-        const bool written = entry.entry.kind == EntryKind::Folder
-                                 ? makeFolder(target, error)
-                                 : writeEntry(archive.get(), i, target, entry.mode, error);
-        if (!written) {
+        if (entry.entry.kind == EntryKind::Folder) {
+            if (!makeFolder(root / entry.entry.name, error)) {
+                return false;
+            }
+            continue;
+        }
+        const std::optional<std::string> elsewhere =
+            redirect ? redirect(entry.entry.name) : std::nullopt;
+        const std::filesystem::path target =
+            elsewhere ? std::filesystem::path(*elsewhere) : root / entry.entry.name;
+        if (!writeEntry(archive.get(), i, target, entry.mode, error)) {
             return false;
         }
     }

@@ -8,7 +8,7 @@ namespace arv::setup {
 class LibzipExtractor final : public ZipExtractor {
 public:
     bool extract(const std::string& archive, const std::string& destination,
-                 std::string* error) override;
+                 const EntryRedirect& redirect, std::string* error) override;
 };
 
 } // namespace arv::setup

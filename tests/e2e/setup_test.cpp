@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -160,6 +162,25 @@ protected:
         ASSERT_EQ(result.exitCode, 0) << readFile("make-release.txt");
     }
 
+    // What a program writes to its standard output, run directly; `arguments` starts with the
+    // program's full path.
+    std::string outputOf(const std::vector<std::string>& arguments) {
+        LaunchRequest request;
+        request.program = arguments.front();
+        request.arguments = arguments;
+        request.outputFile = path("output.txt");
+        const LaunchResult result = PosixProcessLauncher().runAndWait(request);
+        EXPECT_TRUE(result.started) << arguments.front() << ": " << result.error;
+        return result.started ? readFile("output.txt") : "";
+    }
+
+    // Runs Setup through its pages into the root "target", dumping page 2 into `dump`.
+    ProgramResult installIntoTarget(const char* dump) {
+        const std::string script = "key down 13\n" + emptyTheTextBox() + "type " + path("target") +
+                                   "\nkey down 13\ndump " + path(dump) + "\nkey down 13\n";
+        return runProgram(path("Setup"), script, Backend::Headless);
+    }
+
     // Runs the installed front end as a user would, from its own folder, with no --appdir.
     LaunchResult runInstalledFrontEnd(const std::string& program, const std::string& script) {
         writeFile("front-end-script.txt", script);
@@ -216,6 +237,68 @@ TEST_F(ReleaseTest, InstallsIntoATypedRootAndTheFrontEndStartsFromThere) {
     EXPECT_EQ(music["fileName"].text.rfind(skin, 0), 0u) << music["fileName"].text;
     EXPECT_EQ(music["playState"].number(), 2) << "playing";
     EXPECT_TRUE(started["state"]["messages"].items.empty());
+}
+
+TEST_F(ReleaseTest, AReinstallKeepsTheUsersSettingsWithTheReleasesVersionsBeside) {
+    const ProgramResult first = installIntoTarget("first.json");
+    ASSERT_EQ(first.exitStatus, 0) << first.output;
+    EXPECT_EQ(control(form(readDump("first.json"), "frmSetup"), "lblKept")["text"].text, "");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path("target"))) {
+        EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path();
+    }
+    const std::string released = readFile("target/Arvello/dirs.ini");
+    const std::string edited = released + "; my own line\r\n";
+    writeFile("target/Arvello/dirs.ini", edited);
+    writeFile("target/Arvello/3dPlugin.ini", "spoilt");
+
+    const ProgramResult second = installIntoTarget("second.json");
+    ASSERT_EQ(second.exitStatus, 0) << second.output;
+    EXPECT_EQ(readFile("target/Arvello/dirs.ini"), edited);
+    EXPECT_EQ(readFile("target/Arvello/dirs.ini.new"), released);
+    EXPECT_NE(readFile("target/Arvello/3dPlugin.ini"), "spoilt") << "not a settings file";
+    const std::string kept =
+        control(form(readDump("second.json"), "frmSetup"), "lblKept")["text"].text;
+    EXPECT_EQ(kept.rfind("Kept your settings: ", 0), 0u) << kept;
+    EXPECT_NE(kept.find("dirs.ini"), std::string::npos) << kept;
+    EXPECT_TRUE(kept.ends_with(" (the new versions are beside them as .new)")) << kept;
+}
+
+// The packages runme.sh checks come from the libraries the built programs load, so the list
+// follows the build, and include the sound font the MIDI music needs.
+TEST_F(ReleaseTest, RunmeChecksThePackagesOfTheLibrariesTheProgramsLoadAndTheSoundFont) {
+    std::istringstream script(readFile("dlls/runme.sh"));
+    std::set<std::string> packages;
+    for (std::string line; std::getline(script, line);) {
+        if (line.starts_with("packages=\"")) {
+            std::istringstream words(line.substr(10, line.size() - 11));
+            for (std::string word; words >> word;) {
+                packages.insert(word);
+            }
+        }
+    }
+    for (const char* needed : {"libassimp5", "fluid-soundfont-gm", "libsdl2-2.0-0"}) {
+        EXPECT_TRUE(packages.contains(needed)) << needed;
+    }
+    std::set<std::string> shipped;
+    for (const std::string& package : packages) {
+        std::istringstream files(outputOf({"/usr/bin/dpkg-query", "-L", package}));
+        for (std::string file; std::getline(files, file);) {
+            shipped.insert(std::filesystem::path(file).filename().string());
+        }
+    }
+    std::istringstream headers(outputOf({"/usr/bin/objdump", "-p", programPath("Arvello")}));
+    int libraries = 0;
+    for (std::string line; std::getline(headers, line);) {
+        std::istringstream words(line);
+        std::string key;
+        std::string library;
+        if (words >> key >> library && key == "NEEDED") {
+            ++libraries;
+            EXPECT_TRUE(shipped.contains(library))
+                << library << " is in no package runme.sh checks";
+        }
+    }
+    EXPECT_GT(libraries, 0);
 }
 
 } // namespace

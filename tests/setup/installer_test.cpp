@@ -1,10 +1,17 @@
 // The wizard on a virtual clock without a display: its pages, the root with its separator,
-// the install folder, the registration script and what a failing extraction shows.
+// the install folder, the registration script, the user's files a reinstall keeps and what a
+// failing extraction shows.
 #include "setup/installer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
@@ -16,11 +23,13 @@
 namespace arv::setup {
 namespace {
 
+using Files = std::vector<std::pair<std::string, std::string>>;
+
 // Records what it was asked and how the form looked meanwhile.
 class FakeExtractor final : public ZipExtractor {
 public:
     bool extract(const std::string& archivePath, const std::string& destinationPath,
-                 std::string* error) override {
+                 const EntryRedirect& redirect, std::string* error) override {
         archive = archivePath;
         destination = destinationPath;
         destinationExisted = std::filesystem::is_directory(destinationPath);
@@ -31,11 +40,21 @@ public:
             *error = failure;
             return false;
         }
+        for (const auto& [name, contents] : files) {
+            const std::optional<std::string> elsewhere = redirect(name);
+            const std::filesystem::path target =
+                elsewhere ? std::filesystem::path(*elsewhere)
+                          : std::filesystem::path(destinationPath) / name;
+            std::filesystem::create_directories(target.parent_path());
+            std::ofstream(target, std::ios::binary) << contents;
+        }
         return true;
     }
 
     ui::Desktop* desktop = nullptr;
     std::string failure;
+    // The archive's files with their contents, written as a successful extraction would.
+    Files files;
     std::string archive;
     std::string destination;
     bool destinationExisted = false;
@@ -157,6 +176,59 @@ TEST_F(InstallerTest, TheRegistrationScriptRunsInTheDllsFolderAndItsStatusIsShow
         EXPECT_EQ(exists("setup/dlls/ran"), &c == &cases[0]) << "ran there";
         EXPECT_EQ(extractor.destination, path("games/Arvello")) << "the installation goes on";
         EXPECT_EQ(text("Label3"), kFinished);
+    }
+}
+
+TEST_F(InstallerTest, AReinstallKeepsTheUsersSettingsAndPutsTheReleasesVersionsBeside) {
+    extractor.files = {{"Arvello", "program 2"},
+                       {"dirs.ini", "release dirs"},
+                       {"cfgs/MAME.cfg", "release mame"},
+                       {"themes/Arvello/scheme.cfg", "release scheme"}};
+    struct Case {
+        const char* name;
+        Files before; // in the install folder
+        Files after;  // every file there afterwards
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"first install", {}, extractor.files, ""},
+        {"reinstall",
+         {{"Arvello", "program 1"},
+          {"Dirs.ini", "mine"},
+          {"Dirs.ini.new", "older"},
+          {"cfgs/MAME.cfg", "my mame"},
+          {"themes/Arvello/scheme.cfg", "old scheme"}},
+         {{"Arvello", "program 2"},
+          {"Dirs.ini", "mine"},
+          {"Dirs.ini.new", "release dirs"},
+          {"cfgs/MAME.cfg", "my mame"},
+          {"cfgs/MAME.cfg.new", "release mame"},
+          {"themes/Arvello/scheme.cfg", "release scheme"}},
+         "Kept your settings: Dirs.ini, cfgs/MAME.cfg (the new versions are beside them as .new)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path("games/Arvello"));
+        for (const auto& [name, contents] : c.before) {
+            writeFile("games/Arvello/" + name, contents);
+        }
+        installInto(path("games"));
+        EXPECT_EQ(text("Label3"), kFinished);
+        EXPECT_EQ(text("lblKept"), c.kept);
+        EXPECT_TRUE(frmSetup().control("lblKept").visible());
+        Files found;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(path("games/Arvello"))) {
+            if (entry.is_regular_file()) {
+                const std::string name =
+                    entry.path().lexically_relative(path("games/Arvello")).string();
+                found.emplace_back(name, readFile("games/Arvello/" + name));
+            }
+        }
+        std::sort(found.begin(), found.end());
+        Files expected = c.after;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected);
     }
 }
 

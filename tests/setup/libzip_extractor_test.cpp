@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,9 @@ protected:
         return archivePath;
     }
 
-    bool extract(const std::string& archive, std::string* error) {
-        return LibzipExtractor().extract(archive, path("dest"), error);
+    bool extract(const std::string& archive, std::string* error,
+                 const EntryRedirect& redirect = {}) {
+        return LibzipExtractor().extract(archive, path("dest"), redirect, error);
     }
 
     bool destinationEmpty() const { return fs::is_empty(path("dest")); }
@@ -64,12 +66,22 @@ protected:
 TEST_F(LibzipExtractorTest, WritesFoldersAndFilesAndKeepsTheRunPermission) {
     const std::string archive = makeArchive({{"Arvello", "program", kProgram},
                                              {"themes/Arvello/skin.ini", "skin", kPlainFile},
+                                             {"dirs.ini", "release", kPlainFile},
                                              {"programs/pictureshow", "show", kProgram}});
     writeFile("dest/themes/Arvello/skin.ini", "old");
+    writeFile("dest/dirs.ini", "mine");
+    const auto redirect = [this](const std::string& entry) -> std::optional<std::string> {
+        if (entry == "dirs.ini") {
+            return path("dest/dirs.ini.new");
+        }
+        return std::nullopt;
+    };
     std::string error;
-    ASSERT_TRUE(extract(archive, &error)) << error;
+    ASSERT_TRUE(extract(archive, &error, redirect)) << error;
     EXPECT_EQ(readFile("dest/Arvello"), "program");
     EXPECT_EQ(readFile("dest/themes/Arvello/skin.ini"), "skin") << "overwritten";
+    EXPECT_EQ(readFile("dest/dirs.ini"), "mine");
+    EXPECT_EQ(readFile("dest/dirs.ini.new"), "release") << "written where it was sent";
     const auto permissions = [this](const char* name) {
         return fs::status(path(name)).permissions();
     };
@@ -95,7 +107,13 @@ TEST_F(LibzipExtractorTest, RefusesAnUnsafeArchiveWholeWritingNothing) {
         const std::string archive =
             makeArchive({{"readme.txt", "first", kPlainFile}, c.unsafe, {"z", "last", kPlainFile}});
         std::string error;
-        EXPECT_FALSE(extract(archive, &error));
+        int redirected = 0;
+        const auto redirect = [&](const std::string&) -> std::optional<std::string> {
+            ++redirected;
+            return std::nullopt;
+        };
+        EXPECT_FALSE(extract(archive, &error, redirect));
+        EXPECT_EQ(redirected, 0) << "no entry is placed before the whole archive passed";
         EXPECT_NE(error.find(c.said), std::string::npos) << error;
         EXPECT_NE(error.find("Nothing was extracted"), std::string::npos) << error;
         EXPECT_TRUE(destinationEmpty());
