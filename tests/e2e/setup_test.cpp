@@ -1,5 +1,6 @@
 // The real installer `Setup`: its folder dialog, and the release installed into a typed root,
 // after which the front end starts from the installed folder.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -237,6 +238,13 @@ TEST_F(ReleaseTest, InstallsIntoATypedRootAndTheFrontEndStartsFromThere) {
     EXPECT_EQ(music["fileName"].text.rfind(skin, 0), 0u) << music["fileName"].text;
     EXPECT_EQ(music["playState"].number(), 2) << "playing";
     EXPECT_TRUE(started["state"]["messages"].items.empty());
+    // Its first start made the game list with the installed MAME, nothing edited by hand.
+    if (std::filesystem::exists(kInstalledMame)) {
+        const std::vector<std::string> games = itemsOf(control(main, "List1"));
+        for (const char* game : {"Pong (Rev E) [TTL]", "Breakout [TTL]"}) {
+            EXPECT_NE(std::find(games.begin(), games.end(), game), games.end()) << game;
+        }
+    }
 }
 
 TEST_F(ReleaseTest, AReinstallKeepsTheUsersSettingsWithTheReleasesVersionsBeside) {
