@@ -4,6 +4,7 @@
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/launcher/shutdown.h"
 #include "frontend/media/music.h"
+#include "frontend/presentation/display_mode.h"
 #include "frontend/presentation/display_switcher.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/preview_hooks.h"
@@ -68,7 +69,8 @@ void ExitSequence::runExitSequence(int exitStatus) {
         startMonitor(m_keyChords);
     }
     if (m_startup.desktopWidth != m_settings.xres) {
-        m_display.restoreMode();
+        changeDisplayMode(m_display, m_startup.desktopWidth, m_startup.desktopHeight,
+                          m_settings.bits, m_settings.refR);
     }
     if (m_settings.shutDownOnExit) {
         powerOff();

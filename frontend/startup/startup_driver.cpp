@@ -86,7 +86,8 @@ void StartupDriver::turnScreen() {
 
 void StartupDriver::sizeWindow() {
     Settings& settings = m_settings;
-    if (settings.yres == 0) {
+    // Either size 0 takes the desktop's: a width of 0 would leave the browser nothing to draw on.
+    if (settings.yres == 0 || settings.xres == 0) {
         settings.xres = m_startup.desktopWidth;
         settings.yres = m_startup.desktopHeight;
     }

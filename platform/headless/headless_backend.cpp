@@ -26,11 +26,6 @@ bool HeadlessDisplay::changeMode(const ui::DisplayMode& mode) {
     return true;
 }
 
-void HeadlessDisplay::restoreMode() {
-    record("restoreMode");
-    m_current = kDesktopMode;
-}
-
 void HeadlessDisplay::setPointerPosition(int xPixels, int yPixels) {
     record("setPointerPosition " + std::to_string(xPixels) + " " + std::to_string(yPixels));
 }

@@ -40,7 +40,6 @@ class HeadlessDisplay final : public ui::Display {
 public:
     ui::DisplayMode desktopMode() override { return kDesktopMode; }
     bool changeMode(const ui::DisplayMode& mode) override;
-    void restoreMode() override;
     void hideTaskbar() override { record("hideTaskbar"); }
     void showTaskbar() override { record("showTaskbar"); }
     void setPointerPosition(int xPixels, int yPixels) override;

@@ -81,7 +81,6 @@ public:
 
     ui::DisplayMode desktopMode() override { return m_display.desktopMode(); }
     bool changeMode(const ui::DisplayMode& mode) override { return m_display.changeMode(mode); }
-    void restoreMode() override { m_display.restoreMode(); }
     void hideTaskbar() override { m_display.hideTaskbar(); }
     void showTaskbar() override { m_display.showTaskbar(); }
     void setPointerPosition(int xPixels, int yPixels) override {

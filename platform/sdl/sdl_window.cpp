@@ -182,12 +182,6 @@ bool SdlWindow::changeMode(const ui::DisplayMode& mode) {
     return true;
 }
 
-void SdlWindow::restoreMode() {
-    m_modeChanged = false;
-    applyWindowState();
-    setFrameSize(m_desktopMode.width, m_desktopMode.height);
-}
-
 void SdlWindow::hideTaskbar() {
     m_taskbarHidden = true;
     applyWindowState();

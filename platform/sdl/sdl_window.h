@@ -40,7 +40,6 @@ public:
 
     ui::DisplayMode desktopMode() override { return m_desktopMode; }
     bool changeMode(const ui::DisplayMode& mode) override;
-    void restoreMode() override;
     void hideTaskbar() override;
     void showTaskbar() override;
     void setPointerPosition(int xPixels, int yPixels) override;

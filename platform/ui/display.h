@@ -20,8 +20,6 @@ public:
     // Makes the program's window full screen in this mode; bits and refresh are used where
     // the display offers them. False when the mode could not be set.
     virtual bool changeMode(const DisplayMode& mode) = 0;
-    // Gives the desktop its own mode back.
-    virtual void restoreMode() = 0;
     // Panels and taskbars; a full-screen window covers them on most desktops.
     virtual void hideTaskbar() = 0;
     virtual void showTaskbar() = 0;

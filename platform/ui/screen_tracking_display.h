@@ -21,11 +21,6 @@ public:
         m_desktop.setScreenSize(mode.width, mode.height);
         return true;
     }
-    void restoreMode() override {
-        m_display.restoreMode();
-        const DisplayMode mode = m_display.desktopMode();
-        m_desktop.setScreenSize(mode.width, mode.height);
-    }
     void hideTaskbar() override { m_display.hideTaskbar(); }
     void showTaskbar() override { m_display.showTaskbar(); }
     // The program places the pointer on its own picture, which may be turned on the screen.

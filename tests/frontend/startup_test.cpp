@@ -30,7 +30,7 @@ TEST_F(FrontEndTest, DisplayModeAndWindowSizeFollowTheSettings) {
         {"[Arvello]\r\nyres=0\r\n", nullptr, 15360, 11520},
         {"[Arvello]\r\nxres=640\r\nyres=480\r\nBitsa=32\r\nRefRa=75\r\n",
          "changeMode 640 480 32 75", 9600, 7200},
-        {"[Arvello]\r\nxres=0\r\nyres=480\r\n", nullptr, 0, 7200},
+        {"[Arvello]\r\nxres=0\r\nyres=480\r\n", nullptr, 15360, 11520},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -167,8 +167,9 @@ TEST_F(FrontEndTest, AfterAKeyStopsTheIntroTheHandOverComesTwoSecondsLater) {
     EXPECT_EQ(changes, expected);
 }
 
+// The desktop's size comes back with the colour depth and refresh rate of the settings.
 TEST_F(FrontEndTest, ExitKeySavesRestoresTheDisplayAndEnds) {
-    writeFile("arvello.ini", "[Keys]\r\nuiExit=81\r\n");
+    writeFile("arvello.ini", "[Arvello]\r\nBits=24\r\nRefR=60\r\n[Keys]\r\nuiExit=81\r\n");
     FrontEnd& frontEnd = start();
     runFor(100);
     frontEnd.bookKeeping.savedRow = 7;
@@ -179,7 +180,7 @@ TEST_F(FrontEndTest, ExitKeySavesRestoresTheDisplayAndEnds) {
     EXPECT_TRUE(loop.quitting());
     const auto& calls = display.calls();
     ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[calls.size() - 2], "restoreMode");
+    EXPECT_EQ(calls[calls.size() - 2], "changeMode 1024 768 24 60");
     EXPECT_EQ(calls.back(), "showTaskbar");
     EXPECT_NE(readFile("arvello.ini").find("tempLi=7\r\n"), std::string::npos);
 }

@@ -98,13 +98,11 @@ TEST(HeadlessDisplayTest, HasOneDesktopModeAndRecordsEveryCall) {
     display.setPointerPosition(1024, 768);
     display.yieldScreen();
     display.reclaimScreen();
-    display.restoreMode();
     display.showTaskbar();
-    EXPECT_EQ(display.currentMode(), display.desktopMode());
     EXPECT_EQ(display.calls(),
               (std::vector<std::string>{"hideTaskbar", "changeMode 800 600 16 75",
                                         "setPointerPosition 1024 768", "yieldScreen",
-                                        "reclaimScreen", "restoreMode", "showTaskbar"}));
+                                        "reclaimScreen", "showTaskbar"}));
 }
 
 TEST(HeadlessRendererTest, CountsFramesTheLoopDrawsAndTakesNoScreenshot) {

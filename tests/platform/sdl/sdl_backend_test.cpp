@@ -524,7 +524,7 @@ TEST_F(SdlBackendTest, YieldingHidesTheWindowUntilReclaimed) {
     EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN);
 }
 
-TEST_F(SdlBackendTest, ModeChangeResizesTheScreenAndRestoreGivesTheDesktopBack) {
+TEST_F(SdlBackendTest, ModeChangeResizesTheScreenAndTheDesktopsModeGivesItBack) {
     const ui::DisplayMode desktop = m_backend->display().desktopMode();
     SDL_DisplayMode offered{};
     for (int i = 0; SDL_GetDisplayMode(0, i, &offered) == 0; ++i) {
@@ -544,7 +544,7 @@ TEST_F(SdlBackendTest, ModeChangeResizesTheScreenAndRestoreGivesTheDesktopBack) 
     EXPECT_EQ(shot->h, 600);
     expectColour(shot.get(), 50, 50, {0, 0, 255});
 
-    m_backend->display().restoreMode();
+    ASSERT_TRUE(m_backend->display().changeMode(desktop));
     EXPECT_EQ(m_desktop.screenWidthPixels(), desktop.width);
     EXPECT_EQ(m_desktop.screenHeightPixels(), desktop.height);
     shot = screenshot();
