@@ -31,7 +31,7 @@ struct Screen {
     std::unique_ptr<arv::ui::Form> form;
 
     bool open(arv::ui::ScreenRotation rotation) {
-        backend = arv::sdl::SdlBackend::create(desktop, measurer, "arv bench");
+        backend = arv::sdl::SdlBackend::create(desktop, measurer, {.title = "arv bench"});
         if (!backend) {
             return false;
         }

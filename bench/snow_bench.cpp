@@ -40,7 +40,7 @@ struct Screen {
     std::mt19937 random{1225};
 
     bool open() {
-        backend = arv::sdl::SdlBackend::create(desktop, measurer, "arv bench");
+        backend = arv::sdl::SdlBackend::create(desktop, measurer, {.title = "arv bench"});
         if (!backend) {
             return false;
         }

@@ -53,7 +53,8 @@ void BM_PlayToFirstPictureOnScreen(benchmark::State& state) {
     const std::string clip = makeClip();
     Screen screen;
     std::string error;
-    screen.backend = sdl::SdlBackend::create(screen.desktop, screen.measurer, "bench", &error);
+    screen.backend =
+        sdl::SdlBackend::create(screen.desktop, screen.measurer, {.title = "bench"}, &error);
     if (clip.empty() || !screen.backend) {
         state.SkipWithError(clip.empty() ? "cannot make the clip" : error.c_str());
         return;

@@ -29,7 +29,7 @@ struct Screen {
     std::unique_ptr<arv::sdl::SdlBackend> backend;
 
     bool open() {
-        backend = arv::sdl::SdlBackend::create(desktop, measurer, "arv bench");
+        backend = arv::sdl::SdlBackend::create(desktop, measurer, {.title = "arv bench"});
         if (!backend) {
             return false;
         }

@@ -2,7 +2,9 @@
 // runs the event loop; with "-s" it generates the list once and ends.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
+#include "generator/generator_paths.h"
 #include "generator/listing_xml_parser.h"
 #include "generator/tabulon.h"
 #include "platform/host/program_host.h"
@@ -10,14 +12,26 @@
 
 int main(int argc, char** argv) {
     using namespace arv;
+    const host::ProgramUsage usage{
+        .name = "Tabulon",
+        .purpose = "the list generator: makes the front end's master list from MAME's listings",
+        .arguments = "[-s]",
+        .argumentLines = "  -s             make the list unattended and end\n",
+        .appDirOption = "ignored: AppDir is always the folder above the program's own",
+        .appDir =
+            [](const host::ProgramOptions&) { return generator::appDirOf(ownExecutableFolder()); },
+    };
     host::ProgramOptions options;
-    std::string error;
-    if (!host::parseProgramOptions(argc, argv, options, &error)) {
-        std::cerr << "Tabulon: " << error << "\n";
-        return host::ProgramHost::kStartFailureStatus;
+    if (const std::optional<int> status = host::readCommandLine(argc, argv, usage, options)) {
+        return *status;
     }
+    // An unattended run ends by itself; the window waits for a person.
+    const bool autoMode = generator::selectsAutoMode(options.otherArguments);
+    std::string error;
     int exitStatus = 0;
-    auto host = host::ProgramHost::create(options, "Tabulon", host::WithoutDisplay::RunHeadless,
+    auto host = host::ProgramHost::create(options, "Tabulon",
+                                          autoMode ? host::WithoutDisplay::RunHeadless
+                                                   : host::WithoutDisplay::RunHeadlessUnderScript,
                                           &error, &exitStatus);
     if (!host) {
         std::cerr << "Tabulon: " << error << "\n";
@@ -30,8 +44,7 @@ int main(int argc, char** argv) {
                                           .makeXmlParser = generator::createListingXmlParser,
                                           .generatorFolder = ownExecutableFolder(),
                                           .searchPath = searchPath ? searchPath : ""};
-    generator::Tabulon tabulon(std::move(services), host->loop(),
-                               generator::selectsAutoMode(options.otherArguments));
+    generator::Tabulon tabulon(std::move(services), host->loop(), autoMode);
     tabulon.start();
     const int status =
         host->run([&tabulon](ui::JsonWriter& writer) { tabulon.writeState(writer); });

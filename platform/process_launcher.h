@@ -31,6 +31,8 @@ struct LaunchRequest {
     WindowStyle style = WindowStyle::NormalFocused;
     std::optional<std::string> outputFile; // host path receiving the child's stdout
     ErrorOutput errors = ErrorOutput::Inherit;
+    // A host path receiving the child's stderr on its own, whatever `errors` says.
+    std::optional<std::string> errorFile{};
     // When the child runs longer, it and the processes it started are killed; no limit when
     // empty.
     std::optional<std::chrono::milliseconds> timeLimit{};

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "platform/host/program_host.h"
@@ -26,12 +27,22 @@ std::function<double()> randomFrom(bool scripted) {
 
 int main(int argc, char** argv) {
     using namespace arv;
+    const host::ProgramUsage usage{
+        .name = "default",
+        .purpose = "the artwork screensaver: shows the collection's artwork, one picture after "
+                   "another",
+        .arguments = "[/s | /c | /p WINDOW | /a]",
+        .argumentLines = "  /s             full screen until a key or a mouse button (also with no "
+                         "argument)\n"
+                         "  /c             the settings dialog\n"
+                         "  /p WINDOW      a preview inside X window WINDOW (a decimal number)\n"
+                         "  /a             nothing: ends at once\n",
+    };
     host::ProgramOptions options;
-    std::string error;
-    if (!host::parseProgramOptions(argc, argv, options, &error)) {
-        std::cerr << "default: " << error << "\n";
-        return host::ProgramHost::kStartFailureStatus;
+    if (const std::optional<int> status = host::readCommandLine(argc, argv, usage, options)) {
+        return *status;
     }
+    std::string error;
     const screensaver::SaverStart start =
         screensaver::saverStartFor(options.otherArguments, std::getenv("XSCREENSAVER_WINDOW"));
     if (!start.problem.empty()) {

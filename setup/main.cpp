@@ -2,6 +2,7 @@
 // and runs the event loop.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "common/paths.h"
@@ -23,15 +24,21 @@ std::string startRoot() {
 
 int main(int argc, char** argv) {
     using namespace arv;
+    const host::ProgramUsage usage{
+        .name = "Setup",
+        .purpose = "the installer: unpacks the front end into a folder the user picks",
+    };
     host::ProgramOptions options;
-    std::string error;
-    if (!host::parseProgramOptions(argc, argv, options, &error)) {
-        std::cerr << "Setup: " << error << "\n";
-        return host::ProgramHost::kStartFailureStatus;
+    if (const std::optional<int> status = host::readCommandLine(argc, argv, usage, options)) {
+        return *status;
     }
+    // A dialog, not a full-screen program: the window covers only the wizard.
+    options.windowExtent = ui::WindowExtent::ShownForms;
+    std::string error;
     int exitStatus = 0;
     auto host = host::ProgramHost::create(options, setup::kSetupCaption,
-                                          host::WithoutDisplay::RunHeadless, &error, &exitStatus);
+                                          host::WithoutDisplay::RunHeadlessUnderScript, &error,
+                                          &exitStatus);
     if (!host) {
         std::cerr << "Setup: " << error << "\n";
         return exitStatus;

@@ -1,13 +1,15 @@
 // The words the installer shows.
 #pragma once
 
+#include "common/version.h"
+
 namespace arv::setup {
 
-inline constexpr const char* kSetupCaption = "Arvello 4.5 Setup";
+inline constexpr const char* kSetupCaption = "Arvello " ARV_VERSION " Setup";
 // What the front end needs before it first runs are the libraries it draws, plays and decodes
 // with, and MAME to run the games.
 inline constexpr const char* kWelcomeText =
-    "Welcome to the Arvello 4.5 Setup.\n"
+    "Welcome to the Arvello " ARV_VERSION " Setup.\n"
     "Click Next to begin the installation.\n\n"
     "NOTE: DO NOT RUN ARVELLO BEFORE THE RUN-TIME LIBRARIES IT NEEDS (SDL2 WITH ITS IMAGE, "
     "TTF AND MIXER LIBRARIES, FFMPEG, FONTCONFIG, X11) AND MAME ARE INSTALLED.";

@@ -8,6 +8,7 @@
 #include <list>
 #include <string_view>
 
+#include "common/version.h"
 #include "platform/headless/file_duration_probe.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_window_effects.h"
@@ -43,6 +44,15 @@ std::string absoluteFromCurrentFolder(const std::string& path) {
     std::error_code ignored;
     const auto absolute = std::filesystem::absolute(path, ignored);
     return absolute.empty() ? path : absolute.lexically_normal().string();
+}
+
+// In a person's words: SDL's own text names its drivers.
+std::string whyNoDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        return "DISPLAY is not set";
+    }
+    return std::string("cannot open display ") + display;
 }
 
 const char* searchPathFromEnvironment() {
@@ -100,8 +110,7 @@ private:
 class HostImpl final : public ProgramHost {
 public:
     HostImpl(const ProgramOptions& options, std::unique_ptr<ui::Clock> clock)
-        : m_appDir(options.appDir ? absoluteFromCurrentFolder(*options.appDir)
-                                  : ownExecutableFolder()),
+        : m_appDir(appDirFor(options)),
           m_processRunner(m_fileSystem, m_launcher, searchPathFromEnvironment()),
           m_clock(std::move(clock)), m_pictureCache(m_decoder, m_fileSystem),
           m_desktop(*m_clock, m_measurer, m_pictureCache), m_loop(m_desktop, *m_clock) {
@@ -135,8 +144,8 @@ public:
     int run(ui::StateWriter writeState) override;
 
 private:
-    bool openWindow(const std::string& title, WithoutDisplay withoutDisplay,
-                    std::optional<std::uint64_t> insideWindow, std::string* error);
+    bool openWindow(const ProgramOptions& options, const std::string& title,
+                    WithoutDisplay withoutDisplay, std::string* error);
     void useHeadless();
     bool loadScript(const std::string& path, std::string* error);
     ui::ScriptHooks scriptHooks();
@@ -194,7 +203,7 @@ bool HostImpl::start(const ProgramOptions& options, const std::string& title,
     *exitStatus = kStartFailureStatus;
     if (options.headless) {
         useHeadless();
-    } else if (!openWindow(title, withoutDisplay, options.insideWindow, error)) {
+    } else if (!openWindow(options, title, withoutDisplay, error)) {
         return false;
     }
     if (options.scriptPath && !loadScript(*options.scriptPath, error)) {
@@ -204,18 +213,26 @@ bool HostImpl::start(const ProgramOptions& options, const std::string& title,
     return true;
 }
 
-bool HostImpl::openWindow(const std::string& title, WithoutDisplay withoutDisplay,
-                          std::optional<std::uint64_t> insideWindow, std::string* error) {
+bool HostImpl::openWindow(const ProgramOptions& options, const std::string& title,
+                          WithoutDisplay withoutDisplay, std::string* error) {
     std::string reason;
-    m_sdl = sdl::SdlBackend::create(m_desktop, m_measurer, title, &reason, insideWindow);
+    sdl::StartFailure failure = sdl::StartFailure::NoWindow;
+    m_sdl = sdl::SdlBackend::create(
+        m_desktop, m_measurer,
+        {.title = title, .insideWindow = options.insideWindow, .extent = options.windowExtent},
+        &reason, &failure);
     if (!m_sdl) {
-        if (withoutDisplay == WithoutDisplay::RunHeadless) {
+        if (withoutDisplay == WithoutDisplay::RunHeadless ||
+            (withoutDisplay == WithoutDisplay::RunHeadlessUnderScript && options.scriptPath)) {
             std::cerr << title << ": no display (" << reason << "), running headless\n";
             useHeadless();
             return true;
         }
         if (error) {
-            *error = "cannot open a window: " + reason;
+            *error = failure == sdl::StartFailure::NoDisplay
+                         ? "needs a display, and none can be opened (" + whyNoDisplay() +
+                               "); to run without one, give --headless and a --script FILE"
+                         : "cannot open a window: " + reason;
         }
         return false;
     }
@@ -327,16 +344,36 @@ bool takesValue(std::string_view option) {
     return option == "--appdir" || option == "--script";
 }
 
+void printUsage(const ProgramUsage& usage, const ProgramOptions& options) {
+    std::cout << usage.name << ": " << usage.purpose << "\n"
+              << "Usage: " << usage.name << " [OPTIONS]" << (*usage.arguments ? " " : "")
+              << usage.arguments << "\n"
+              << usage.argumentLines << "Options:\n"
+              << "  --appdir DIR   " << usage.appDirOption << "\n"
+              << "  --script FILE  run on a virtual clock, taking input and dumps from FILE\n"
+              << "  --headless     run without a display or a sound device\n"
+              << "  --help         show this text and end\n"
+              << "  --version      show the version and end\n"
+              << "AppDir: " << (usage.appDir ? usage.appDir(options) : appDirFor(options)) << "\n";
+}
+
 } // namespace
 
-bool parseProgramOptions(int argc, char** argv, ProgramOptions& options, std::string* error) {
+bool parseProgramOptions(int argc, char** argv, ProgramOptions& options, std::string* error,
+                         int* exitStatus) {
+    const auto fail = [&](std::string text, int status) {
+        if (error) {
+            *error = std::move(text);
+        }
+        if (exitStatus) {
+            *exitStatus = status;
+        }
+        return false;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (takesValue(argument) && i + 1 >= argc) {
-            if (error) {
-                *error = std::string(argument) + " needs a value";
-            }
-            return false;
+            return fail(std::string(argument) + " needs a value", ProgramHost::kStartFailureStatus);
         }
         if (argument == "--appdir") {
             options.appDir = argv[++i];
@@ -344,11 +381,44 @@ bool parseProgramOptions(int argc, char** argv, ProgramOptions& options, std::st
             options.scriptPath = argv[++i];
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--help") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument.starts_with("--")) {
+            return fail("unknown option " + std::string(argument), kUsageErrorStatus);
         } else {
             options.otherArguments.emplace_back(argument);
         }
     }
     return true;
+}
+
+std::string appDirFor(const ProgramOptions& options) {
+    return options.appDir ? absoluteFromCurrentFolder(*options.appDir) : ownExecutableFolder();
+}
+
+std::optional<int> readCommandLine(int argc, char** argv, const ProgramUsage& usage,
+                                   ProgramOptions& options) {
+    std::string error;
+    int status = 0;
+    if (!parseProgramOptions(argc, argv, options, &error, &status)) {
+        std::cerr << usage.name << ": " << error;
+        if (status == kUsageErrorStatus) {
+            std::cerr << " (" << usage.name << " --help lists the options)";
+        }
+        std::cerr << "\n";
+        return status;
+    }
+    if (options.help) {
+        printUsage(usage, options);
+        return 0;
+    }
+    if (options.version) {
+        std::cout << usage.name << " " << ARV_VERSION << "\n";
+        return 0;
+    }
+    return std::nullopt;
 }
 
 std::unique_ptr<ProgramHost> ProgramHost::create(const ProgramOptions& options,

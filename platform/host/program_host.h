@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,18 +31,59 @@ struct ProgramOptions {
     std::optional<std::string> appDir;       // --appdir DIR
     bool headless = false;                   // --headless
     std::optional<std::string> scriptPath;   // --script FILE
+    bool help = false;                       // --help
+    bool version = false;                    // --version
     std::vector<std::string> otherArguments; // everything else, in order
     // Set by the program, not by an option: draw in this X11 window of another program
     // instead of a window of its own (the real backend only).
     std::optional<std::uint64_t> insideWindow;
+    // Set by the program: how much of the screen its own window covers.
+    ui::WindowExtent windowExtent = ui::WindowExtent::WholeScreen;
 };
 
-// Reads the shared options; the rest is left for the program. False with `error` for an
-// option that lacks its value.
-bool parseProgramOptions(int argc, char** argv, ProgramOptions& options, std::string* error);
+// The exit status for a command line the program cannot take.
+inline constexpr int kUsageErrorStatus = 2;
+
+// Reads the shared options; the rest is left for the program. False with `error` and the
+// status to end with for an option that lacks its value (kStartFailureStatus) or an unknown
+// option that starts with "--" (kUsageErrorStatus).
+bool parseProgramOptions(int argc, char** argv, ProgramOptions& options, std::string* error,
+                         int* exitStatus = nullptr);
+
+// AppDir as the host resolves it: --appdir, taken against the current folder, else the folder
+// holding the program.
+std::string appDirFor(const ProgramOptions& options);
+
+// What a program says about itself in --help.
+struct ProgramUsage {
+    const char* name = "";    // as the messages name it: "Tabulon"
+    const char* purpose = ""; // one line
+    // Its own arguments after the options, as a usage line shows them ("[-s]"), and one
+    // line each saying what they do, indented as the shared options are.
+    const char* arguments = "";
+    const char* argumentLines = "";
+    // What --appdir does, where it differs from the host's rule.
+    const char* appDirOption = "use DIR as AppDir instead of the program's own folder";
+    // AppDir as the program resolves it; appDirFor when empty.
+    std::function<std::string(const ProgramOptions&)> appDir{};
+};
+
+// The command line of a program's main(): reads the options into `options`, answers --help
+// and --version on standard output, and says on standard error what is wrong with a command
+// line it cannot take. The status to end with at once, or nullopt when the program runs.
+std::optional<int> readCommandLine(int argc, char** argv, const ProgramUsage& usage,
+                                   ProgramOptions& options);
 
 // What to do when no display can be opened.
-enum class WithoutDisplay { Fail, RunHeadless };
+enum class WithoutDisplay {
+    // End with kStartFailureStatus, saying that a display is needed.
+    Fail,
+    // Under a script fall back to the headless backend; otherwise end as Fail does, since a
+    // person would wait for a window nobody can see.
+    RunHeadlessUnderScript,
+    // Fall back to the headless backend: the program ends on its own.
+    RunHeadless,
+};
 
 class ProgramHost {
 public:

@@ -62,6 +62,14 @@ int setProcessGroup(const LaunchRequest& request, posix_spawnattr_t& attributes)
 
 // `pipeEnd` is the child's end of the output pipe, or -1 when the output is not piped.
 int redirectOutput(const LaunchRequest& request, int pipeEnd, posix_spawn_file_actions_t& actions) {
+    if (request.errorFile) {
+        const int code =
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, request.errorFile->c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (code != 0) {
+            return code;
+        }
+    }
     int code = 0;
     if (request.outputFile) {
         code =
@@ -72,7 +80,7 @@ int redirectOutput(const LaunchRequest& request, int pipeEnd, posix_spawn_file_a
     } else {
         return 0;
     }
-    if (code == 0 && request.errors == ErrorOutput::WithOutput) {
+    if (code == 0 && request.errors == ErrorOutput::WithOutput && !request.errorFile) {
         code = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     }
     return code;

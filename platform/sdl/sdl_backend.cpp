@@ -17,13 +17,19 @@ SdlBackend::Subsystems::~Subsystems() {
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::create(ui::Desktop& desktop, SdlTextMeasurer& measurer,
-                                               const std::string& title, std::string* error,
-                                               std::optional<std::uint64_t> insideWindow) {
+                                               const WindowRequest& request, std::string* error,
+                                               StartFailure* failure) {
+    const auto fail = [failure](StartFailure why) {
+        if (failure) {
+            *failure = why;
+        }
+        return nullptr;
+    };
     if (!startVideoOnDisplay()) {
         if (error) {
             *error = std::string("no display: ") + SDL_GetError();
         }
-        return nullptr;
+        return fail(StartFailure::NoDisplay);
     }
     if (videoShowsNothingUnasked()) {
         if (error) {
@@ -31,18 +37,18 @@ std::unique_ptr<SdlBackend> SdlBackend::create(ui::Desktop& desktop, SdlTextMeas
                      " video driver";
         }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return fail(StartFailure::NoDisplay);
     }
     // Without joystick devices the program still runs; it just sees none connected.
     const Uint32 flags =
         SDL_INIT_VIDEO |
         (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0 ? SDL_INIT_GAMECONTROLLER : 0u);
     auto subsystems = std::make_unique<Subsystems>(flags);
-    std::unique_ptr<SdlWindow> window = insideWindow
-                                            ? SdlWindow::createInside(desktop, *insideWindow, error)
-                                            : SdlWindow::create(desktop, title, error);
+    std::unique_ptr<SdlWindow> window =
+        request.insideWindow ? SdlWindow::createInside(desktop, *request.insideWindow, error)
+                             : SdlWindow::create(desktop, request.title, request.extent, error);
     if (!window) {
-        return nullptr;
+        return fail(StartFailure::NoWindow);
     }
     // Text input would turn key presses into composed characters the programs never read.
     SDL_StopTextInput();

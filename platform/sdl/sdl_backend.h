@@ -13,19 +13,30 @@
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/display.h"
 
 namespace arv::sdl {
 
+// The window a program asks for.
+struct WindowRequest {
+    std::string title;
+    // Draw in this X11 window of another program instead of a window of its own.
+    std::optional<std::uint64_t> insideWindow{};
+    ui::WindowExtent extent = ui::WindowExtent::WholeScreen;
+};
+
+// Why the backend could not start.
+enum class StartFailure { NoDisplay, NoWindow };
+
 class SdlBackend final {
 public:
-    // Opens the window over the desktop and sets the desktop's screen size; nullptr and
-    // `error` when there is no display, so the program can fall back to the headless
-    // backend. Needs the measurer that the desktop measures with. With `insideWindow` it
-    // draws in that window of another program instead of a window of its own.
+    // Opens the window over the desktop and sets the desktop's screen size; nullptr, `error`
+    // and `failure` when that fails, so the program can fall back to the headless backend.
+    // Needs the measurer that the desktop measures with.
     static std::unique_ptr<SdlBackend> create(ui::Desktop& desktop, SdlTextMeasurer& measurer,
-                                              const std::string& title,
+                                              const WindowRequest& request,
                                               std::string* error = nullptr,
-                                              std::optional<std::uint64_t> insideWindow = {});
+                                              StartFailure* failure = nullptr);
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

@@ -116,6 +116,7 @@ SDL_Texture* SdlRenderer::translucentLayer() {
 
 void SdlRenderer::present(const ui::Desktop& desktop) {
     turnTo(desktop.rotation());
+    m_window.fitToForms(desktop);
     if (!ensureTargets()) {
         return;
     }
@@ -136,7 +137,7 @@ void SdlRenderer::present(const ui::Desktop& desktop) {
     if (m_frame) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, m_frame.get(), nullptr, nullptr);
+        SDL_RenderCopy(renderer, m_frame.get(), &m_window.shownArea(), nullptr);
     }
     SDL_RenderPresent(renderer);
     m_window.updatePointer(desktop);

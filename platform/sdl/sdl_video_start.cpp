@@ -24,6 +24,10 @@ bool sessionBusMissing() {
     return !runtime || ::access((std::string(runtime) + "/bus").c_str(), F_OK) != 0;
 }
 
+bool isSet(const char* value) {
+    return value != nullptr && *value != '\0';
+}
+
 constexpr int kDisplayAttempts = 3;
 constexpr Uint32 kDisplayRetryDelayMs = 200;
 
@@ -45,8 +49,15 @@ bool startVideoOnDisplay() {
     if (sessionBusMissing()) {
         noBusOfOurOwn.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
+    // With no display to reach SDL would still try every driver, and some say so themselves
+    // on standard error.
     const char* display = SDL_getenv("DISPLAY");
-    const int attempts = display && *display ? kDisplayAttempts : 1;
+    if (!isSet(display) && !isSet(SDL_getenv("WAYLAND_DISPLAY")) &&
+        !isSet(SDL_getenv("SDL_VIDEODRIVER"))) {
+        SDL_SetError("DISPLAY is not set");
+        return false;
+    }
+    const int attempts = isSet(display) ? kDisplayAttempts : 1;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return false;

@@ -3,6 +3,8 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/sdl/sdl_window_manager.h"
 #include "platform/sdl/sdl_window_renderer.h"
@@ -43,6 +45,31 @@ bool isDesktopMode(const SDL_DisplayMode& chosen, const SDL_DisplayMode& desktop
            (desktop.refresh_rate == 0 || chosen.refresh_rate == desktop.refresh_rate);
 }
 
+// The smallest rectangle of whole frame pixels around the forms shown, within the frame.
+std::optional<SDL_Rect> aroundShownForms(const ui::Desktop& desktop, int frameWidth,
+                                         int frameHeight) {
+    double left = frameWidth;
+    double top = frameHeight;
+    double right = 0;
+    double bottom = 0;
+    for (const ui::Form* form : desktop.zOrder()) {
+        if (form->shown() && form->width() > 0 && form->height() > 0) {
+            left = std::min(left, form->left() / ui::kTwipsPerPixel);
+            top = std::min(top, form->top() / ui::kTwipsPerPixel);
+            right = std::max(right, (form->left() + form->width()) / ui::kTwipsPerPixel);
+            bottom = std::max(bottom, (form->top() + form->height()) / ui::kTwipsPerPixel);
+        }
+    }
+    const int x = std::max(0, static_cast<int>(std::floor(left)));
+    const int y = std::max(0, static_cast<int>(std::floor(top)));
+    const int xEnd = std::min(frameWidth, static_cast<int>(std::ceil(right)));
+    const int yEnd = std::min(frameHeight, static_cast<int>(std::ceil(bottom)));
+    if (xEnd <= x || yEnd <= y) {
+        return std::nullopt;
+    }
+    return SDL_Rect{x, y, xEnd - x, yEnd - y};
+}
+
 SDL_Cursor* makeBlankCursor() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
@@ -57,14 +84,15 @@ SDL_Cursor* makeBlankCursor() {
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::create(ui::Desktop& desktop, const std::string& title,
-                                             std::string* error) {
+                                             ui::WindowExtent extent, std::string* error) {
     SDL_DisplayMode current{};
     if (SDL_GetDesktopDisplayMode(0, &current) != 0) {
         setError(error, std::string("no display mode: ") + SDL_GetError());
         return nullptr;
     }
+    const Uint32 hidden = extent == ui::WindowExtent::ShownForms ? SDL_WINDOW_HIDDEN : 0;
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), 0, 0, current.w, current.h, SDL_WINDOW_BORDERLESS);
+        SDL_CreateWindow(title.c_str(), 0, 0, current.w, current.h, SDL_WINDOW_BORDERLESS | hidden);
     if (!window) {
         setError(error, std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
@@ -78,13 +106,15 @@ std::unique_ptr<SdlWindow> SdlWindow::create(ui::Desktop& desktop, const std::st
     }
     const ui::DisplayMode mode{current.w, current.h, bitsPerPixel(current.format),
                                current.refresh_rate};
-    return std::unique_ptr<SdlWindow>(new SdlWindow(desktop, window, renderer, mode));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(desktop, window, renderer, mode, extent));
 }
 
 SdlWindow::SdlWindow(ui::Desktop& desktop, SDL_Window* window, SDL_Renderer* renderer,
-                     const ui::DisplayMode& desktopMode)
+                     const ui::DisplayMode& desktopMode, ui::WindowExtent extent)
     : m_desktop(desktop), m_window(window), m_renderer(renderer), m_desktopMode(desktopMode),
       m_frameWidth(desktopMode.width), m_frameHeight(desktopMode.height),
+      m_extent(extent), m_shown{0, 0, desktopMode.width, desktopMode.height},
+      m_waitsForForms(extent == ui::WindowExtent::ShownForms),
       m_arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)), m_blank(makeBlankCursor()) {
     m_desktop.setScreenSize(m_frameWidth, m_frameHeight);
 }
@@ -102,10 +132,36 @@ SDL_FPoint SdlWindow::toFrame(int x, int y) const {
     int height = 0;
     SDL_GetWindowSize(m_window, &width, &height);
     if (width <= 0 || height <= 0) {
-        return {static_cast<float>(x), static_cast<float>(y)};
+        return {static_cast<float>(x + m_shown.x), static_cast<float>(y + m_shown.y)};
     }
-    return {static_cast<float>(x) * static_cast<float>(m_frameWidth) / static_cast<float>(width),
-            static_cast<float>(y) * static_cast<float>(m_frameHeight) / static_cast<float>(height)};
+    return {static_cast<float>(m_shown.x) +
+                static_cast<float>(x) * static_cast<float>(m_shown.w) / static_cast<float>(width),
+            static_cast<float>(m_shown.y) +
+                static_cast<float>(y) * static_cast<float>(m_shown.h) / static_cast<float>(height)};
+}
+
+// Only on the desktop's own mode and an upright screen, where frame pixels are screen pixels;
+// otherwise the window shows the whole frame.
+void SdlWindow::fitToForms(const ui::Desktop& desktop) {
+    if (m_extent != ui::WindowExtent::ShownForms || m_modeChanged ||
+        desktop.rotation() != ui::ScreenRotation::Upright) {
+        return;
+    }
+    const std::optional<SDL_Rect> around = aroundShownForms(desktop, m_frameWidth, m_frameHeight);
+    if (!around) {
+        return;
+    }
+    if (m_waitsForForms || !SDL_RectEquals(&*around, &m_shown)) {
+        m_shown = *around;
+        SDL_SetWindowSize(m_window, m_shown.w, m_shown.h);
+        SDL_SetWindowPosition(m_window, m_shown.x, m_shown.y);
+    }
+    if (m_waitsForForms) {
+        m_waitsForForms = false;
+        SDL_ShowWindow(m_window);
+        SDL_RaiseWindow(m_window);
+        SDL_SetWindowInputFocus(m_window);
+    }
 }
 
 void SdlWindow::updatePointer(const ui::Desktop& desktop) {
@@ -141,14 +197,20 @@ bool SdlWindow::applyWindowState() {
         return SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
     }
     const bool windowed = SDL_SetWindowFullscreen(m_window, 0) == 0;
-    SDL_SetWindowSize(m_window, m_desktopMode.width, m_desktopMode.height);
-    SDL_SetWindowPosition(m_window, 0, 0);
+    if (m_extent == ui::WindowExtent::ShownForms && !m_waitsForForms) {
+        SDL_SetWindowSize(m_window, m_shown.w, m_shown.h);
+        SDL_SetWindowPosition(m_window, m_shown.x, m_shown.y);
+    } else {
+        SDL_SetWindowSize(m_window, m_desktopMode.width, m_desktopMode.height);
+        SDL_SetWindowPosition(m_window, 0, 0);
+    }
     return windowed;
 }
 
 void SdlWindow::setFrameSize(int width, int height) {
     m_frameWidth = width;
     m_frameHeight = height;
+    m_shown = {0, 0, width, height};
     m_desktop.setScreenSize(width, height);
 }
 
@@ -196,11 +258,11 @@ void SdlWindow::setPointerPosition(int xPixels, int yPixels) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(m_window, &width, &height);
-    if (m_frameWidth <= 0 || m_frameHeight <= 0) {
+    if (m_shown.w <= 0 || m_shown.h <= 0) {
         return;
     }
-    SDL_WarpMouseInWindow(m_window, xPixels * width / m_frameWidth,
-                          yPixels * height / m_frameHeight);
+    SDL_WarpMouseInWindow(m_window, (xPixels - m_shown.x) * width / m_shown.w,
+                          (yPixels - m_shown.y) * height / m_shown.h);
 }
 
 // Hiding a full-screen window also gives the display its desktop mode back until the window

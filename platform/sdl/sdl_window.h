@@ -15,10 +15,11 @@ namespace arv::sdl {
 
 class SdlWindow final : public ui::Display {
 public:
-    // A borderless window over the whole desktop; nullptr and `error` when SDL's video
-    // subsystem (already initialised by the caller) cannot make one.
+    // A borderless window over the whole desktop, or over the forms shown once they are drawn;
+    // nullptr and `error` when SDL's video subsystem (already initialised by the caller)
+    // cannot make one.
     static std::unique_ptr<SdlWindow> create(ui::Desktop& desktop, const std::string& title,
-                                             std::string* error = nullptr);
+                                             ui::WindowExtent extent, std::string* error = nullptr);
     // Draws in another program's X11 window, at its size; nullptr and `error` when there is
     // no such window.
     static std::unique_ptr<SdlWindow> createInside(ui::Desktop& desktop, std::uint64_t window,
@@ -33,8 +34,15 @@ public:
     // the display does not offer was asked for.
     int frameWidth() const { return m_frameWidth; }
     int frameHeight() const { return m_frameHeight; }
+    // The part of the frame the window shows: all of it, unless the window covers only the
+    // forms shown.
+    const SDL_Rect& shownArea() const { return m_shown; }
     // A window position (mouse event) in frame pixels.
     SDL_FPoint toFrame(int x, int y) const;
+    // Called before each frame is drawn: a window that covers only the forms shown follows
+    // them, and appears with the first frame. The desktop's screen stays the whole display,
+    // so forms keep the places they have on it.
+    void fitToForms(const ui::Desktop& desktop);
     // Hides the pointer over forms that ask for a custom or no pointer.
     void updatePointer(const ui::Desktop& desktop);
 
@@ -48,7 +56,8 @@ public:
 
 private:
     SdlWindow(ui::Desktop& desktop, SDL_Window* window, SDL_Renderer* renderer,
-              const ui::DisplayMode& desktopMode);
+              const ui::DisplayMode& desktopMode,
+              ui::WindowExtent extent = ui::WindowExtent::WholeScreen);
     bool applyWindowState();
     void setFrameSize(int width, int height);
 
@@ -58,6 +67,10 @@ private:
     ui::DisplayMode m_desktopMode;
     int m_frameWidth;
     int m_frameHeight;
+    ui::WindowExtent m_extent;
+    SDL_Rect m_shown;
+    // A window over the forms stays hidden until it knows where they are.
+    bool m_waitsForForms;
     bool m_modeChanged = false;
     // The mode asked for is not the desktop's own, so the display really switches.
     bool m_modeSwitches = false;

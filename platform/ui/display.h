@@ -12,6 +12,10 @@ struct DisplayMode {
     friend bool operator==(const DisplayMode&, const DisplayMode&) = default;
 };
 
+// How much of the screen a program's own window covers: all of it, or only the forms it shows
+// (a dialog program), at the place they have on the screen.
+enum class WindowExtent { WholeScreen, ShownForms };
+
 class Display {
 public:
     virtual ~Display() = default;

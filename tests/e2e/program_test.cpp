@@ -148,6 +148,26 @@ ProgramResult ProgramTest::runAlongside(
     return result;
 }
 
+CommandLineResult ProgramTest::runCommandLine(const std::string& program,
+                                              const std::vector<std::string>& arguments) {
+    LaunchRequest request;
+    request.program = program;
+    request.arguments = {program};
+    request.arguments.insert(request.arguments.end(), arguments.begin(), arguments.end());
+    request.outputFile = path("output.txt");
+    request.errorFile = path("errors.txt");
+    request.timeLimit = m_timeLimit;
+    const LaunchResult launched = PosixProcessLauncher().runAndWait(request);
+    const CommandLineResult result{launched.started, launched.exitCode, readFile("output.txt"),
+                                   readFile("errors.txt")};
+    if (launched.timedOut) {
+        ADD_FAILURE() << program << " still ran after " << m_timeLimit.count()
+                      << " ms and was killed; its output:\n"
+                      << result.output << result.errors;
+    }
+    return result;
+}
+
 std::string ProgramTest::installTabulon() const {
     makeFolder("list generator");
     const std::string installed = path("list generator/Tabulon");

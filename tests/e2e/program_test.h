@@ -26,6 +26,13 @@ struct ProgramResult {
     bool timedOut = false; // killed by the watchdog, which also failed the test
 };
 
+struct CommandLineResult {
+    bool started = false;
+    int exitStatus = -1;
+    std::string output; // standard output
+    std::string errors; // standard error
+};
+
 // Polls `condition` every 50 ms for at most `limit`: for what a program shows on the real clock.
 bool within(std::chrono::milliseconds limit, const std::function<bool()>& condition);
 
@@ -54,6 +61,10 @@ protected:
     runAlongside(const std::string& program, const std::vector<std::string>& arguments,
                  std::optional<std::string_view> script,
                  const std::function<void(const std::function<bool()>& running)>& meanwhile);
+    // Runs `program` with exactly `arguments`: no AppDir, no script. Its standard output and
+    // error are kept apart; the watchdog's limit applies as for runProgram.
+    CommandLineResult runCommandLine(const std::string& program,
+                                     const std::vector<std::string>& arguments);
     // The watchdog's limit for each runProgram of this test; a minute unless changed (more in
     // a sanitizer build).
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/version.h"
 #include "platform/posix/posix_process_launcher.h"
 #include "tests/e2e/program_test.h"
 #include "tests/e2e/x_screen.h"
@@ -129,6 +131,65 @@ TEST_F(SetupTest, ClicksOnTheScreenReachTheButtonsUnderTheFrame) {
             EXPECT_TRUE(within(std::chrono::seconds(5), [&] {
                 return screen->pixelOf(0, textBox.x, textBox.y) != beforeTheClick;
             })) << "page 1 shows its text box";
+            screen->clickAt(cancel.x, cancel.y);
+            EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return !running(); }))
+                << "Cancel ends the wizard";
+        });
+    EXPECT_TRUE(result.started) << result.output;
+}
+
+// A dialog, not a full-screen program: the window covers the wizard where it stands on the
+// screen, and grows over the folder dialog while that is open.
+TEST_F(SetupTest, TheWindowOnTheScreenIsTheWizardsOwnSize) {
+    const std::unique_ptr<XScreen> screen = displayAvailable() ? XScreen::open() : nullptr;
+    if (!screen) {
+        GTEST_SKIP() << "needs the X display with XTest";
+    }
+    const std::string pages = "dump " + path("page0.json") + "\nkey down 13\ndump " +
+                              path("page1.json") + "\nmouse click left frmSetup.cmdBrowse\ndump " +
+                              path("dialog.json") + "\n";
+    ASSERT_EQ(runProgram(programPath("Setup"), pages, Backend::Headless).exitStatus, 0);
+    const Json page0 = readDump("page0.json");
+    const Json page1 = readDump("page1.json");
+    const Json dialogOpen = readDump("dialog.json");
+    const Json& wizard = form(page0, "frmSetup");
+    const Json& dialog = form(dialogOpen, "frmBrowse");
+    const ScreenPoint next = middleOf(wizard, control(wizard, "cmdNext"));
+    const ScreenPoint cancel = middleOf(wizard, control(wizard, "cmdCancel"));
+    const ScreenPoint browse =
+        middleOf(form(page1, "frmSetup"), control(form(page1, "frmSetup"), "cmdBrowse"));
+    const ScreenPoint dialogCancel = middleOf(dialog, control(dialog, "cmdCancel"));
+    const auto expectCovers = [](const WindowBox& box, const Json& shown) {
+        EXPECT_NEAR(box.width, shown["width"].number() / 15, 1);
+        EXPECT_NEAR(box.height, shown["height"].number() / 15, 1);
+        EXPECT_NEAR(box.x, shown["left"].number() / 15, 1);
+        EXPECT_NEAR(box.y, shown["top"].number() / 15, 1);
+    };
+    const std::string title = "Arvello " ARV_VERSION " Setup";
+
+    const ProgramResult result =
+        runInPerson(programPath("Setup"), [&](const std::function<bool()>& running) {
+            std::optional<WindowBox> box;
+            ASSERT_TRUE(within(std::chrono::seconds(20), [&] {
+                box = screen->viewableWindowBox(title);
+                return box.has_value();
+            }));
+            expectCovers(*box, wizard);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            screen->clickAt(next.x, next.y);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            screen->clickAt(browse.x, browse.y);
+            EXPECT_TRUE(within(std::chrono::seconds(5), [&] {
+                box = screen->viewableWindowBox(title);
+                return box && box->width > wizard["width"].number() / 15 + 1;
+            })) << "the window grows over the folder dialog";
+            expectCovers(*box, dialog);
+            screen->clickAt(dialogCancel.x, dialogCancel.y);
+            EXPECT_TRUE(within(std::chrono::seconds(5), [&] {
+                box = screen->viewableWindowBox(title);
+                return box && box->width < dialog["width"].number() / 15 - 1;
+            })) << "and shrinks back when it closes";
+            expectCovers(*box, wizard);
             screen->clickAt(cancel.x, cancel.y);
             EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return !running(); }))
                 << "Cancel ends the wizard";

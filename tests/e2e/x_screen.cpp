@@ -171,21 +171,29 @@ Rgb XScreen::pixelOf(unsigned long window, int x, int y) {
 }
 
 bool XScreen::viewableWindowNamed(const std::string& title) {
+    return viewableWindowBox(title).has_value();
+}
+
+std::optional<WindowBox> XScreen::viewableWindowBox(const std::string& title) {
     ::Window root = 0;
     ::Window parent = 0;
     ::Window* children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
-        return false;
+        return std::nullopt;
     }
-    bool found = false;
+    std::optional<WindowBox> found;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes{};
         char* name = nullptr;
+        int x = 0;
+        int y = 0;
+        ::Window child = 0;
         if (XGetWindowAttributes(m_display, children[i], &attributes) &&
             attributes.map_state == IsViewable && XFetchName(m_display, children[i], &name) &&
-            name) {
-            found = title == name;
+            name && title == name &&
+            XTranslateCoordinates(m_display, children[i], root, 0, 0, &x, &y, &child)) {
+            found = WindowBox{x, y, attributes.width, attributes.height};
         }
         if (name) {
             XFree(name);

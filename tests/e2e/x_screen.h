@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/e2e/test_pictures.h"
@@ -10,6 +11,14 @@
 struct _XDisplay;
 
 namespace arv::test {
+
+// A window's place on the screen, in pixels.
+struct WindowBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
 
 class XScreen final {
 public:
@@ -48,6 +57,8 @@ public:
     Rgb pixelOf(unsigned long window, int x, int y);
     // Whether a mapped, viewable top-level window carries this title.
     bool viewableWindowNamed(const std::string& title);
+    // Where the mapped, viewable top-level window with this title is; nullopt when none is.
+    std::optional<WindowBox> viewableWindowBox(const std::string& title);
 
 private:
     explicit XScreen(_XDisplay* display) : m_display(display) {}

@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         std::string error;
-        m_backend = SdlBackend::create(m_desktop, m_measurer, "arv test", &error);
+        m_backend = SdlBackend::create(m_desktop, m_measurer, {.title = "arv test"}, &error);
         if (!m_backend && !std::getenv("DISPLAY")) {
             GTEST_SKIP() << "needs a display: " << error;
         }
