@@ -85,6 +85,9 @@ MameOutcome GetMameData(const GeneratorServices& services, RunContext& run, std:
         setError(problem, listing.problem);
         return listing.outcome;
     }
+    if (!listing.note.empty()) {
+        run.note(listing.note);
+    }
     const bool parsed = listing.format == MameListingFormat::ClrMamePro
                             ? parseClrMameProListing(services, run, problem)
                             : startXml()->finish(problem);

@@ -34,9 +34,12 @@ bool runListing(ProcessRunner& runner, const MameConfig& config, std::string_vie
     return true;
 }
 
-ShellOptions toFile(std::string path) {
+// Older MAMEs answer these; a newer one only says on standard error that it does not know
+// the option, which the XML listing then makes good.
+ShellOptions probeToFile(std::string path) {
     ShellOptions options;
     options.outputFile = std::move(path);
+    options.discardErrors = true;
     return options;
 }
 
@@ -66,11 +69,12 @@ MameListing runMameListings(FileSystem& fs, ProcessRunner& runner, std::string_v
     }
     const std::string listInfo = joinPath(generatorFolder, kListInfoFile);
     std::string listInfoError;
-    const bool listInfoRan = runListing(runner, *config, "-li", toFile(listInfo), &listInfoError);
+    const bool listInfoRan =
+        runListing(runner, *config, "-li", probeToFile(listInfo), &listInfoError);
     std::string detailsError;
     const bool detailsRan =
         runListing(runner, *config, "-listdetails",
-                   toFile(joinPath(generatorFolder, kListDetailsFile)), &detailsError);
+                   probeToFile(joinPath(generatorFolder, kListDetailsFile)), &detailsError);
     if (listInfoRan && detailsRan && looksLikeClrMamePro(fs, listInfo)) {
         result.outcome = MameOutcome::Listed;
         return result;
@@ -80,6 +84,7 @@ MameListing runMameListings(FileSystem& fs, ProcessRunner& runner, std::string_v
     if (runListing(runner, *config, "-listxml", std::move(toHandler), &result.problem)) {
         result.outcome = MameOutcome::Listed;
         result.format = MameListingFormat::Xml;
+        result.note = kXmlListingNote;
     }
     return result;
 }

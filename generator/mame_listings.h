@@ -29,7 +29,11 @@ struct MameListing {
     MameOutcome outcome = MameOutcome::Failed;
     MameListingFormat format = MameListingFormat::ClrMamePro; // when listed
     std::string problem;                                      // why absent or failed
+    std::string note; // for the player: which listing was used, when it was not the first
 };
+
+inline constexpr const char* kXmlListingNote =
+    "this MAME has no ClrMamePro listing (-li, -listdetails); its XML listing (-listxml) was used";
 
 using OutputHandler = std::function<void(std::string_view)>;
 

@@ -73,6 +73,9 @@ RunResult ProcessRunner::run(std::vector<std::string> arguments, const ShellOpti
     }
     LaunchRequest request{std::move(*lookup.program), std::move(arguments), options.style,
                           std::nullopt, ErrorOutput::Inherit};
+    if (options.discardErrors) {
+        request.errorFile = "/dev/null";
+    }
     if (options.outputFile) {
         request.outputFile = m_fs.resolve(*options.outputFile);
     }

@@ -22,6 +22,9 @@ struct ShellOptions {
     std::optional<std::string> outputFile; // the child's output goes to this file
     // Or to this handler, piece by piece while the child runs.
     std::function<void(std::string_view)> onOutput{};
+    // The child's standard error is dropped, for a probe whose complaints mean nothing to the
+    // user.
+    bool discardErrors = false;
 };
 
 // What became of one run.

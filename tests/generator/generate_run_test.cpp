@@ -94,7 +94,8 @@ TEST_F(GenerateRunTest, ModernMameIsAskedForItsXmlListing) {
               "breakout|Breakout [TTL]|1976|Atari|breakout|MAME||||na|na|na|pong.cpp|\r\n"
               "pong|Pong (Rev E) [TTL]|1972|Atari|pong|MAME||||na|na|na|pong.cpp|\r\n");
     EXPECT_EQ(display.captions.back(), "List Creation Complete");
-    EXPECT_EQ(display.statuses.back(), "List Creation Complete");
+    EXPECT_EQ(display.statuses.back(), std::string("List Creation Complete; ") + kXmlListingNote)
+        << "the probes' failure is said once, in plain words";
     EXPECT_TRUE(display.fileListHidden);
     EXPECT_EQ(display.fileListRefreshes, 1);
 }
