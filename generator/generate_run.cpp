@@ -51,19 +51,23 @@ bool parseClrMameProListing(const GeneratorServices& services, RunContext& run,
     return true;
 }
 
-void parseListFiles(const GeneratorServices& services, RunContext& run) {
+// How many list files were read.
+int parseListFiles(const GeneratorServices& services, RunContext& run) {
     const std::string folder = datsFolder(services.generatorFolder);
+    int read = 0;
     for (const std::string& name : services.fs.listFiles(folder, "*.dat")) {
         ListingReader listing(services.fs, joinPath(folder, name));
         if (!listing.isOpen()) {
             continue;
         }
+        ++read;
         if (equalsIgnoreCase(name, "VPLAUNCHER.DAT")) {
             getlistinfoVP(run, listing);
         } else {
             GetListInfo(run, listing);
         }
     }
+    return read;
 }
 
 } // namespace
@@ -102,8 +106,19 @@ MameOutcome GetMameData(const GeneratorServices& services, RunContext& run, std:
     return MameOutcome::Listed;
 }
 
+namespace {
+
+std::string summaryOf(std::size_t games, MameOutcome mame, int listFiles) {
+    return std::to_string(games) + " games written to masterlist.lst, " +
+           (mame == MameOutcome::Listed ? "from MAME" : "without MAME") + " and " +
+           std::to_string(listFiles) + (listFiles == 1 ? " list file" : " list files");
+}
+
+} // namespace
+
 RunOutcome generateList(const GeneratorServices& services, RunDisplay& display,
-                        std::string* message, std::vector<std::string>* notes) {
+                        std::string* message, std::vector<std::string>* notes,
+                        std::string* summary) {
     RunContext run(services.fs, services.generatorFolder, display);
     display.hideFileList();
     std::string problem;
@@ -118,7 +133,8 @@ RunOutcome generateList(const GeneratorServices& services, RunDisplay& display,
     if (mame == MameOutcome::Absent) {
         display.setStatus(std::string(kWithoutMame) + ": " + problem);
     }
-    parseListFiles(services, run);
+    const int listFiles = parseListFiles(services, run);
+    const std::size_t games = run.pending.size();
     const std::vector<std::string> runNotes = run.runNotes();
     if (notes != nullptr) {
         *notes = runNotes;
@@ -127,6 +143,9 @@ RunOutcome generateList(const GeneratorServices& services, RunDisplay& display,
     ignoreFailure([&] { return run.categories.saveAll(); });
     if (!WriteMasterList(services.fs, services.generatorFolder, run.pending, message)) {
         return RunOutcome::Kept;
+    }
+    if (summary != nullptr) {
+        *summary = summaryOf(games, mame, listFiles);
     }
     if (mame == MameOutcome::Absent) {
         display.setCaption(kCompleteWithoutMame);

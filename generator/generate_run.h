@@ -36,7 +36,9 @@ MameOutcome GetMameData(const GeneratorServices& services, RunContext& run, std:
 // masterlist.lst stays: a list without MAME's games would take them away from the front
 // end. `message` says why MAME's games are missing or why the list was kept; `notes` say
 // which list files and games were left out, which the final status text also tells.
+// `summary` says, after a list was written, how many games it holds and where they came from.
 RunOutcome generateList(const GeneratorServices& services, RunDisplay& display,
-                        std::string* message, std::vector<std::string>* notes = nullptr);
+                        std::string* message, std::vector<std::string>* notes = nullptr,
+                        std::string* summary = nullptr);
 
 } // namespace arv::generator

@@ -1,6 +1,8 @@
 // Tabulon, the master-list generator: builds the platform services, shows its window and
 // runs the event loop; with "-s" it generates the list once and ends.
+#include <chrono>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 
@@ -46,8 +48,10 @@ int main(int argc, char** argv) {
                                           .searchPath = searchPath ? searchPath : ""};
     generator::Tabulon tabulon(std::move(services), host->loop(), autoMode);
     tabulon.start();
+    const auto started = std::chrono::steady_clock::now();
     const int status =
         host->run([&tabulon](ui::JsonWriter& writer) { tabulon.writeState(writer); });
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     for (const std::string& note : tabulon.notes()) {
         std::cerr << "Tabulon: " << note << "\n";
     }
@@ -56,6 +60,10 @@ int main(int argc, char** argv) {
     }
     if (!tabulon.withoutMame().empty()) {
         std::cerr << "Tabulon: list made without MAME: " << tabulon.withoutMame() << "\n";
+    }
+    if (!tabulon.summary().empty()) {
+        std::cerr << "Tabulon: " << tabulon.summary() << ", in " << std::fixed
+                  << std::setprecision(1) << took.count() << " s\n";
     }
     return status;
 }

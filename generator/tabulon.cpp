@@ -60,7 +60,8 @@ void Tabulon::Command1_Click() {
     m_withoutMame.clear();
     m_notes.clear();
     std::string message;
-    m_outcome = generateList(m_services, m_listtest, &message, &m_notes);
+    m_summary.clear();
+    m_outcome = generateList(m_services, m_listtest, &message, &m_notes, &m_summary);
     if (m_outcome == RunOutcome::Kept) {
         m_lastError = message;
         m_listtest.setStatus(m_lastError);

@@ -30,6 +30,9 @@ public:
     const std::string& withoutMame() const { return m_withoutMame; }
     // What the last run left out: list files and games it could not take.
     const std::vector<std::string>& notes() const { return m_notes; }
+    // How many games the last list holds and where they came from; empty when none was
+    // written.
+    const std::string& summary() const { return m_summary; }
     // The program's exit status for the last run's outcome.
     int exitStatus() const;
 
@@ -47,6 +50,7 @@ private:
     std::string m_lastError;
     std::string m_withoutMame;
     std::vector<std::string> m_notes;
+    std::string m_summary;
 };
 
 } // namespace arv::generator

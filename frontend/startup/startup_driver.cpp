@@ -3,7 +3,10 @@
 #include "frontend/startup/startup_driver.h"
 
 #include <iostream>
+#include <optional>
+#include <vector>
 
+#include "common/ignore_failure.h"
 #include "common/paths.h"
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/catalogue_view.h"
@@ -28,6 +31,11 @@
 namespace arv::frontend {
 
 namespace {
+
+// Written and removed at once, to learn whether the AppDir takes files.
+constexpr const char* kWriteProbeName = ".arvello-write-check";
+constexpr const char* kReadOnlyAppDirNotice =
+    "Settings and favourites cannot be saved: the Arvello folder is read-only";
 
 // How far outside the form the hidden row list is parked, beyond its own size.
 constexpr ui::Twips kParkingDistance = 30000;
@@ -192,21 +200,41 @@ void StartupDriver::runStartupDriver() {
     m_holidays.startHolidayOfToday();
 }
 
-// A skin that could not be read in full, or a browser without a single game, is said on the
-// screen, where the player looks, as well as on standard error.
+// A skin that could not be read in full, a browser without a single game or an AppDir that
+// keeps nothing is said on the screen, where the player looks, the first of them, and each on
+// standard error (the skin's with its file, when it was read).
 void StartupDriver::tellWhatIsWrong() {
-    std::optional<std::string> notice = m_skin.layoutProblem();
-    if (!notice) {
-        notice = m_catalogueView.whyNoGames();
-        if (!notice) {
-            return;
+    std::vector<std::string> notices;
+    const std::optional<std::string>& skinProblem = m_skin.layoutProblem();
+    if (skinProblem) {
+        notices.push_back(*skinProblem);
+    }
+    for (const std::optional<std::string>& notice :
+         {m_catalogueView.whyNoGames(), appDirKeepsNothing()}) {
+        if (notice) {
+            std::cerr << "Arvello: " << *notice << " (" << m_appDir << ")\n" << std::flush;
+            notices.push_back(*notice);
         }
-        std::cerr << "Arvello: " << *notice << " (in " << m_appDir << ")\n" << std::flush;
+    }
+    if (notices.empty()) {
+        return;
     }
     ui::Control& status = m_main.statusLabel();
-    status.setText(*notice);
+    status.setText(notices.front());
     status.setVisible(true);
     status.bringToFront();
+}
+
+// Settings, the position and the favourites are written into the AppDir as the program goes;
+// a folder that takes no file would lose them without a word.
+std::optional<std::string> StartupDriver::appDirKeepsNothing() {
+    FileSystem& fs = m_fs;
+    const std::string probe = joinPath(m_appDir, kWriteProbeName);
+    if (!fs.writeFileAtomic(probe, "")) {
+        return kReadOnlyAppDirNotice;
+    }
+    ignoreFailure([&] { return fs.removeFile(probe); });
+    return std::nullopt;
 }
 
 } // namespace arv::frontend

@@ -2,6 +2,7 @@
 // screen, loads the lists, restores the last position and hands the screen to the player.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frontend/presentation/form_resize.h"
@@ -67,6 +68,7 @@ private:
     bool hasNoGameListYet();
     void handOverToPlayer();
     void tellWhatIsWrong();
+    std::optional<std::string> appDirKeepsNothing();
     void waitForIntro();
     void paintBackground();
     void scaleThumbSpacing();

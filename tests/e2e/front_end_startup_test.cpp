@@ -141,8 +141,8 @@ TEST_F(FrontEndStartupTest, DamagedDirsIniEndsWithErrorStatusAfterTheExitSequenc
     EXPECT_FALSE(exists("never.json")) << "the program ended at start-up";
 }
 
-// Whatever leaves the browser without a game, or a skin.ini cut short by a typo, is said in
-// the status text on the screen and on standard error.
+// Whatever leaves the browser without a game, a skin.ini cut short by a typo, or an AppDir
+// where nothing can be saved, is said in the status text on the screen and on standard error.
 TEST_F(FrontEndStartupTest, WhatLeavesTheBrowserEmptyIsSaidOnTheScreen) {
     // The list line is cut at its fourth value by the typo.
     const std::string typoSkin = "0,0,3072,2304\r\n-1\r\n4200,19x20,900,1260\r\n0\r\n";
@@ -169,6 +169,14 @@ TEST_F(FrontEndStartupTest, WhatLeavesTheBrowserEmptyIsSaidOnTheScreen) {
                           .lists = {listRow("pacman", "Pac-Man")}});
          },
          "skin.ini line 3: cannot read \"19x20\""},
+        // Root may write anywhere, so a folder in the way of the write check stands in for a
+        // read-only AppDir.
+        {"an AppDir that takes no file",
+         [&] {
+             writeAppDir({.directories = {kAllGames}, .lists = {listRow("pacman", "Pac-Man")}});
+             makeFolder(".arvello-write-check/in-the-way");
+         },
+         "Settings and favourites cannot be saved: the Arvello folder is read-only"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

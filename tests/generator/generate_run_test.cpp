@@ -47,14 +47,14 @@ protected:
 
     // MAME is looked for along `searchPath` by the run and by the runner alike.
     RunOutcome generate(std::string* message = nullptr, const std::string& searchPath = "",
-                        std::vector<std::string>* notes = nullptr) {
+                        std::vector<std::string>* notes = nullptr, std::string* summary = nullptr) {
         ProcessRunner runner{fs, mame, searchPath};
         const GeneratorServices services{.fs = fs,
                                          .runner = runner,
                                          .makeXmlParser = createListingXmlParser,
                                          .generatorFolder = generatorFolder(),
                                          .searchPath = searchPath};
-        return generateList(services, display, message, notes);
+        return generateList(services, display, message, notes, summary);
     }
 
     std::vector<std::string> options() const {
@@ -76,7 +76,9 @@ TEST_F(GenerateRunTest, ModernMameIsAskedForItsXmlListing) {
                                        "game (\r\n\tname xgame\r\n\tdescription Armour\r\n)\r\n");
 
     std::string error;
-    ASSERT_EQ(generate(&error), RunOutcome::Written) << error;
+    std::string summary;
+    ASSERT_EQ(generate(&error, "", nullptr, &summary), RunOutcome::Written) << error;
+    EXPECT_EQ(summary, "3 games written to masterlist.lst, from MAME and 1 list file");
     EXPECT_EQ(options(), (std::vector<std::string>{"-li", "-listdetails", "-listxml"}));
     for (const auto& call : mame.calls) {
         EXPECT_EQ(call.currentFolder + "/", path("mame folder/"));
