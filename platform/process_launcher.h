@@ -39,6 +39,10 @@ struct LaunchRequest {
     // Instead of a file, the child's stdout may go to this handler: a piece at a time as the
     // child writes it, on the waiting thread, so output is used while the child runs.
     std::function<void(std::string_view)> onOutput{};
+    // Asked every few milliseconds while the child runs, once its output is taken care of:
+    // when it answers true, the child and the processes it started are asked to end, and
+    // killed if they have not within two seconds.
+    std::function<bool()> stopWhen{};
 };
 
 // The reasons a program cannot be started that the player is told in these words; any other
@@ -53,6 +57,7 @@ struct LaunchResult {
     // system's text.
     std::string error;
     bool timedOut = false; // the child ran past the request's time limit and was killed
+    bool stopped = false;  // the request's stopWhen ended the child
     std::chrono::milliseconds runTime{0}; // from the start to the end of the child
 };
 

@@ -2,11 +2,11 @@
 // search nor a shell ever takes part.
 #include "platform/posix/posix_process_launcher.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -47,13 +47,16 @@ private:
     std::vector<char*> m_pointers;
 };
 
-// How often a child with a time limit is looked at; short beside any program's run.
+// How often a child with a time limit or a stop condition is looked at; short beside any
+// program's run.
 constexpr std::chrono::milliseconds kPollInterval{5};
+// How long a child asked to end has before it is killed.
+constexpr std::chrono::seconds kStopGrace{2};
 
 // A child with a time limit leads a process group of its own, so that killing the group also
 // ends whatever it started.
 int setProcessGroup(const LaunchRequest& request, posix_spawnattr_t& attributes) {
-    if (!request.timeLimit) {
+    if (!request.timeLimit && !request.stopWhen) {
         return 0;
     }
     const int code = posix_spawnattr_setpgroup(&attributes, 0);
@@ -196,25 +199,59 @@ int waitForExit(pid_t pid) {
     return exitCodeOf(status);
 }
 
-// Waits at most `limit`, then kills the child's process group; true when it ended in time.
-bool waitWithin(pid_t pid, std::chrono::milliseconds limit, int& exitCode) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        const pid_t ended = waitpid(pid, &status, WNOHANG);
-        if (ended == pid) {
-            exitCode = exitCodeOf(status);
-            return true;
-        }
-        if (ended < 0 && errno != EINTR) {
-            exitCode = -1;
-            return true;
+// Whether the child has ended, without waiting; its exit code in `exitCode` when it has.
+bool hasEnded(pid_t pid, int& exitCode) {
+    int status = 0;
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid) {
+        exitCode = exitCodeOf(status);
+        return true;
+    }
+    if (ended < 0 && errno != EINTR) {
+        exitCode = -1;
+        return true;
+    }
+    return false;
+}
+
+void killGroup(pid_t pid, int& exitCode) {
+    kill(-pid, SIGKILL);
+    exitCode = waitForExit(pid);
+}
+
+// Asks the child's process group to end, as a window manager's close would, and kills what
+// is left of it after the grace.
+void stopGroup(pid_t pid, int& exitCode) {
+    kill(-pid, SIGTERM);
+    const auto graceEnds = std::chrono::steady_clock::now() + kStopGrace;
+    while (std::chrono::steady_clock::now() < graceEnds) {
+        if (hasEnded(pid, exitCode)) {
+            kill(-pid, SIGKILL);
+            return;
         }
         std::this_thread::sleep_for(kPollInterval);
     }
-    kill(-pid, SIGKILL);
-    exitCode = waitForExit(pid);
-    return false;
+    killGroup(pid, exitCode);
+}
+
+enum class WaitEnd { Exited, TimedOut, Stopped };
+
+// Looks at the child until it ends, its deadline passes (it is killed at once) or `stopWhen`
+// answers true.
+WaitEnd waitWatching(pid_t pid, std::optional<std::chrono::steady_clock::time_point> deadline,
+                     const std::function<bool()>& stopWhen, int& exitCode) {
+    while (!hasEnded(pid, exitCode)) {
+        if (deadline && std::chrono::steady_clock::now() >= *deadline) {
+            killGroup(pid, exitCode);
+            return WaitEnd::TimedOut;
+        }
+        if (stopWhen && stopWhen()) {
+            stopGroup(pid, exitCode);
+            return WaitEnd::Stopped;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return WaitEnd::Exited;
 }
 
 // The same error numbers also come from a redirection that failed, so the program file itself
@@ -259,11 +296,10 @@ LaunchResult PosixProcessLauncher::runAndWait(const LaunchRequest& request) {
     if (output.ours() >= 0) {
         forwardOutput(output.ours(), request, deadline);
     }
-    if (deadline) {
-        const auto left = std::max(std::chrono::milliseconds(0),
-                                   std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       *deadline - std::chrono::steady_clock::now()));
-        result.timedOut = !waitWithin(pid, left, result.exitCode);
+    if (deadline || request.stopWhen) {
+        const WaitEnd end = waitWatching(pid, deadline, request.stopWhen, result.exitCode);
+        result.timedOut = end == WaitEnd::TimedOut;
+        result.stopped = end == WaitEnd::Stopped;
     } else {
         result.exitCode = waitForExit(pid);
     }

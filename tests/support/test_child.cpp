@@ -1,8 +1,10 @@
 // A stand-in child program for process tests. It prints its current folder and then each
 // argument on its own line to standard output, and, given "--write FILE", also writes the
 // same lines to FILE. "--exit N" sets its exit status; "--sleep MS" makes it wait that long
-// before it ends and "--fork" has a copy of it do the same, for time limits.
+// before it ends and "--fork" has a copy of it do the same, for time limits; "--ignore-term"
+// makes it deaf to a request to end, as a hung program is.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
             sleepMilliseconds = std::atol(argv[i + 1]);
         } else if (argument == "--fork") {
             fork();
+        } else if (argument == "--ignore-term") {
+            std::signal(SIGTERM, SIG_IGN);
         }
     }
     std::cout << report.str() << std::flush;

@@ -56,6 +56,37 @@ TEST_F(PosixProcessLauncherTest, ChildPastItsTimeLimitIsKilledWithTheProcessesIt
     EXPECT_FALSE(exists("late.txt")) << "the forked copy outlived the limit";
 }
 
+// A child told to stop is asked to end; one deaf to that, with the copy it forked, is killed
+// after the grace.
+TEST_F(PosixProcessLauncherTest, AStopRequestEndsTheChildAndKillsItWhenItDoesNotListen) {
+    struct Case {
+        std::vector<std::string> options;
+        std::chrono::milliseconds atLeast;
+        std::chrono::milliseconds below;
+    };
+    const Case cases[] = {
+        {{"--sleep", "60000"}, 100ms, 1500ms},
+        {{"--ignore-term", "--fork", "--sleep", "4000", "--write", path("late.txt")},
+         2000ms,
+         3500ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.front());
+        LaunchRequest request = childRequest(c.options);
+        const auto start = std::chrono::steady_clock::now();
+        request.stopWhen = [&] { return std::chrono::steady_clock::now() - start > 100ms; };
+        const LaunchResult result = PosixProcessLauncher().runAndWait(request);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_TRUE(result.started);
+        EXPECT_TRUE(result.stopped);
+        EXPECT_FALSE(result.timedOut);
+        EXPECT_GE(took, c.atLeast);
+        EXPECT_LT(took, c.below);
+    }
+    std::this_thread::sleep_for(2000ms);
+    EXPECT_FALSE(exists("late.txt")) << "the forked copy outlived the stop";
+}
+
 TEST_F(PosixProcessLauncherTest, OutputGoesToTheHandlerWhileTheChildRuns) {
     struct Case {
         const char* name;
