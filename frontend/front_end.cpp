@@ -212,6 +212,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                 .catalogue = catalogue,
                 .fs = services.fs,
                 .highlightHold = highlightHold,
+                .heldKeys = services.heldKeys,
                 .keys = keys,
                 .loop = services.loop,
                 .main = main,

@@ -47,6 +47,7 @@
 #include "frontend/state/startup_state.h"
 #include "platform/calendar.h"
 #include "platform/file_system.h"
+#include "platform/held_keys.h"
 #include "platform/key_chords.h"
 #include "platform/media/media_player.h"
 #include "platform/media/viewer_factory.h"
@@ -80,6 +81,8 @@ struct FrontEndServices {
     const Calendar& calendar;
     // Without it the menus are drawn plainly, never over a tinted copy of the screen.
     ui::WindowEffects* windowEffects = nullptr;
+    // Without it a game is never ended by holding the exit key.
+    HeldKeys* heldKeys = nullptr;
 };
 
 class FrontEnd final {

@@ -19,6 +19,7 @@ FrontEndServices servicesFrom(host::ProgramHost& host) {
         .viewers = host.viewers(),
         .calendar = host.calendar(),
         .windowEffects = &host.windowEffects(),
+        .heldKeys = &host.heldKeys(),
     };
 }
 

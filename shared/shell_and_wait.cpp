@@ -80,6 +80,7 @@ RunResult ProcessRunner::run(std::vector<std::string> arguments, const ShellOpti
         request.outputFile = m_fs.resolve(*options.outputFile);
     }
     request.onOutput = options.onOutput;
+    request.stopWhen = options.stopWhen;
     const LaunchResult launched = m_launcher.runAndWait(request);
     // Even a failed start may have created the output file.
     m_fs.invalidateCache();
@@ -87,6 +88,7 @@ RunResult ProcessRunner::run(std::vector<std::string> arguments, const ShellOpti
     result.reason = launched.error;
     result.exitCode = launched.exitCode;
     result.runTime = launched.runTime;
+    result.stopped = launched.stopped;
     if (launched.started) {
         m_lastExitCode = launched.exitCode;
     }

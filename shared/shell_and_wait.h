@@ -25,6 +25,8 @@ struct ShellOptions {
     // The child's standard error is dropped, for a probe whose complaints mean nothing to the
     // user.
     bool discardErrors = false;
+    // Asked while the child runs; true ends it and the processes it started.
+    std::function<bool()> stopWhen{};
 };
 
 // What became of one run.
@@ -34,6 +36,7 @@ struct RunResult {
     std::string reason;
     int exitCode = -1; // the child's exit status; -1 when it was killed by a signal
     std::chrono::milliseconds runTime{0};
+    bool stopped = false; // the options' stopWhen ended the child
 };
 
 class ProcessRunner final {

@@ -17,7 +17,8 @@ std::optional<std::string> launchFailureText(std::string_view program, const Run
     if (!result.started) {
         return "Could not start " + std::string(program) + ": " + result.reason;
     }
-    if (result.exitCode != 0 && result.runTime <= kQuickExit) {
+    // A game the player ended by holding the exit key was not a failure, however it ended.
+    if (result.exitCode != 0 && !result.stopped && result.runTime <= kQuickExit) {
         return std::string(program) + " ended with an error (status " +
                std::to_string(result.exitCode) + ")";
     }

@@ -12,6 +12,7 @@
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/launcher/custom_games.h"
 #include "frontend/launcher/emulator_config.h"
+#include "frontend/launcher/exit_key_hold.h"
 #include "frontend/launcher/launch_command.h"
 #include "frontend/launcher/launch_failure.h"
 #include "frontend/launcher/screen_hand_over.h"
@@ -39,9 +40,10 @@ constexpr const char* kEmulatorOutsideCfgs = "Not started: emulator name leads o
 Launcher::Launcher(const Collaborators& with)
     : m_appDir(with.appDir), m_bookKeeping(with.bookKeeping), m_browsing(with.browsing),
       m_catalogue(with.catalogue), m_fs(with.fs), m_highlightHold(with.highlightHold),
-      m_keys(with.keys), m_loop(with.loop), m_main(with.main), m_outsideNames(with.outsideNames),
-      m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_music(with.music), m_previewHooks(with.previewHooks),
-      m_screenHandOver(with.screenHandOver), m_settings(with.settings) {
+      m_heldKeys(with.heldKeys), m_keys(with.keys), m_loop(with.loop), m_main(with.main),
+      m_outsideNames(with.outsideNames), m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_music(with.music),
+      m_previewHooks(with.previewHooks), m_screenHandOver(with.screenHandOver),
+      m_settings(with.settings) {
     m_main.timLaunchError().onTick = [this] { endLaunchFailure(); };
 }
 
@@ -179,6 +181,19 @@ void Launcher::refuse(const std::string& why) {
     m_music.restartMusicAtRandom();
 }
 
+RunResult Launcher::runUntilEndedOrStopped(const std::vector<std::string>& arguments) {
+    if (!m_heldKeys) {
+        return m_screenHandOver.runHandingOverScreen(arguments);
+    }
+    ExitKeyHold hold(*m_heldKeys, m_keys.exitKey);
+    const RunResult result =
+        m_screenHandOver.runHandingOverScreen(arguments, [&hold] { return hold.heldLongEnough(); });
+    if (result.stopped) {
+        std::cerr << "Arvello: the exit key was held; the game was ended\n" << std::flush;
+    }
+    return result;
+}
+
 void Launcher::runEmu() {
     prepare();
     const GameRecord row = selectedRow();
@@ -189,7 +204,7 @@ void Launcher::runEmu() {
     EmulatorConfig config;
     const LaunchCommand command = commandFor(row, config);
     getReady(config);
-    const RunResult result = m_screenHandOver.runHandingOverScreen(command.arguments);
+    const RunResult result = runUntilEndedOrStopped(command.arguments);
     backToBrowser();
     const std::optional<std::string> failure = launchFailureText(config.programFile, result);
     writeLaunchLog(command.logLine, failure);

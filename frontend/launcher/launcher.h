@@ -5,12 +5,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/presentation/outside_names.h"
 #include "platform/file_system.h"
+#include "platform/held_keys.h"
 #include "platform/media/media_player.h"
 #include "platform/ui/event_loop.h"
 #include "shared/game_record.h"
+#include "shared/shell_and_wait.h"
 
 namespace arv::frontend {
 
@@ -38,6 +41,8 @@ public:
         Catalogue& catalogue;
         FileSystem& fs;
         HighlightHold& highlightHold;
+        // Without it a game is never ended by holding the exit key.
+        HeldKeys* heldKeys;
         KeyBindings& keys;
         ui::EventLoop& loop;
         MainForm& main;
@@ -58,7 +63,7 @@ public:
     // with an error at once, is shown on the status label for a while and logged. A row that
     // must not be started (a "Custom" row custom.lst does not list, a set name that would read
     // as an option, an emulator name that leads out of cfgs) is not, and the status label says
-    // why.
+    // why. Holding the exit key for kGameStopHold while the game runs ends it.
     void runEmu();
 
     // Runs after a launch that went well, once the emulator has ended, with the row launched
@@ -78,6 +83,8 @@ private:
     void showLaunchFailure(const std::string& failure);
     void endLaunchFailure();
     void getReady(const EmulatorConfig& config);
+    // The blocking run, which a held exit key ends early.
+    RunResult runUntilEndedOrStopped(const std::vector<std::string>& arguments);
     LaunchCommand commandFor(const GameRecord& row, EmulatorConfig& config);
     void prepare();
     // The row's ROM folder as a host path; nullopt when its index names none.
@@ -101,6 +108,7 @@ private:
     Catalogue& m_catalogue;
     FileSystem& m_fs;
     HighlightHold& m_highlightHold;
+    HeldKeys* m_heldKeys;
     KeyBindings& m_keys;
     ui::EventLoop& m_loop;
     MainForm& m_main;

@@ -11,10 +11,12 @@ ScreenHandOver::ScreenHandOver(const Collaborators& with)
     : m_display(with.display), m_loop(with.loop), m_processRunner(with.processRunner),
       m_settings(with.settings) {}
 
-RunResult ScreenHandOver::runHandingOverScreen(std::vector<std::string> arguments) {
+RunResult ScreenHandOver::runHandingOverScreen(std::vector<std::string> arguments,
+                                               std::function<bool()> stopWhen) {
     m_loop.draw();
     m_display.yieldScreen();
-    const ShellOptions options{windowStyleForLaunchStyle(m_settings.launchStyle), {}};
+    ShellOptions options{windowStyleForLaunchStyle(m_settings.launchStyle), {}};
+    options.stopWhen = std::move(stopWhen);
     RunResult result = m_processRunner.run(std::move(arguments), options);
     m_display.reclaimScreen();
     return result;

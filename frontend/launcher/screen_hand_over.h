@@ -2,6 +2,7 @@
 // has ended, and takes the screen back.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ public:
     explicit ScreenHandOver(const Collaborators& with);
 
     // Runs the program `arguments` names first, with exactly these arguments, in the current
-    // folder with the LaunchStyle window style.
-    RunResult runHandingOverScreen(std::vector<std::string> arguments);
+    // folder with the LaunchStyle window style. The program is ended early once `stopWhen`
+    // answers true.
+    RunResult runHandingOverScreen(std::vector<std::string> arguments,
+                                   std::function<bool()> stopWhen = {});
 
 private:
     ui::Display& m_display;

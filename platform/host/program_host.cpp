@@ -24,6 +24,7 @@
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_viewer_factory.h"
 #include "platform/sdl/sdl_window_effects.h"
+#include "platform/sdl/x11_held_keys.h"
 #include "platform/sdl/x11_screen_saver_service.h"
 #include "platform/sdl/xtest_key_chords.h"
 #include "platform/systemd/systemd_power.h"
@@ -74,6 +75,11 @@ public:
 class NoKeyChords final : public KeyChordSender {
 public:
     void sendChord(const std::vector<int>&) override {}
+};
+
+class NoHeldKeys final : public HeldKeys {
+public:
+    bool isHeld(int) override { return false; }
 };
 
 class NoScreenSaverService final : public ScreenSaverService {
@@ -139,6 +145,7 @@ public:
     const Calendar& calendar() const override { return *m_calendar; }
     PowerService& power() override { return *m_power; }
     KeyChordSender& keyChords() override { return *m_keyChords; }
+    HeldKeys& heldKeys() override { return *m_heldKeys; }
     ui::WindowEffects& windowEffects() override { return *m_windowEffects; }
     ScreenSaverService& screenSaverService() override { return *m_screenSaverService; }
     int run(ui::StateWriter writeState) override;
@@ -177,6 +184,9 @@ private:
     sdl::XTestKeyChords m_xtestKeyChords;
     NoKeyChords m_noKeyChords;
     KeyChordSender* m_keyChords = &m_noKeyChords;
+    sdl::X11HeldKeys m_x11HeldKeys;
+    NoHeldKeys m_noHeldKeys;
+    HeldKeys* m_heldKeys = &m_noHeldKeys;
     std::unique_ptr<sdl::X11ScreenSaverService> m_x11ScreenSaver;
     NoScreenSaverService m_noScreenSaver;
     ScreenSaverService* m_screenSaverService = &m_noScreenSaver;
@@ -239,6 +249,7 @@ bool HostImpl::openWindow(const ProgramOptions& options, const std::string& titl
     m_drainingDisplay = std::make_unique<DrainingDisplay>(m_sdl->display(), m_sdl->input());
     m_display = std::make_unique<ui::ScreenTrackingDisplay>(*m_drainingDisplay, m_desktop);
     m_keyChords = &m_xtestKeyChords;
+    m_heldKeys = &m_x11HeldKeys;
     m_x11ScreenSaver = std::make_unique<sdl::X11ScreenSaverService>();
     m_screenSaverService = m_x11ScreenSaver.get();
     m_windowEffects = std::make_unique<sdl::SdlWindowEffects>(m_desktop, m_sdl->renderer());

@@ -12,6 +12,7 @@
 
 #include "platform/calendar.h"
 #include "platform/file_system.h"
+#include "platform/held_keys.h"
 #include "platform/key_chords.h"
 #include "platform/media/media_player.h"
 #include "platform/media/viewer_factory.h"
@@ -125,6 +126,9 @@ public:
     // Key chords for an outside listener; sent through the window system only on the real
     // backend.
     virtual KeyChordSender& keyChords() = 0;
+    // The keys held down whichever program has the keyboard: the X server's on the real
+    // backend; none without a screen.
+    virtual HeldKeys& heldKeys() = 0;
     // Tinted screen copies and region captures, read from the composited frame on the real
     // backend and from the forms' own drawing without a screen.
     virtual ui::WindowEffects& windowEffects() = 0;

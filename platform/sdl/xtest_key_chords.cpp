@@ -1,49 +1,16 @@
 // Presses and releases through XTest on a connection of its own, flushed before it closes.
 #include "platform/sdl/xtest_key_chords.h"
 
-#include <memory>
-
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+
+#include "platform/sdl/x11_connection.h"
+#include "platform/sdl/x11_key_syms.h"
 
 namespace arv::sdl {
 
-namespace {
-
-constexpr int kShift = 16;
-constexpr int kControl = 17;
-constexpr int kAlt = 18;
-
-struct DisplayClose {
-    void operator()(::Display* display) const { XCloseDisplay(display); }
-};
-
-// Desktop virtual-key codes of the modifiers, letters and digits.
-KeySym keySymFor(int keyCode) {
-    switch (keyCode) {
-    case kShift:
-        return XK_Shift_L;
-    case kControl:
-        return XK_Control_L;
-    case kAlt:
-        return XK_Alt_L;
-    default:
-        break;
-    }
-    if (keyCode >= 'A' && keyCode <= 'Z') {
-        return XK_a + static_cast<KeySym>(keyCode - 'A');
-    }
-    if (keyCode >= '0' && keyCode <= '9') {
-        return XK_0 + static_cast<KeySym>(keyCode - '0');
-    }
-    return NoSymbol;
-}
-
-} // namespace
-
 void XTestKeyChords::sendChord(const std::vector<int>& keyCodes) {
-    const std::unique_ptr<::Display, DisplayClose> display(XOpenDisplay(nullptr));
+    const X11Connection display = openX11Connection();
     if (!display) {
         return;
     }
@@ -56,8 +23,8 @@ void XTestKeyChords::sendChord(const std::vector<int>& keyCodes) {
     }
     std::vector<KeyCode> pressed;
     for (const int keyCode : keyCodes) {
-        const KeySym symbol = keySymFor(keyCode);
-        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display.get(), symbol);
+        const std::vector<unsigned long> symbols = keySymsFor(keyCode);
+        const KeyCode code = symbols.empty() ? 0 : XKeysymToKeycode(display.get(), symbols.front());
         if (code == 0) {
             continue;
         }

@@ -2,15 +2,21 @@
 // virtual X server: the emulator runs, the front end takes the screen back and logs the line.
 // And launches of another emulator from a ROM folder with a blank in its name: the game reaches
 // it whole, and an emulator that is not installed is named on the status label and in the log.
+// And an emulator that hangs without a window, ended by holding the exit key.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include "tests/e2e/program_test.h"
+#include "tests/e2e/x_screen.h"
 #include "tests/support/build_paths.h"
 
 namespace arv::test {
@@ -156,6 +162,55 @@ TEST_F(RomFolderLaunchTest, EmulatorNotInstalledIsNamedForFourSeconds) {
     EXPECT_FALSE(control(later, "lblStatus")["visible"].flag);
     EXPECT_EQ(control(later, "lblStatus")["text"].text, "");
     EXPECT_FALSE(timer(later, "timLaunchError")["enabled"].flag);
+}
+
+// The emulator never opens a window and plays deaf to a request to end; the player holds Esc
+// on the X server's keyboard, which no window of the front end has while the game runs.
+TEST_F(RomFolderLaunchTest, HoldingTheExitKeyEndsAGameThatHangsAndTheBrowserComesBack) {
+    std::unique_ptr<XScreen> screen;
+    if (!displayAvailable() || !(screen = XScreen::open())) {
+        GTEST_SKIP() << "needs the X display with XTest";
+    }
+    writeFile("cfgs/Snes.cfg", "extension=.sfc\r\npath=emu\r\nexe=" + testChildProgram() +
+                                   "\r\nfull=1\r\nkeys=0\r\noptions;--ignore-term --sleep "
+                                   "600000 --write " +
+                                   path("child.txt") + ";\r\n");
+    const std::string script =
+        "wait 200\nkey down 17\nkey up 17\nwait 200\ndump " + path("after.json") + "\n";
+    std::chrono::steady_clock::time_point pressed;
+    std::chrono::steady_clock::time_point back;
+    const ProgramResult result =
+        runAlongside(programPath("Arvello"), {}, script, [&](const std::function<bool()>& running) {
+            ASSERT_TRUE(
+                within(std::chrono::seconds(20), [&] { return screen->viewableWindows() > 0; }));
+            // The front end's window goes away while the game has the screen.
+            ASSERT_TRUE(
+                within(std::chrono::seconds(20), [&] { return screen->viewableWindows() == 0; }));
+            pressed = std::chrono::steady_clock::now();
+            screen->holdKey(XK_Escape);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+            screen->releaseKey(XK_Escape);
+            EXPECT_TRUE(
+                within(std::chrono::seconds(20), [&] { return screen->viewableWindows() > 0; }));
+            back = std::chrono::steady_clock::now();
+            EXPECT_TRUE(within(std::chrono::seconds(20), [&] { return !running(); }));
+        });
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    // Three seconds of holding, then two more for the deaf child before it is killed.
+    EXPECT_GE(back - pressed, std::chrono::seconds(5));
+    EXPECT_LT(back - pressed, std::chrono::seconds(15));
+    EXPECT_FALSE(exists("child.txt")) << "the child was killed in its sleep";
+    EXPECT_EQ(readFile("arv_log.txt"), testChildProgram() + " '" + path("SNES Roms/zelda3.sfc") +
+                                           "' --ignore-term --sleep 600000 --write " +
+                                           path("child.txt") + "\r\n");
+    EXPECT_NE(result.output.find("the exit key was held; the game was ended"), std::string::npos)
+        << result.output;
+    const Json after = readDump("after.json");
+    const Json& main = form(after, "Main");
+    EXPECT_TRUE(main["shown"].flag);
+    EXPECT_TRUE(main["active"].flag);
+    EXPECT_FALSE(control(main, "lblStatus")["visible"].flag) << "no launch failure is shown";
+    EXPECT_FALSE(after["state"]["launchBusy"].flag);
 }
 
 // A downloaded master list names a program to start and a set name MAME would read as one of

@@ -33,6 +33,7 @@ TEST(LaunchFailureTest, NamesTheProgramAndTheReason) {
          "snes9x ended with an error (status 1)"},
         {"error after a game", {true, "", 1, milliseconds(2001)}, std::nullopt},
         {"clean quick end", {true, "", 0, milliseconds(10)}, std::nullopt},
+        {"ended by the player", {true, "", -1, milliseconds(40), true}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
