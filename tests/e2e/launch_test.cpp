@@ -178,7 +178,7 @@ TEST_F(RomFolderLaunchTest, HoldingTheExitKeyEndsAGameThatHangsAndTheBrowserCome
     const std::string script =
         "wait 200\nkey down 17\nkey up 17\nwait 200\ndump " + path("after.json") + "\n";
     std::chrono::steady_clock::time_point pressed;
-    std::chrono::steady_clock::time_point back;
+    std::chrono::steady_clock::time_point ended;
     const ProgramResult result =
         runAlongside(programPath("Arvello"), {}, script, [&](const std::function<bool()>& running) {
             ASSERT_TRUE(
@@ -190,15 +190,14 @@ TEST_F(RomFolderLaunchTest, HoldingTheExitKeyEndsAGameThatHangsAndTheBrowserCome
             screen->holdKey(XK_Escape);
             std::this_thread::sleep_for(std::chrono::milliseconds(3500));
             screen->releaseKey(XK_Escape);
-            EXPECT_TRUE(
-                within(std::chrono::seconds(20), [&] { return screen->viewableWindows() > 0; }));
-            back = std::chrono::steady_clock::now();
+            // Once back, the script dumps and ends at once: too soon to see the window again.
             EXPECT_TRUE(within(std::chrono::seconds(20), [&] { return !running(); }));
+            ended = std::chrono::steady_clock::now();
         });
     ASSERT_EQ(result.exitStatus, 0) << result.output;
     // Three seconds of holding, then two more for the deaf child before it is killed.
-    EXPECT_GE(back - pressed, std::chrono::seconds(5));
-    EXPECT_LT(back - pressed, std::chrono::seconds(15));
+    EXPECT_GE(ended - pressed, std::chrono::seconds(5));
+    EXPECT_LT(ended - pressed, std::chrono::seconds(15));
     EXPECT_FALSE(exists("child.txt")) << "the child was killed in its sleep";
     EXPECT_EQ(readFile("arv_log.txt"), testChildProgram() + " '" + path("SNES Roms/zelda3.sfc") +
                                            "' --ignore-term --sleep 600000 --write " +
