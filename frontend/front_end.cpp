@@ -2,6 +2,8 @@
 // and wires the work they ask of each other.
 #include "frontend/front_end.h"
 
+#include "frontend/startup/app_dir_lock.h"
+
 #include "platform/ui/scene_dump.h"
 
 namespace arv::frontend {
@@ -205,6 +207,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
       screenHandOver({.display = services.display,
                       .loop = services.loop,
                       .processRunner = services.processRunner,
+                      .quitSignals = services.quitSignals,
                       .settings = settings}),
       launcher({.appDir = AppDir,
                 .bookKeeping = bookKeeping,
@@ -324,6 +327,15 @@ void FrontEnd::wireHooks() {
 }
 
 void FrontEnd::start() {
+    if (services.folderLock && !lockAppDir(*services.folderLock, AppDir, services.desktop)) {
+        services.loop.quit(ui::kErrorExitStatus);
+        return;
+    }
+    if (QuitSignals* quitSignals = services.quitSignals) {
+        quitSignals->watch();
+        services.loop.watchForQuitRequest([quitSignals] { return quitSignals->requested(); },
+                                          [this] { exitSequence.exitOnRequest(); });
+    }
     blanker.show();
 }
 

@@ -47,11 +47,13 @@
 #include "frontend/state/startup_state.h"
 #include "platform/calendar.h"
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
 #include "platform/held_keys.h"
 #include "platform/key_chords.h"
 #include "platform/media/media_player.h"
 #include "platform/media/viewer_factory.h"
 #include "platform/power.h"
+#include "platform/quit_signals.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/display.h"
 #include "platform/ui/event_loop.h"
@@ -83,6 +85,10 @@ struct FrontEndServices {
     ui::WindowEffects* windowEffects = nullptr;
     // Without it a game is never ended by holding the exit key.
     HeldKeys* heldKeys = nullptr;
+    // Without it nothing keeps a second front end off the AppDir.
+    FolderLock* folderLock = nullptr;
+    // Without it the system's end signals end the program at once, unsaved.
+    QuitSignals* quitSignals = nullptr;
 };
 
 class FrontEnd final {

@@ -20,6 +20,8 @@ FrontEndServices servicesFrom(host::ProgramHost& host) {
         .calendar = host.calendar(),
         .windowEffects = &host.windowEffects(),
         .heldKeys = &host.heldKeys(),
+        .folderLock = &host.folderLock(),
+        .quitSignals = &host.quitSignals(),
     };
 }
 

@@ -43,6 +43,10 @@ struct LaunchRequest {
     // when it answers true, the child and the processes it started are asked to end, and
     // killed if they have not within two seconds.
     std::function<bool()> stopWhen{};
+    // The child leads a process group of its own, and the run lasts until every process in it
+    // has ended: a launcher script that starts the game and ends at once is waited for until
+    // the game ends too.
+    bool waitForItsGroup = false;
 };
 
 // The reasons a program cannot be started that the player is told in these words; any other

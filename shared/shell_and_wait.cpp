@@ -81,6 +81,7 @@ RunResult ProcessRunner::run(std::vector<std::string> arguments, const ShellOpti
     }
     request.onOutput = options.onOutput;
     request.stopWhen = options.stopWhen;
+    request.waitForItsGroup = options.waitForItsGroup;
     const LaunchResult launched = m_launcher.runAndWait(request);
     // Even a failed start may have created the output file.
     m_fs.invalidateCache();

@@ -27,6 +27,8 @@ struct ShellOptions {
     bool discardErrors = false;
     // Asked while the child runs; true ends it and the processes it started.
     std::function<bool()> stopWhen{};
+    // The run lasts until the child and every process it started in its group have ended.
+    bool waitForItsGroup = false;
 };
 
 // What became of one run.
@@ -37,6 +39,8 @@ struct RunResult {
     int exitCode = -1; // the child's exit status; -1 when it was killed by a signal
     std::chrono::milliseconds runTime{0};
     bool stopped = false; // the options' stopWhen ended the child
+
+    bool endedBySignal() const { return started && exitCode == -1; }
 };
 
 class ProcessRunner final {

@@ -62,7 +62,11 @@ void ExitSequence::exitAfterError() {
     runExitSequence(ui::kErrorExitStatus);
 }
 
-void ExitSequence::runExitSequence(int exitStatus) {
+void ExitSequence::exitOnRequest() {
+    runExitSequence(0, PowerOff::Never);
+}
+
+void ExitSequence::runExitSequence(int exitStatus, PowerOff powerOffRule) {
     SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
     callHook(m_previewHooks.KillExtras);
     if (m_settings.atiSwitcher) {
@@ -72,7 +76,7 @@ void ExitSequence::runExitSequence(int exitStatus) {
         changeDisplayMode(m_display, m_startup.desktopWidth, m_startup.desktopHeight,
                           m_settings.bits, m_settings.refR);
     }
-    if (m_settings.shutDownOnExit) {
+    if (m_settings.shutDownOnExit && powerOffRule == PowerOff::AsSet) {
         powerOff();
     }
     m_display.showTaskbar();

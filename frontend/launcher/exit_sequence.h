@@ -54,9 +54,13 @@ public:
     // The exit sequence after an error the player was shown; the program ends with
     // ui::kErrorExitStatus.
     void exitAfterError();
+    // The exit sequence when the system asks the program to end: never a power-off, whatever
+    // ShutDownOnExit says, since nobody chose to leave.
+    void exitOnRequest();
 
 private:
-    void runExitSequence(int exitStatus);
+    enum class PowerOff { AsSet, Never };
+    void runExitSequence(int exitStatus, PowerOff powerOffRule = PowerOff::AsSet);
     // A refused shutdown would leave the cabinet with no taskbar and no way out, so
     // the reason is shown and the exit goes on.
     void powerOff();

@@ -186,9 +186,10 @@ RunResult Launcher::runUntilEndedOrStopped(const std::vector<std::string>& argum
         return m_screenHandOver.runHandingOverScreen(arguments);
     }
     ExitKeyHold hold(*m_heldKeys, m_keys.exitKey);
-    const RunResult result =
-        m_screenHandOver.runHandingOverScreen(arguments, [&hold] { return hold.heldLongEnough(); });
-    if (result.stopped) {
+    bool held = false;
+    const RunResult result = m_screenHandOver.runHandingOverScreen(
+        arguments, [&hold, &held] { return held = hold.heldLongEnough(); });
+    if (held) {
         std::cerr << "Arvello: the exit key was held; the game was ended\n" << std::flush;
     }
     return result;
@@ -212,7 +213,8 @@ void Launcher::runEmu() {
         showLaunchFailure(*failure);
     }
     m_music.restartMusicAtRandom();
-    if (!failure && afterGamePlayed) {
+    // A game ended from outside by a signal was not played to its end by the player.
+    if (!failure && !result.endedBySignal() && afterGamePlayed) {
         afterGamePlayed(row, result.runTime);
     }
 }

@@ -17,7 +17,9 @@
 #include "platform/own_executable.h"
 #include "platform/posix/local_calendar.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_folder_lock.h"
 #include "platform/posix/posix_process_launcher.h"
+#include "platform/posix/posix_quit_signals.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_media_player.h"
 #include "platform/sdl/sdl_picture_decoder.h"
@@ -146,6 +148,8 @@ public:
     PowerService& power() override { return *m_power; }
     KeyChordSender& keyChords() override { return *m_keyChords; }
     HeldKeys& heldKeys() override { return *m_heldKeys; }
+    FolderLock& folderLock() override { return m_folderLock; }
+    QuitSignals& quitSignals() override { return m_quitSignals; }
     ui::WindowEffects& windowEffects() override { return *m_windowEffects; }
     ScreenSaverService& screenSaverService() override { return *m_screenSaverService; }
     int run(ui::StateWriter writeState) override;
@@ -187,6 +191,8 @@ private:
     sdl::X11HeldKeys m_x11HeldKeys;
     NoHeldKeys m_noHeldKeys;
     HeldKeys* m_heldKeys = &m_noHeldKeys;
+    PosixFolderLock m_folderLock;
+    PosixQuitSignals m_quitSignals;
     std::unique_ptr<sdl::X11ScreenSaverService> m_x11ScreenSaver;
     NoScreenSaverService m_noScreenSaver;
     ScreenSaverService* m_screenSaverService = &m_noScreenSaver;

@@ -12,11 +12,13 @@
 
 #include "platform/calendar.h"
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
 #include "platform/held_keys.h"
 #include "platform/key_chords.h"
 #include "platform/media/media_player.h"
 #include "platform/media/viewer_factory.h"
 #include "platform/power.h"
+#include "platform/quit_signals.h"
 #include "platform/screen_saver_service.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/display.h"
@@ -129,6 +131,10 @@ public:
     // The keys held down whichever program has the keyboard: the X server's on the real
     // backend; none without a screen.
     virtual HeldKeys& heldKeys() = 0;
+    // Locks on folders, held until the process ends.
+    virtual FolderLock& folderLock() = 0;
+    // The system's requests to end, for a program that ends cleanly on them.
+    virtual QuitSignals& quitSignals() = 0;
     // Tinted screen copies and region captures, read from the composited frame on the real
     // backend and from the forms' own drawing without a screen.
     virtual ui::WindowEffects& windowEffects() = 0;

@@ -19,6 +19,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 extern char** environ;
 
 namespace arv {
@@ -53,10 +57,10 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 // How long a child asked to end has before it is killed.
 constexpr std::chrono::seconds kStopGrace{2};
 
-// A child with a time limit leads a process group of its own, so that killing the group also
-// ends whatever it started.
+// A child with a time limit, a stop condition or a group to wait for leads a process group of
+// its own, so that killing the group also ends whatever it started.
 int setProcessGroup(const LaunchRequest& request, posix_spawnattr_t& attributes) {
-    if (!request.timeLimit && !request.stopWhen) {
+    if (!request.timeLimit && !request.stopWhen && !request.waitForItsGroup) {
         return 0;
     }
     const int code = posix_spawnattr_setpgroup(&attributes, 0);
@@ -236,6 +240,54 @@ void stopGroup(pid_t pid, int& exitCode) {
 
 enum class WaitEnd { Exited, TimedOut, Stopped };
 
+// Processes of the group whose parent has ended come to us rather than to the system's first
+// process, so we reap them and a zombie never keeps the group looking alive.
+void adoptOrphans() {
+#ifdef __linux__
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+#endif
+}
+
+// Whether any process of the group is left, once its ended members we adopted are reaped.
+bool groupAlive(pid_t group) {
+    while (waitpid(-group, nullptr, WNOHANG) > 0) {
+    }
+    return kill(-group, 0) == 0 || errno == EPERM;
+}
+
+// Asks what is left of the group to end and kills it after the grace.
+void stopRestOfGroup(pid_t group) {
+    kill(-group, SIGTERM);
+    const auto graceEnds = std::chrono::steady_clock::now() + kStopGrace;
+    while (std::chrono::steady_clock::now() < graceEnds) {
+        if (!groupAlive(group)) {
+            return;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    kill(-group, SIGKILL);
+    while (groupAlive(group) && std::chrono::steady_clock::now() < graceEnds + kStopGrace) {
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+// The group's leader has ended; the processes it started in the group may run on.
+WaitEnd waitForGroupEnd(pid_t group, std::optional<std::chrono::steady_clock::time_point> deadline,
+                        const std::function<bool()>& stopWhen) {
+    while (groupAlive(group)) {
+        if (deadline && std::chrono::steady_clock::now() >= *deadline) {
+            kill(-group, SIGKILL);
+            return WaitEnd::TimedOut;
+        }
+        if (stopWhen && stopWhen()) {
+            stopRestOfGroup(group);
+            return WaitEnd::Stopped;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return WaitEnd::Exited;
+}
+
 // Looks at the child until it ends, its deadline passes (it is killed at once) or `stopWhen`
 // answers true.
 WaitEnd waitWatching(pid_t pid, std::optional<std::chrono::steady_clock::time_point> deadline,
@@ -280,6 +332,9 @@ LaunchResult PosixProcessLauncher::runAndWait(const LaunchRequest& request) {
         result.error = std::strerror(output.error());
         return result;
     }
+    if (request.waitForItsGroup) {
+        adoptOrphans();
+    }
     pid_t pid = 0;
     const auto start = std::chrono::steady_clock::now();
     const int code = spawn(request, output.childs(), pid);
@@ -296,8 +351,11 @@ LaunchResult PosixProcessLauncher::runAndWait(const LaunchRequest& request) {
     if (output.ours() >= 0) {
         forwardOutput(output.ours(), request, deadline);
     }
-    if (deadline || request.stopWhen) {
-        const WaitEnd end = waitWatching(pid, deadline, request.stopWhen, result.exitCode);
+    if (deadline || request.stopWhen || request.waitForItsGroup) {
+        WaitEnd end = waitWatching(pid, deadline, request.stopWhen, result.exitCode);
+        if (end == WaitEnd::Exited && request.waitForItsGroup) {
+            end = waitForGroupEnd(pid, deadline, request.stopWhen);
+        }
         result.timedOut = end == WaitEnd::TimedOut;
         result.stopped = end == WaitEnd::Stopped;
     } else {

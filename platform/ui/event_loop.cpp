@@ -3,6 +3,7 @@
 #include "platform/ui/event_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace arv::ui {
 
@@ -36,6 +37,19 @@ void EventLoop::cancel(std::uint64_t id) {
 void EventLoop::quit(int exitStatus) {
     m_quitting = true;
     m_exitStatus = exitStatus;
+}
+
+void EventLoop::watchForQuitRequest(std::function<bool()> requested, std::function<void()> answer) {
+    m_quitRequested = std::move(requested);
+    m_answerQuitRequest = std::move(answer);
+}
+
+void EventLoop::answerQuitRequest() {
+    if (m_quitRequestAnswered || !m_quitRequested || !m_quitRequested()) {
+        return;
+    }
+    m_quitRequestAnswered = true;
+    m_answerQuitRequest();
 }
 
 int EventLoop::run() {
@@ -76,6 +90,10 @@ void EventLoop::waitFor(const std::function<bool()>& done) {
 
 void EventLoop::runModal(const Form& form, const std::function<bool()>& done) {
     while (!m_quitting && !done()) {
+        answerQuitRequest();
+        if (m_quitting) {
+            return;
+        }
         if (!runDue(&form)) {
             idle(&form);
         }
@@ -88,6 +106,7 @@ void EventLoop::runModal(const Form& form, const std::function<bool()>& done) {
 // Without pending work, a waiting loop takes the next input (and lets virtual time run to
 // the script's wait target); doEvents() only collects input that has already arrived.
 void EventLoop::processOnce(Idle idleMode) {
+    answerQuitRequest();
     if (m_quitting) {
         return;
     }

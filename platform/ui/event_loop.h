@@ -63,6 +63,9 @@ public:
     void runModal(const Form& form, const std::function<bool()>& done);
     void quit(int exitStatus = 0);
     bool quitting() const { return m_quitting; }
+    // Asked at every turn of the loop, modal ones too; the first time it answers true,
+    // `answer` runs, once. For requests from outside that the program ends on cleanly.
+    void watchForQuitRequest(std::function<bool()> requested, std::function<void()> answer);
     int exitStatus() const { return m_exitStatus; }
 
     // Work to run on the loop soon, after the current handler.
@@ -92,6 +95,7 @@ private:
     bool runDue(const Form* only = nullptr);
     std::optional<Milliseconds> nextDue(const Form* only = nullptr) const;
     void idle(const Form* only = nullptr);
+    void answerQuitRequest();
 
     Desktop& m_desktop;
     Clock& m_clock;
@@ -105,6 +109,9 @@ private:
     Milliseconds m_lastDraw = -1000;
     bool m_quitting = false;
     int m_exitStatus = 0;
+    std::function<bool()> m_quitRequested;
+    std::function<void()> m_answerQuitRequest;
+    bool m_quitRequestAnswered = false;
 };
 
 } // namespace arv::ui
