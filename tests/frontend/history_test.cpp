@@ -315,6 +315,7 @@ TEST_F(HistoryTest, ADamagedFileLosesOnlyItsBadLinesNamedOnceAndStaysUntilAWhole
               "TimePlayed=90\r\nFavourite=0\r\n");
 }
 
+// As the front end meets a file of another user with mode 600: there, but not readable.
 TEST_F(HistoryTest, AHistoryFileThatCannotBeReadIsNeverWrittenOver) {
     const std::string kept = "[MAME|galaga]\r\nLaunches=0\r\nTimePlayed=0\r\nFavourite=1\r\n";
     writeFile("playhistory.ini", kept);
@@ -325,7 +326,8 @@ TEST_F(HistoryTest, AHistoryFileThatCannotBeReadIsNeverWrittenOver) {
         ::chmod(file.c_str(), 0);
         if (std::ifstream(file).is_open()) {
             ::chmod(file.c_str(), 0644);
-            GTEST_SKIP() << "this process reads a file with no permissions at all";
+            GTEST_SKIP() << "this process reads a file with no permissions at all: it cannot "
+                            "give up the capability to override file permissions";
         }
         ::testing::internal::CaptureStderr();
         frontend::FrontEnd& frontEnd = startWith(kOn);
