@@ -185,10 +185,16 @@ TEST_F(PosixFileSystemTest, AWriteThroughALinkReplacesTheFileAtTheEndOfItsChain)
     }
 }
 
-TEST_F(PosixFileSystemTest, AWriteThroughALoopOfLinksFailsAndChangesNothing) {
-    stdfs::create_symlink("second.ini", path("AppDir/arvello.ini"));
-    stdfs::create_symlink("arvello.ini", path("AppDir/second.ini"));
-    // Listed without following the links, which would never end.
+TEST_F(PosixFileSystemTest, AWriteThroughLinksThatLeadNowhereFailsAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;
+    };
+    const Case cases[] = {
+        {"a loop", {{"arvello.ini", "second.ini"}, {"second.ini", "arvello.ini"}}},
+        {"a link into a missing folder", {{"arvello.ini", "../Missing/arvello.ini"}}},
+    };
+    // Listed without following the links, which may never end.
     const auto appDirEntries = [&] {
         std::set<std::string> names;
         for (const auto& entry : stdfs::directory_iterator(path("AppDir"))) {
@@ -196,12 +202,20 @@ TEST_F(PosixFileSystemTest, AWriteThroughALoopOfLinksFailsAndChangesNothing) {
         }
         return names;
     };
-    const auto before = appDirEntries();
-    std::string error;
-    EXPECT_FALSE(m_files.writeFileAtomic(root() + "AppDir/arvello.ini", "new", &error));
-    EXPECT_NE(error.find("AppDir/arvello.ini"), std::string::npos) << error;
-    EXPECT_EQ(appDirEntries(), before);
-    EXPECT_TRUE(stdfs::is_symlink(path("AppDir/arvello.ini")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [link, text] : c.links) {
+            stdfs::remove(path("AppDir/" + link));
+            stdfs::create_symlink(text, path("AppDir/" + link));
+        }
+        const auto before = appDirEntries();
+        std::string error;
+        EXPECT_FALSE(m_files.writeFileAtomic(root() + "AppDir/arvello.ini", "new", &error));
+        EXPECT_NE(error.find("arvello.ini"), std::string::npos) << error;
+        EXPECT_EQ(appDirEntries(), before);
+        EXPECT_TRUE(stdfs::is_symlink(path("AppDir/arvello.ini")));
+        EXPECT_FALSE(exists("Missing"));
+    }
 }
 
 TEST_F(PosixFileSystemTest, BatchReplacesItsFilesOnlyWhenCommitted) {
