@@ -3,6 +3,7 @@
 #include "frontend/history/history_keeper.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include "common/ignore_failure.h"
 #include "common/paths.h"
@@ -35,6 +36,32 @@ std::string lastPlayedText(const LocalTime& time) {
     return dateAndTimeText(time).substr(0, 16);
 }
 
+// A line of the file as a terminal can show it: other than printable ASCII as "?", a long
+// line cut.
+std::string shownLine(std::string_view line) {
+    constexpr std::size_t kShownLength = 60;
+    std::string shown(line.substr(0, kShownLength));
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        c = byte < 0x20 || byte >= 0x7f ? '?' : c;
+    }
+    return line.size() > kShownLength ? shown + "..." : shown;
+}
+
+// Each line left out, once, as the file is read: the next save writes the entries without it.
+void reportIgnoredLines(const std::string& path, const std::vector<IgnoredLine>& ignored) {
+    constexpr std::size_t kNamedLines = 10;
+    for (std::size_t at = 0; at < ignored.size() && at < kNamedLines; ++at) {
+        std::cerr << "Arvello: " << path << " line " << ignored[at].number
+                  << " could not be read and is left out: " << shownLine(ignored[at].text) << "\n";
+    }
+    if (ignored.size() > kNamedLines) {
+        std::cerr << "Arvello: " << path << ": " << ignored.size() - kNamedLines
+                  << " more lines could not be read and are left out\n";
+    }
+    std::cerr << std::flush;
+}
+
 } // namespace
 
 HistoryKeeper::HistoryKeeper(const Collaborators& with)
@@ -47,13 +74,28 @@ bool HistoryKeeper::enabled() const {
 }
 
 void HistoryKeeper::load() {
-    const auto text = m_fs.readFile(joinPath(m_appDir, kPlayHistoryFileName));
-    m_history = PlayHistory::parse(text ? *text : std::string());
+    const std::string path = joinPath(m_appDir, kPlayHistoryFileName);
+    const auto text = m_fs.readFile(path);
     m_loaded = true;
+    // Writing over a file we could not read would lose every entry in it.
+    m_unreadable = !text && m_fs.fileExists(path);
+    if (m_unreadable) {
+        std::cerr << "Arvello: cannot read " << path
+                  << " (check its owner and permissions); it is left as it is and the games "
+                     "played now are not saved in it\n"
+                  << std::flush;
+        return;
+    }
+    std::vector<IgnoredLine> ignored;
+    m_history = PlayHistory::parse(text ? *text : std::string(), &ignored);
+    reportIgnoredLines(path, ignored);
 }
 
 // The whole file replaces the old one, so a failed write leaves the old file as it was.
 void HistoryKeeper::save() {
+    if (m_unreadable) {
+        return;
+    }
     FileSystem& fs = m_fs;
     ignoreFailure([&] {
         return fs.writeFileAtomic(joinPath(m_appDir, kPlayHistoryFileName), m_history.text());
@@ -173,8 +215,9 @@ std::string HistoryKeeper::playedText(const GameRecord& game) const {
     if (!entry || entry->launches == 0) {
         return {};
     }
-    return "\r\n\r\nLaunches:  " + std::to_string(entry->launches) +
-           "\r\nLast Played:  " + lastPlayedText(entry->lastPlayed) +
+    const std::string lastPlayed =
+        entry->lastPlayed ? "\r\nLast Played:  " + lastPlayedText(*entry->lastPlayed) : "";
+    return "\r\n\r\nLaunches:  " + std::to_string(entry->launches) + lastPlayed +
            "\r\nTime Played:  " + playingTimeText(entry->secondsPlayed);
 }
 

@@ -75,6 +75,8 @@ private:
     const Settings& m_settings;
     PlayHistory m_history;
     bool m_loaded = false;
+    // The file is there but could not be read: it is never written over.
+    bool m_unreadable = false;
     GameIndex m_games;
     // The first history directory; -1 until dirs.ini was read.
     int m_firstDirectory = -1;

@@ -31,72 +31,112 @@ bool sameGame(const PlayRecord& entry, std::string_view emulator, std::string_vi
     return entry.emulator == emulator && entry.romName == romName;
 }
 
-// Reads one entry's lines; a line it cannot take breaks the entry.
+// Whether `line` is a "[emulator|set]" header; fills in the entry's names when it is.
+bool readHeader(std::string_view line, PlayRecord& entry) {
+    const std::string_view name = line.substr(1, line.size() - 2);
+    const std::size_t bar = name.find(kKeySeparator);
+    if (!line.ends_with(']') || bar == std::string_view::npos || bar == 0 ||
+        bar + 1 == name.size()) {
+        return false;
+    }
+    entry.emulator = name.substr(0, bar);
+    entry.romName = name.substr(bar + 1);
+    return true;
+}
+
+// Nothing played, marked or kept from the file: nothing to remember.
+bool holdsNothing(const PlayRecord& entry) {
+    return entry.launches == 0 && !entry.favourite && entry.secondsPlayed == 0 &&
+           !entry.lastPlayed && entry.otherLines.empty();
+}
+
+// Reads the file a line at a time. A line it cannot take is left out and noted, and the rest
+// of its entry is still read, so one bad hand edit does not cost the whole entry.
 class EntryReader final {
 public:
-    explicit EntryReader(std::vector<PlayRecord>& entries) : m_entries(entries) {}
+    EntryReader(std::vector<PlayRecord>& entries, std::vector<IgnoredLine>* ignored)
+        : m_entries(entries), m_ignored(ignored) {}
 
-    // A "[emulator|set]" line begins a new entry; a broken header begins a broken one, so
-    // the lines under it cannot change the entry before.
-    void begin(std::string_view line) {
-        finish();
-        m_open = true;
-        m_broken = false;
-        m_entry = {};
-        const std::string_view name = line.substr(1, line.size() - 2);
-        const std::size_t bar = name.find(kKeySeparator);
-        if (!line.ends_with(']') || bar == std::string_view::npos || bar == 0 ||
-            bar + 1 == name.size()) {
-            m_broken = true;
-            return;
-        }
-        m_entry.emulator = name.substr(0, bar);
-        m_entry.romName = name.substr(bar + 1);
-    }
-
-    void take(std::string_view line) {
-        const std::size_t equals = line.find('=');
-        if (!m_open || equals == std::string_view::npos ||
-            !takeValue(trimBlanks(line.substr(0, equals)), trimBlanks(line.substr(equals + 1)))) {
-            m_broken = true;
+    void read(int number, std::string_view line) {
+        if (line.starts_with('[')) {
+            begin(number, line);
+        } else {
+            take(number, line);
         }
     }
 
-    // Keeps the entry read last when it is whole and names a game not read before.
+    // Keeps the entry read last.
     void finish() {
-        const auto known = [&](const PlayRecord& entry) {
-            return sameGame(entry, m_entry.emulator, m_entry.romName);
-        };
-        if (m_open && !m_broken && std::none_of(m_entries.begin(), m_entries.end(), known)) {
+        if (m_open) {
             m_entries.push_back(std::move(m_entry));
         }
         m_open = false;
     }
 
 private:
-    bool takeValue(std::string_view key, std::string_view value) {
+    // A header that cannot be read, or names a game read before, leaves out the lines under
+    // it too, so they cannot change the entry before.
+    void begin(int number, std::string_view line) {
+        finish();
+        m_entry = {};
+        const auto known = [&](const PlayRecord& entry) {
+            return sameGame(entry, m_entry.emulator, m_entry.romName);
+        };
+        m_open =
+            readHeader(line, m_entry) && std::none_of(m_entries.begin(), m_entries.end(), known);
+        if (!m_open) {
+            ignore(number, line);
+        }
+    }
+
+    void take(int number, std::string_view line) {
+        const std::size_t equals = line.find('=');
+        const std::string_view key = equals == std::string_view::npos
+                                         ? std::string_view()
+                                         : trimBlanks(line.substr(0, equals));
+        if (!m_open || key.empty() || !takeValue(key, trimBlanks(line.substr(equals + 1)), line)) {
+            ignore(number, line);
+        }
+    }
+
+    // A value that cannot be read leaves the field as it was.
+    bool takeValue(std::string_view key, std::string_view value, std::string_view line) {
         if (equalsIgnoreCase(key, "Launches") || equalsIgnoreCase(key, "TimePlayed")) {
             const auto number = count(value);
-            (equalsIgnoreCase(key, "Launches") ? m_entry.launches : m_entry.secondsPlayed) =
-                number.value_or(0);
+            if (number) {
+                (equalsIgnoreCase(key, "Launches") ? m_entry.launches : m_entry.secondsPlayed) =
+                    *number;
+            }
             return number.has_value();
         }
         if (equalsIgnoreCase(key, "LastPlayed")) {
             const auto time = parseDateAndTime(value);
-            m_entry.lastPlayed = time.value_or(LocalTime{});
+            if (time) {
+                m_entry.lastPlayed = time;
+            }
             return time.has_value();
         }
-        if (equalsIgnoreCase(key, "Favourite") && (value == "0" || value == "1")) {
-            m_entry.favourite = value == "1";
-            return true;
+        if (equalsIgnoreCase(key, "Favourite")) {
+            if (value == "0" || value == "1") {
+                m_entry.favourite = value == "1";
+                return true;
+            }
+            return false;
         }
-        return false;
+        m_entry.otherLines.emplace_back(line);
+        return true;
+    }
+
+    void ignore(int number, std::string_view line) {
+        if (m_ignored != nullptr) {
+            m_ignored->push_back({number, std::string(line)});
+        }
     }
 
     std::vector<PlayRecord>& m_entries;
+    std::vector<IgnoredLine>* m_ignored;
     PlayRecord m_entry;
     bool m_open = false;
-    bool m_broken = false;
 };
 
 std::string twoDigits(int value) {
@@ -136,10 +176,12 @@ std::optional<LocalTime> parseDateAndTime(std::string_view text) {
     return LocalTime{*date, static_cast<int>(second)};
 }
 
-PlayHistory PlayHistory::parse(std::string_view text) {
+PlayHistory PlayHistory::parse(std::string_view text, std::vector<IgnoredLine>* ignored) {
     PlayHistory history;
-    EntryReader reader(history.m_entries);
+    EntryReader reader(history.m_entries, ignored);
+    int number = 0;
     while (!text.empty()) {
+        ++number;
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
@@ -150,11 +192,7 @@ PlayHistory PlayHistory::parse(std::string_view text) {
         if (line.empty()) {
             continue;
         }
-        if (line.starts_with('[')) {
-            reader.begin(line);
-        } else {
-            reader.take(line);
-        }
+        reader.read(number, line);
     }
     reader.finish();
     return history;
@@ -165,11 +203,14 @@ std::string PlayHistory::text() const {
     for (const PlayRecord& entry : m_entries) {
         text += "[" + entry.emulator + kKeySeparator + entry.romName + "]" + std::string(kLineEnd);
         text += "Launches=" + std::to_string(entry.launches) + std::string(kLineEnd);
-        if (entry.launches > 0) {
-            text += "LastPlayed=" + dateAndTimeText(entry.lastPlayed) + std::string(kLineEnd);
+        if (entry.lastPlayed) {
+            text += "LastPlayed=" + dateAndTimeText(*entry.lastPlayed) + std::string(kLineEnd);
         }
         text += "TimePlayed=" + std::to_string(entry.secondsPlayed) + std::string(kLineEnd);
         text += std::string("Favourite=") + (entry.favourite ? "1" : "0") + std::string(kLineEnd);
+        for (const std::string& line : entry.otherLines) {
+            text += line + std::string(kLineEnd);
+        }
     }
     return text;
 }
@@ -198,11 +239,14 @@ void PlayHistory::countLaunch(std::string_view emulator, std::string_view romNam
                               const LocalTime& when, std::chrono::milliseconds runTime) {
     PlayRecord entry = entryFor(emulator, romName);
     std::erase_if(m_entries, [&](const PlayRecord& e) { return sameGame(e, emulator, romName); });
-    ++entry.launches;
+    entry.launches = std::min(entry.launches, kMaxPlayCount - 1) + 1;
     entry.lastPlayed = when;
-    entry.secondsPlayed += std::chrono::duration_cast<std::chrono::seconds>(
-                               std::max(runTime, std::chrono::milliseconds{0}))
-                               .count();
+    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                  std::max(runTime, std::chrono::milliseconds{0}))
+                                  .count();
+    entry.secondsPlayed = seconds > kMaxPlayCount - entry.secondsPlayed
+                              ? kMaxPlayCount
+                              : entry.secondsPlayed + seconds;
     m_entries.push_back(std::move(entry));
 }
 
@@ -210,8 +254,7 @@ bool PlayHistory::toggleFavourite(std::string_view emulator, std::string_view ro
     PlayRecord& entry = entryFor(emulator, romName);
     entry.favourite = !entry.favourite;
     const bool favourite = entry.favourite;
-    // A game neither played nor marked has nothing left to remember.
-    std::erase_if(m_entries, [](const PlayRecord& e) { return e.launches == 0 && !e.favourite; });
+    std::erase_if(m_entries, holdsNothing);
     return favourite;
 }
 

@@ -32,6 +32,8 @@ constexpr mode_t kPermissionBits = 0777;
 constexpr std::string_view kTempSuffix = ".tmp";
 // More digits than a process id has would overflow pid_t.
 constexpr std::size_t kMaxPidDigits = 9;
+// As many links as the kernel follows in one path before it calls it a loop.
+constexpr int kMaxLinksFollowed = 40;
 
 // Owns a file descriptor so that every early return closes it.
 class UniqueFd {
@@ -362,6 +364,46 @@ bool nameOrder(const std::string& a, const std::string& b) {
     return !lessIgnoreCase(b, a) && a < b;
 }
 
+// The text of the symbolic link at `path`, however long.
+std::optional<std::string> linkText(const std::string& path) {
+    std::string text(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
+        if (length < 0) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(length) < text.size()) {
+            text.resize(static_cast<std::size_t>(length));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+// The file a write to `path` replaces: `path`, or the end of its chain of symbolic links, so
+// that a settings file kept as a link to a shared copy stays a link and the copy changes. A
+// link to a missing file leads to that file, which the write creates.
+std::optional<std::string> fileBehindLinks(const std::string& path, std::string* error) {
+    std::string file = path;
+    for (int followed = 0;; ++followed) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return file;
+        }
+        if (followed == kMaxLinksFollowed) {
+            fail(error, "\"" + path + "\" leads through too many symbolic links (a loop?)");
+            return std::nullopt;
+        }
+        const auto named = linkText(file);
+        if (!named) {
+            fail(error, systemFailure("cannot read the link", file));
+            return std::nullopt;
+        }
+        // A relative link names a file beside the link itself.
+        file = named->starts_with('/') ? *named : file.substr(0, file.rfind('/') + 1) + *named;
+    }
+}
+
 } // namespace
 
 std::string PosixFileSystem::resolve(std::string_view path) {
@@ -457,11 +499,17 @@ std::optional<std::string> PosixFileSystem::readFile(std::string_view path) {
 
 bool PosixFileSystem::writeFileAtomic(std::string_view path, std::string_view contents,
                                       std::string* error) {
-    const std::string target = resolve(path);
-    removeStaleTemps(target);
-    const bool written = replaceThroughTemp(target, writingContents(target, contents),
-                                            permissionsToKeep(target), error);
-    forgetFolderOf(target);
+    const std::string resolved = resolve(path);
+    const auto target = fileBehindLinks(resolved, error);
+    if (!target) {
+        return false;
+    }
+    removeStaleTemps(*target);
+    const bool written = replaceThroughTemp(*target, writingContents(*target, contents),
+                                            permissionsToKeep(*target), error);
+    forgetFolderOf(*target);
+    // A link to a missing file now leads to a file, which its folder's listing must show.
+    forgetFolderOf(resolved);
     return written;
 }
 

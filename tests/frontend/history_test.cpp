@@ -2,11 +2,17 @@
 // emulator ends, the favourite key and button, the marks, the three history directories,
 // the information panel's lines, a damaged history file, and the front end without them.
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "frontend/catalogue/catalogue.h"
 #include "platform/ui/scene_dump.h"
@@ -43,6 +49,40 @@ public:
     LaunchResult result = ran(0, milliseconds(90'500));
     int runs = 0;
 };
+
+// Root reads any file whatever its permissions. While this lives, the thread works without
+// the two capabilities that allow that, so a file's permissions hold for root as for any user.
+class HeldToFilePermissions final {
+public:
+    HeldToFilePermissions() {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0) {
+            return;
+        }
+        __user_cap_data_struct held[2] = {m_saved[0], m_saved[1]};
+        held[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+        m_changed = ::syscall(SYS_capset, &m_header, held) == 0;
+    }
+    ~HeldToFilePermissions() {
+        if (m_changed) {
+            ::syscall(SYS_capset, &m_header, m_saved);
+        }
+    }
+    HeldToFilePermissions(const HeldToFilePermissions&) = delete;
+    HeldToFilePermissions& operator=(const HeldToFilePermissions&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_changed = false;
+};
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
 
 class HistoryTest : public BrowserTest {
 protected:
@@ -241,22 +281,100 @@ TEST_F(HistoryTest, TheHistoryDirectoriesFollowLaunchesTogglesAndARestart) {
     EXPECT_EQ(again.main.rowList().listIndex(), 0) << "the highlight stays on Galaga";
 }
 
-TEST_F(HistoryTest, ADamagedFileLosesOnlyItsBrokenEntriesAndStaysUntilAWholeWrite) {
+TEST_F(HistoryTest, ADamagedFileLosesOnlyItsBadLinesNamedOnceAndStaysUntilAWholeWrite) {
     const std::string damaged = "[MAME|galaga]\r\nLaunches=0\r\nTimePlayed=0\r\nFavourite=1\r\n"
+                                "Rating=5\r\n"
                                 "[MAME|dkong]\r\nLaunches=3\r\n\x01\xfe garbage\r\n"
                                 "[MAME|pacman]\r\nLaunches=7\r\nLastPl";
     writeFile("playhistory.ini", damaged);
+    ::testing::internal::CaptureStderr();
     frontend::FrontEnd& frontEnd = startWith(kOn);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(titlesOf(frontEnd, 2), std::vector<std::string>{"Galaga"});
-    EXPECT_EQ(titlesOf(frontEnd, 3), std::vector<std::string>{"No Games Available"});
+    EXPECT_EQ(titlesOf(frontEnd, 3), (std::vector<std::string>{"Pac-Man", "Donkey Kong"}));
     EXPECT_EQ(readFile("playhistory.ini"), damaged) << "reading never writes";
+    const std::string file = path("playhistory.ini");
+    EXPECT_EQ(occurrences(errors, "could not be read"), 2u) << errors;
+    EXPECT_NE(errors.find("Arvello: " + file +
+                          " line 8 could not be read and is left out: "
+                          "?? garbage\n"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find(file + " line 11 could not be read and is left out: LastPl\n"),
+              std::string::npos)
+        << errors;
 
     showDirectory(frontEnd, 0);
+    ::testing::internal::CaptureStderr();
     launch(frontEnd, 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "named once, not at each save";
     EXPECT_EQ(readFile("playhistory.ini"),
-              "[MAME|galaga]\r\nLaunches=0\r\nTimePlayed=0\r\nFavourite=1\r\n"
-              "[MAME|pacman]\r\nLaunches=1\r\nLastPlayed=06/15/2026 00:00:00\r\n"
+              "[MAME|galaga]\r\nLaunches=0\r\nTimePlayed=0\r\nFavourite=1\r\nRating=5\r\n"
+              "[MAME|dkong]\r\nLaunches=3\r\nTimePlayed=0\r\nFavourite=0\r\n"
+              "[MAME|pacman]\r\nLaunches=8\r\nLastPlayed=06/15/2026 00:00:00\r\n"
               "TimePlayed=90\r\nFavourite=0\r\n");
+}
+
+// As the front end meets a file of another user with mode 600: there, but not readable.
+TEST_F(HistoryTest, AHistoryFileThatCannotBeReadIsNeverWrittenOver) {
+    const std::string kept = "[MAME|galaga]\r\nLaunches=0\r\nTimePlayed=0\r\nFavourite=1\r\n";
+    writeFile("playhistory.ini", kept);
+    const std::string file = path("playhistory.ini");
+    std::string errors;
+    {
+        const HeldToFilePermissions held;
+        ::chmod(file.c_str(), 0);
+        if (std::ifstream(file).is_open()) {
+            ::chmod(file.c_str(), 0644);
+            GTEST_SKIP() << "this process reads a file with no permissions at all: it cannot "
+                            "give up the capability to override file permissions";
+        }
+        ::testing::internal::CaptureStderr();
+        frontend::FrontEnd& frontEnd = startWith(kOn);
+        launch(frontEnd, 2);
+        highlight(frontEnd, 0);
+        tap(kFavourite);
+        errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(titlesOf(frontEnd, 3), std::vector<std::string>{"Pac-Man"})
+            << "this session's games are still shown";
+    }
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(m_launcher.runs, 1);
+    EXPECT_EQ(readFile("playhistory.ini"), kept);
+    EXPECT_EQ(occurrences(errors, "Arvello: cannot read " + file), 1u) << errors;
+}
+
+TEST_F(HistoryTest, ACountAtTheLargestTheFileHoldsStaysThereAndReadsBack) {
+    writeFile("playhistory.ini",
+              "[MAME|pacman]\r\nLaunches=999999999999999999\r\nLastPlayed=06/14/2026 20:00:00\r\n"
+              "TimePlayed=300\r\nFavourite=1\r\n");
+    launch(startWith(kOn), 2);
+    EXPECT_EQ(readFile("playhistory.ini"),
+              "[MAME|pacman]\r\nLaunches=999999999999999999\r\nLastPlayed=06/15/2026 00:00:00\r\n"
+              "TimePlayed=390\r\nFavourite=1\r\n");
+    EXPECT_EQ(titlesOf(restart(), 2), std::vector<std::string>{"Pac-Man"});
+}
+
+// The settings and the history kept in a shared folder, reached through links; the history's
+// link names a file not made yet.
+TEST_F(HistoryTest, FilesKeptAsLinksStayLinksAndTheirTargetsChange) {
+    frontend::FrontEnd& frontEnd = startWith(kOn);
+    makeFolder("shared");
+    std::filesystem::rename(path("arvello.ini"), path("shared/arvello.ini"));
+    std::filesystem::create_symlink("shared/arvello.ini", path("arvello.ini"));
+    std::filesystem::create_symlink(path("shared/playhistory.ini"), path("playhistory.ini"));
+
+    launch(frontEnd, 0);
+    frontEnd.keysForm.open();
+    for (int key = 'A'; key < 'A' + 13; ++key) {
+        tap(key);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path("arvello.ini")));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("playhistory.ini")));
+    EXPECT_NE(readFile("shared/arvello.ini").find("uiFavourite=77"), std::string::npos);
+    EXPECT_EQ(readFile("shared/playhistory.ini"), "[MAME|dkong]\r\nLaunches=1\r\n"
+                                                  "LastPlayed=06/15/2026 00:00:00\r\n"
+                                                  "TimePlayed=90\r\nFavourite=0\r\n");
 }
 
 TEST_F(HistoryTest, SwitchedOffTheFrontEndKeepsNoHistoryAndShowsNothingOfIt) {

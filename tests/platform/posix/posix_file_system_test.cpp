@@ -34,11 +34,12 @@ protected:
         writeFile("Dup/readme.TXT", "lower");
     }
 
-    // Every path under the root, to show that a step left nothing behind.
+    // Every path under the root, to show that a step left nothing behind. A link is listed as
+    // itself, not as the file it leads to.
     std::set<std::string> allEntries() const {
         std::set<std::string> entries;
         for (const auto& entry : stdfs::recursive_directory_iterator(root())) {
-            entries.insert(stdfs::relative(entry.path(), root()).string());
+            entries.insert(entry.path().lexically_relative(root()).string());
         }
         return entries;
     }
@@ -124,6 +125,96 @@ TEST_F(PosixFileSystemTest, FailedWriteReportsWhyAndLeavesNothingBehind) {
         EXPECT_FALSE(m_files.writeFileAtomic(root() + target, "x", &error));
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(allEntries(), before);
+    }
+}
+
+// A settings file kept as a link to a shared or backed-up copy: the copy takes the new
+// contents, in its own folder, and the link stays as it was.
+TEST_F(PosixFileSystemTest, AWriteThroughALinkReplacesTheFileAtTheEndOfItsChain) {
+    struct Case {
+        const char* name;
+        // Each link as its path and the text it holds; the first is written to.
+        std::vector<std::pair<std::string, std::string>> links;
+        const char* target;
+        bool targetMade = true;
+    };
+    const Case cases[] = {
+        {"a link beside its target", {{"AppDir/arvello.ini", "Shared.ini"}}, "AppDir/Shared.ini"},
+        {"a link to another folder",
+         {{"AppDir/arvello.ini", root() + "Backup/arvello.ini"}},
+         "Backup/arvello.ini"},
+        {"a chain of relative links across folders",
+         {{"AppDir/arvello.ini", "../Links/hop.ini"}, {"Links/hop.ini", "../Backup/kept.ini"}},
+         "Backup/kept.ini"},
+        {"a link to a file not made yet",
+         {{"AppDir/arvello.ini", "../Backup/new.ini"}},
+         "Backup/new.ini",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stdfs::remove_all(path("Backup"));
+        stdfs::remove_all(path("Links"));
+        makeFolder("Backup");
+        makeFolder("Links");
+        for (const auto& [link, text] : c.links) {
+            stdfs::remove(path(link));
+            stdfs::create_symlink(text, path(link));
+        }
+        if (c.targetMade) {
+            writeFile(c.target, "old");
+            stdfs::permissions(path(c.target), static_cast<stdfs::perms>(0640));
+        }
+        auto expected = allEntries();
+        expected.insert(c.target);
+        EXPECT_EQ(m_files.fileExists(root() + "appdir/ARVELLO.INI"), c.targetMade);
+
+        std::string error;
+        ASSERT_TRUE(m_files.writeFileAtomic(root() + "appdir/ARVELLO.INI", "new", &error)) << error;
+        for (const auto& [link, text] : c.links) {
+            ASSERT_TRUE(stdfs::is_symlink(path(link))) << link;
+            EXPECT_EQ(stdfs::read_symlink(path(link)).string(), text) << link;
+        }
+        EXPECT_EQ(readFile(c.target), "new");
+        EXPECT_TRUE(m_files.fileExists(root() + "appdir/ARVELLO.INI"));
+        EXPECT_EQ(m_files.readFile(root() + "appdir/ARVELLO.INI"), "new");
+        EXPECT_EQ(allEntries(), expected) << "nothing is left beside the link or the target";
+        if (c.targetMade) {
+            EXPECT_EQ(permissionsOf(path(c.target)), static_cast<stdfs::perms>(0640));
+        }
+    }
+}
+
+TEST_F(PosixFileSystemTest, AWriteThroughLinksThatLeadNowhereFailsAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;
+    };
+    const Case cases[] = {
+        {"a loop", {{"arvello.ini", "second.ini"}, {"second.ini", "arvello.ini"}}},
+        {"a link into a missing folder", {{"arvello.ini", "../Missing/arvello.ini"}}},
+    };
+    // Listed without following the links, which may never end.
+    const auto appDirEntries = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : stdfs::directory_iterator(path("AppDir"))) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [link, text] : c.links) {
+            stdfs::remove(path("AppDir/" + link));
+            stdfs::create_symlink(text, path("AppDir/" + link));
+        }
+        const auto before = appDirEntries();
+        std::string error;
+        EXPECT_FALSE(m_files.writeFileAtomic(root() + "AppDir/arvello.ini", "new", &error));
+        EXPECT_NE(error.find("arvello.ini"), std::string::npos) << error;
+        EXPECT_EQ(appDirEntries(), before);
+        EXPECT_TRUE(stdfs::is_symlink(path("AppDir/arvello.ini")));
+        EXPECT_FALSE(exists("Missing"));
     }
 }
 
