@@ -1,6 +1,7 @@
 // Runs a built program on a temporary AppDir with a script and reads back its scene dumps.
 #include "tests/e2e/program_test.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -166,6 +167,27 @@ CommandLineResult ProgramTest::runCommandLine(const std::string& program,
                       << result.output << result.errors;
     }
     return result;
+}
+
+std::vector<int> ProgramTest::processesOf(const std::string& program) const {
+    std::vector<int> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
+        std::vector<std::string> arguments;
+        for (std::string argument; std::getline(file, argument, '\0');) {
+            arguments.push_back(argument);
+        }
+        const bool here = std::any_of(arguments.begin(), arguments.end(),
+                                      [&](const std::string& a) { return a.starts_with(root()); });
+        if (!arguments.empty() && arguments.front() == program && here) {
+            found.push_back(std::stoi(name));
+        }
+    }
+    return found;
 }
 
 std::string ProgramTest::installTabulon() const {

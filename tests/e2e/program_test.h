@@ -65,6 +65,9 @@ protected:
     // error are kept apart; the watchdog's limit applies as for runProgram.
     CommandLineResult runCommandLine(const std::string& program,
                                      const std::vector<std::string>& arguments);
+    // The process ids of `program` running with an argument in this test's AppDir (--appdir's
+    // value, a file there), found by command line.
+    std::vector<int> processesOf(const std::string& program) const;
     // The watchdog's limit for each runProgram of this test; a minute unless changed (more in
     // a sanitizer build).
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }

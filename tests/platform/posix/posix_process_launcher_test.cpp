@@ -87,6 +87,29 @@ TEST_F(PosixProcessLauncherTest, AStopRequestEndsTheChildAndKillsItWhenItDoesNot
     EXPECT_FALSE(exists("late.txt")) << "the forked copy outlived the stop";
 }
 
+// A launcher script starts the game and ends at once: the run lasts until the game ends too,
+// and a stop ends the game the script left behind.
+TEST_F(PosixProcessLauncherTest, AChildWhoseGroupIsWaitedForRunsUntilWhatItStartedHasEnded) {
+    LaunchRequest request =
+        childRequest({"--orphan", "--sleep", "700", "--write", path("game.txt")});
+    request.waitForItsGroup = true;
+    const auto start = std::chrono::steady_clock::now();
+    const LaunchResult result = PosixProcessLauncher().runAndWait(request);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 700ms);
+    EXPECT_EQ(result.exitCode, 0) << "the script's own status";
+    EXPECT_TRUE(exists("game.txt")) << "the game had ended";
+
+    request = childRequest({"--orphan", "--sleep", "3000", "--write", path("stopped.txt")});
+    request.waitForItsGroup = true;
+    const auto stopStart = std::chrono::steady_clock::now();
+    request.stopWhen = [&] { return std::chrono::steady_clock::now() - stopStart > 300ms; };
+    const LaunchResult stopped = PosixProcessLauncher().runAndWait(request);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopStart, 1500ms);
+    std::this_thread::sleep_until(stopStart + 3500ms);
+    EXPECT_FALSE(exists("stopped.txt")) << "the game outlived the stop";
+}
+
 TEST_F(PosixProcessLauncherTest, OutputGoesToTheHandlerWhileTheChildRuns) {
     struct Case {
         const char* name;
