@@ -3,6 +3,7 @@
 #include "frontend/menus/font_form.h"
 
 #include "frontend/menus/display_teardown.h"
+#include "frontend/presentation/list_font_limit.h"
 #include "frontend/presentation/skin_layout.h"
 #include "frontend/state/settings.h"
 
@@ -30,6 +31,11 @@ FontForm::FontForm(const OptionScreen::Collaborators& screen,
 
 long long FontForm::currentValue() const {
     return bookKeeping().savedListFontSize;
+}
+
+// Larger sizes would not show one whole row of the list.
+long long FontForm::highest() const {
+    return largestListFontSize(desktop(), m_skinScheme.listFont);
 }
 
 // The browser is torn down and the start-up builds it again with the new size; 0 lets the

@@ -16,6 +16,7 @@ public:
 private:
     long long currentValue() const override;
     void choose(long long value) override;
+    long long highest() const override;
 
     DisplayTeardown& m_displayTeardown;
     SkinScheme& m_skinScheme;

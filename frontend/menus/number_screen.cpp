@@ -1,6 +1,7 @@
 // An option screen holding one whole number that the up and down keys change.
 #include "frontend/menus/number_screen.h"
 
+#include <limits>
 #include <string>
 
 #include "frontend/media/sound_effects.h"
@@ -37,8 +38,10 @@ void NumberScreen::layOut() {
 }
 
 void NumberScreen::up() {
-    ++m_value;
-    showValue();
+    if (m_value < highest()) {
+        ++m_value;
+        showValue();
+    }
     m_soundEffects.PlayPop();
 }
 
@@ -48,6 +51,10 @@ void NumberScreen::down() {
         showValue();
     }
     m_soundEffects.PlayPop();
+}
+
+long long NumberScreen::highest() const {
+    return std::numeric_limits<long long>::max();
 }
 
 void NumberScreen::select() {

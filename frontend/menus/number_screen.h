@@ -1,6 +1,6 @@
 // An option screen holding one whole number: a caption on the menu's third row with the value
 // right after its words and a note on the fourth; up and down change the value, never below
-// its lowest, and select chooses it.
+// its lowest nor above its highest, and select chooses it.
 #pragma once
 
 #include <string>
@@ -51,6 +51,8 @@ protected:
     virtual long long currentValue() const = 0;
     // Takes the value the player chose; the choice's sound has played.
     virtual void choose(long long value) = 0;
+    // The largest value the up key reaches; none unless a screen has one.
+    virtual long long highest() const;
 
 private:
     void layOut() override;

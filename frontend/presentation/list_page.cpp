@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/presentation/artwork.h"
+#include "frontend/presentation/list_font_limit.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/skin.h"
 #include "frontend/presentation/skin_layout.h"
@@ -18,7 +19,6 @@ namespace arv::frontend {
 
 namespace {
 
-constexpr const char* kRowHeightSample = "OStestjjgg";
 constexpr std::array kPulseFactors = {0.125, 0.25, 0.5, 1.0, 1.0, 0.5, 0.25};
 constexpr std::string_view kLoadingText = "Loading";
 constexpr std::string_view kFullDots = "........";

@@ -2,11 +2,13 @@
 // (scheme.cfg), the placeholder pictures and the start sound.
 #include "frontend/presentation/skin.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string_view>
 
 #include "common/ignore_failure.h"
+#include "frontend/presentation/list_font_limit.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/skin_choice.h"
@@ -169,6 +171,15 @@ void Skin::readScheme() {
     reader.readFlag(m_settings.pulseHighlight);
 }
 
+// Held as they are read, so the browser never draws a larger one and the settings are saved
+// back held.
+void Skin::holdListFontSizes() {
+    SkinScheme& scheme = m_skinScheme;
+    const long long largest = largestListFontSize(m_main.desktop(), scheme.listFont);
+    scheme.listFontSize = std::min(scheme.listFontSize, static_cast<double>(largest));
+    m_bookKeeping.savedListFontSize = std::min(m_bookKeeping.savedListFontSize, largest);
+}
+
 void Skin::loadPlaceholders() {
     MainForm& main = m_main;
     PictureLoader& loader = m_pictureLoader;
@@ -306,6 +317,7 @@ void Skin::tellUnreadableValue(const SkinValueReader& reader) {
 
 void Skin::setScheme() {
     readScheme();
+    holdListFontSizes();
     loadPlaceholders();
     if (m_bookKeeping.savedListFontSize > 0) {
         m_skinScheme.listFontSize = static_cast<double>(m_bookKeeping.savedListFontSize);

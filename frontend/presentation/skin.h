@@ -69,6 +69,8 @@ private:
     // Decoded and fitted once per skin, so a missing picture only copies them.
     void loadPlaceholders();
     void readScheme();
+    // The list font sizes of scheme.cfg and of the settings, held to what the screen holds.
+    void holdListFontSizes();
     // The text list's line height in the form's own font, and the placeholders parked off the
     // right edge of the form.
     void finishLayout();

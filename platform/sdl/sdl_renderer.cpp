@@ -18,6 +18,9 @@ namespace {
 // Enough for several screens of distinct text; beyond it, lines not on the last frame go.
 constexpr std::size_t kMaxTextTextures = 2048;
 
+// More characters than the widest screen shows in a line of the smallest readable letters.
+constexpr std::size_t kMaxDrawnCharacters = 4096;
+
 int toPixels(ui::Twips twips) {
     return static_cast<int>(std::lround(twips / ui::kTwipsPerPixel));
 }
@@ -320,15 +323,17 @@ void SdlRenderer::drawCaret(const ui::Control& control, const SDL_Rect& rect) {
 }
 
 // A line wider than an unwrapped label is cut and ends in an ellipsis, so a centred line
-// loses its end, not both of its sides.
+// loses its end, not both of its sides. A line longer than any screen can show is cut first:
+// shaping all of it would take longer than a frame may.
 const SdlRenderer::TextTexture* SdlRenderer::lineTexture(TTF_Font* font, const ui::Control& control,
                                                          const std::string& line, int width) {
     if (line.empty()) {
         return nullptr;
     }
-    const std::string utf8 = latin1ToUtf8(line);
+    const bool cut = line.size() > kMaxDrawnCharacters;
+    const std::string utf8 = latin1ToUtf8(std::string_view(line).substr(0, kMaxDrawnCharacters));
     const TextTexture* text = textTexture(font, control.foreColour(), utf8);
-    if (!text || text->width <= width || control.wordWrap()) {
+    if (control.wordWrap() || (!cut && text && text->width <= width)) {
         return text;
     }
     return textTexture(font, control.foreColour(), withEllipsis(font, utf8, width));
@@ -400,27 +405,28 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<const ui::Picture
     return raw;
 }
 
+// A text that cannot be made into a texture is remembered as such, so it is not shaped again
+// at every frame.
 const SdlRenderer::TextTexture* SdlRenderer::textTexture(TTF_Font* font, ui::Colour colour,
                                                          const std::string& text) {
     TextKey key{font, colour, text};
-    const auto found = m_texts.find(key);
-    if (found != m_texts.end()) {
-        found->second.lastUsed = m_frameNumber;
-        return &found->second;
+    auto found = m_texts.find(key);
+    if (found == m_texts.end()) {
+        found = m_texts.emplace(std::move(key), renderText(font, colour, text)).first;
     }
+    found->second.lastUsed = m_frameNumber;
+    return found->second.texture ? &found->second : nullptr;
+}
+
+SdlRenderer::TextTexture SdlRenderer::renderText(TTF_Font* font, ui::Colour colour,
+                                                 const std::string& text) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), sdlColour(colour));
     if (!surface) {
-        return nullptr;
+        return {};
     }
-    Texture texture(createTexture(surface));
-    const int width = surface->w;
-    const int height = surface->h;
+    TextTexture made{Texture(createTexture(surface)), surface->w, surface->h, m_frameNumber};
     SDL_FreeSurface(surface);
-    if (!texture) {
-        return nullptr;
-    }
-    TextTexture entry{std::move(texture), width, height, m_frameNumber};
-    return &m_texts.emplace(std::move(key), std::move(entry)).first->second;
+    return made;
 }
 
 void SdlRenderer::dropUnusedTextures() {

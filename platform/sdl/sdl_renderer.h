@@ -53,7 +53,7 @@ private:
         auto operator<=>(const TextKey&) const = default;
     };
     struct TextTexture {
-        Texture texture;
+        Texture texture; // none when the text could not be drawn
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
@@ -84,7 +84,10 @@ private:
     // Limits drawing to the rectangle; false when nothing of it is on the frame.
     bool clipTo(const SDL_Rect& rect);
     SDL_Texture* pictureTexture(const std::shared_ptr<const ui::Picture>& picture);
+    // The cached texture of a text line; nullptr when it cannot be made.
     const TextTexture* textTexture(TTF_Font* font, ui::Colour colour, const std::string& text);
+    // A new texture of a text line, without one when it cannot be made.
+    TextTexture renderText(TTF_Font* font, ui::Colour colour, const std::string& text);
     void dropUnusedTextures();
 
     SdlWindow& m_window;

@@ -305,6 +305,25 @@ TEST_F(OptionScreenTest, FontChoiceRebuildsTheListInThatSizeOrTheSkinsOwn) {
     }
 }
 
+// Rows of the fake font are 25 twips per point, so one fills the screen at 0.6 points per
+// pixel of its height. An oversized saved size is held as it is read; up stops there.
+TEST_F(OptionScreenTest, FontSizeStopsWhereOneRowFillsTheScreen) {
+    measurer.scaleWithFontSize();
+    FrontEnd& frontEnd = startMenus("[BookKeeping]\r\ntempfs=3000\r\n");
+    const long long largest = desktop.screenHeightPixels() * 3 / 5;
+    EXPECT_EQ(frontEnd.skinScheme.listFontSize, largest);
+    openScreen(kFontItem);
+    EXPECT_EQ(text("frmFont", "lblSize"), std::to_string(largest));
+    for (int key : {kDown, kUp, kUp, kUp}) {
+        tap(key);
+    }
+    EXPECT_EQ(text("frmFont", "lblSize"), std::to_string(largest));
+    tap(kSelect);
+    EXPECT_NE(readFile("arvello.ini").find("tempfs=" + std::to_string(largest)), std::string::npos);
+    runFor(kRebuildTime);
+    EXPECT_EQ(frontEnd.skinScheme.listFontSize, largest);
+}
+
 TEST_F(OptionScreenTest, MissingListGeneratorIsReportedAndTheBrowserGoesOn) {
     FrontEnd& frontEnd = startMenus();
     const std::string list = readFile("lists/ 0.lst");
