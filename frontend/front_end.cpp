@@ -113,6 +113,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                      .catalogue = catalogue,
                      .desktop = services.desktop,
                      .fs = services.fs,
+                     .saveFailures = saveFailures,
                      .listPage = listPage,
                      .loop = services.loop,
                      .main = main,
@@ -131,6 +132,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
       keysForm({.appDir = AppDir,
                 .desktop = services.desktop,
                 .fs = services.fs,
+                .saveFailures = saveFailures,
                 .keys = keys,
                 .main = main,
                 .settings = settings,
@@ -187,6 +189,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                      .catalogue = catalogue,
                      .catalogueView = catalogueView,
                      .fs = services.fs,
+                     .saveFailures = saveFailures,
                      .listPage = listPage,
                      .main = main,
                      .settings = settings}),
@@ -224,6 +227,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                 .mpFX = services.mpFX,
                 .music = music,
                 .previewHooks = previewHooks,
+                .saveFailures = saveFailures,
                 .screenHandOver = screenHandOver,
                 .settings = settings}),
       screensaverStart({.appDir = AppDir,
@@ -246,6 +250,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                     .music = music,
                     .power = services.power,
                     .previewHooks = previewHooks,
+                    .saveFailures = saveFailures,
                     .settings = settings,
                     .startup = startup}),
       menus({.appDir = AppDir,
@@ -254,6 +259,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
              .desktop = services.desktop,
              .display = services.display,
              .fs = services.fs,
+             .saveFailures = saveFailures,
              .joystick = services.joystick,
              .keys = keys,
              .keysForm = keysForm,
@@ -324,6 +330,12 @@ void FrontEnd::wireHooks() {
     listPage.isFavourite = [this](int row) { return historyKeeper.isFavourite(row); };
     info.playedText = [this](const GameRecord& game) { return historyKeeper.playedText(game); };
     menus.teardown.showBrowserAgain = [this] { blanker.timexit().setEnabled(true); };
+    saveFailures.show = [this](const std::string& text) {
+        ui::Control& status = main.statusLabel();
+        status.setText(text);
+        status.setVisible(true);
+        status.bringToFront();
+    };
 }
 
 void FrontEnd::start() {

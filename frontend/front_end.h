@@ -43,6 +43,7 @@
 #include "frontend/startup/startup_driver.h"
 #include "frontend/state/browsing_state.h"
 #include "frontend/state/key_bindings.h"
+#include "frontend/state/save_failures.h"
 #include "frontend/state/settings.h"
 #include "frontend/state/startup_state.h"
 #include "platform/calendar.h"
@@ -108,6 +109,7 @@ public:
     const std::string AppDir;
     OutsideNames outsideNames;
     Settings settings;
+    SaveFailures saveFailures;
     BookKeeping bookKeeping;
     KeyBindings keys;
     StartupState startup;

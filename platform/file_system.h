@@ -28,7 +28,9 @@ public:
     // The folder must exist.
     virtual bool add(std::string_view path, std::string_view contents,
                      std::string* error = nullptr) = 0;
-    // Answers false when a file could not be put in place; the others still are.
+    // When any add() failed, nothing is put in place and the answer is false with that add's
+    // error: a set of files that belong together stays all old. Otherwise false when a file
+    // could not be put in place; the others still are.
     virtual bool commit(std::string* error = nullptr) = 0;
 };
 

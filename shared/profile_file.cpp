@@ -203,22 +203,26 @@ std::string readProfileString(FileSystem& fs, std::string_view path, std::string
 }
 
 bool writeProfileString(FileSystem& fs, std::string_view path, std::string_view section,
-                        std::string_view key, std::string_view value) {
+                        std::string_view key, std::string_view value, std::string* error) {
     const ProfileEntry entry{key, value};
-    return writeProfileStrings(fs, path, section, std::span(&entry, 1));
+    return writeProfileStrings(fs, path, section, std::span(&entry, 1), error);
 }
 
 bool writeProfileStrings(FileSystem& fs, std::string_view path, std::string_view section,
-                         std::span<const ProfileEntry> entries) {
+                         std::span<const ProfileEntry> entries, std::string* error) {
     auto contents = fs.readFile(path);
     if (!contents && fs.fileExists(path)) {
-        return false; // rewriting a file we cannot read would lose its other lines
+        // Rewriting a file we cannot read would lose its other lines.
+        if (error) {
+            *error = "cannot read \"" + std::string(path) + "\", so it is left as it is";
+        }
+        return false;
     }
     ProfileFile profile(contents ? std::move(*contents) : std::string());
     for (const ProfileEntry& entry : entries) {
         profile.write(section, entry.key, entry.value);
     }
-    return !profile.modified() || profile.save(fs, path);
+    return !profile.modified() || profile.save(fs, path, error);
 }
 
 } // namespace arv

@@ -75,7 +75,7 @@ std::string readProfileString(FileSystem& fs, std::string_view path, std::string
 // Each call rewrites the file atomically, creating it when missing; false when the write
 // failed or the file exists but cannot be read.
 bool writeProfileString(FileSystem& fs, std::string_view path, std::string_view section,
-                        std::string_view key, std::string_view value);
+                        std::string_view key, std::string_view value, std::string* error = nullptr);
 
 struct ProfileEntry {
     std::string_view key;
@@ -84,6 +84,6 @@ struct ProfileEntry {
 // Several keys of one section as writeProfileString writes one, in a single rewrite: a kill
 // leaves the file with all of them or none.
 bool writeProfileStrings(FileSystem& fs, std::string_view path, std::string_view section,
-                         std::span<const ProfileEntry> entries);
+                         std::span<const ProfileEntry> entries, std::string* error = nullptr);
 
 } // namespace arv

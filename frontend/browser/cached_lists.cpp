@@ -11,6 +11,7 @@
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
+#include "frontend/state/save_failures.h"
 #include "frontend/state/settings.h"
 
 namespace arv::frontend {
@@ -27,8 +28,9 @@ long long entryCount(const DirectoryList& list) {
 CatalogueView::CatalogueView(const Collaborators& with)
     : m_appDir(with.appDir), m_artwork(with.artwork), m_bookKeeping(with.bookKeeping),
       m_browserHooks(with.browserHooks), m_browsing(with.browsing), m_catalogue(with.catalogue),
-      m_desktop(with.desktop), m_fs(with.fs), m_listPage(with.listPage), m_loop(with.loop),
-      m_main(with.main), m_pictureLoader(with.pictureLoader), m_skinLayout(with.skinLayout) {}
+      m_desktop(with.desktop), m_fs(with.fs), m_saveFailures(with.saveFailures),
+      m_listPage(with.listPage), m_loop(with.loop), m_main(with.main),
+      m_pictureLoader(with.pictureLoader), m_skinLayout(with.skinLayout) {}
 
 int CatalogueView::readCacheFiles() {
     int count = 0;

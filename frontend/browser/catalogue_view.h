@@ -14,6 +14,8 @@
 
 namespace arv::frontend {
 
+class SaveFailures;
+
 class Artwork;
 class Catalogue;
 class CatalogueBuilder;
@@ -36,6 +38,7 @@ public:
         Catalogue& catalogue;
         ui::Desktop& desktop;
         FileSystem& fs;
+        SaveFailures& saveFailures;
         ListPage& listPage;
         ui::EventLoop& loop;
         MainForm& main;
@@ -94,6 +97,7 @@ private:
     Catalogue& m_catalogue;
     ui::Desktop& m_desktop;
     FileSystem& m_fs;
+    SaveFailures& m_saveFailures;
     ListPage& m_listPage;
     ui::EventLoop& m_loop;
     MainForm& m_main;

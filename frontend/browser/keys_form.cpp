@@ -11,6 +11,7 @@
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/skin_layout.h"
 #include "frontend/state/key_bindings.h"
+#include "frontend/state/save_failures.h"
 #include "frontend/state/settings.h"
 #include "shared/profile_file.h"
 
@@ -59,8 +60,9 @@ std::string promptFor(const KeyStep& step) {
 } // namespace
 
 KeysForm::KeysForm(const Collaborators& with)
-    : ui::Form(with.desktop, "Keys"), m_appDir(with.appDir), m_fs(with.fs), m_keys(with.keys),
-      m_main(with.main), m_settings(with.settings), m_skinScheme(with.skinScheme) {
+    : ui::Form(with.desktop, "Keys"), m_appDir(with.appDir), m_fs(with.fs),
+      m_saveFailures(with.saveFailures), m_keys(with.keys), m_main(with.main),
+      m_settings(with.settings), m_skinScheme(with.skinScheme) {
     setBackColour(0);
     ui::Control& label = addControl("Label1", ui::ControlKind::Label);
     label.setAutoSize(true);
@@ -122,9 +124,9 @@ void KeysForm::keyDown(int keyCode) {
     const KeyStep& step = kSteps[static_cast<std::size_t>(m_step)];
     m_keys.*step.binding = keyCode;
     // The binding in memory holds even when the file cannot be written.
-    ignoreFailure([&] {
+    m_saveFailures.attempt(kSettingsNotSaved, [&](std::string* error) {
         return writeProfileString(m_fs, settingsFilePath(m_appDir), "Keys", step.settingsKey,
-                                  std::to_string(keyCode));
+                                  std::to_string(keyCode), error);
     });
     ++m_step;
     if (m_step == stepCount()) {

@@ -11,6 +11,8 @@
 
 namespace arv::frontend {
 
+class SaveFailures;
+
 class FrontEnd;
 class MainForm;
 struct KeyBindings;
@@ -23,6 +25,7 @@ public:
         const std::string& appDir;
         ui::Desktop& desktop;
         FileSystem& fs;
+        SaveFailures& saveFailures;
         KeyBindings& keys;
         MainForm& main;
         const Settings& settings;
@@ -45,6 +48,7 @@ private:
 
     const std::string& m_appDir;
     FileSystem& m_fs;
+    SaveFailures& m_saveFailures;
     KeyBindings& m_keys;
     MainForm& m_main;
     const Settings& m_settings;

@@ -18,6 +18,7 @@
 #include "frontend/catalogue/rom_locator.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
+#include "frontend/state/save_failures.h"
 
 namespace arv::frontend {
 
@@ -68,10 +69,12 @@ void CatalogueView::OpenVdirs(DirsFile& file) {
         buildDirectory(builder, *caches, definition);
         ++m_browsing.currentDirectory;
     }
-    ignoreFailure([&] { return caches->commit(); });
     catalogue.currentExtension = roms.currentExtension();
     m_browsing.lastDirectory = m_browsing.currentDirectory - 1;
     m_main.statusLabel().setVisible(false);
+    // The new lists are shown either way; on the disk they replace the old ones all together.
+    m_saveFailures.attempt(kListsNotSaved,
+                           [&caches](std::string* error) { return caches->commit(error); });
     callHook(m_browserHooks.directoriesRead);
 }
 

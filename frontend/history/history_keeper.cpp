@@ -13,6 +13,7 @@
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
+#include "frontend/state/save_failures.h"
 #include "frontend/state/settings.h"
 
 namespace arv::frontend {
@@ -67,7 +68,8 @@ void reportIgnoredLines(const std::string& path, const std::vector<IgnoredLine>&
 HistoryKeeper::HistoryKeeper(const Collaborators& with)
     : m_appDir(with.appDir), m_artwork(with.artwork), m_browsing(with.browsing),
       m_calendar(with.calendar), m_catalogue(with.catalogue), m_catalogueView(with.catalogueView),
-      m_fs(with.fs), m_listPage(with.listPage), m_main(with.main), m_settings(with.settings) {}
+      m_fs(with.fs), m_saveFailures(with.saveFailures), m_listPage(with.listPage),
+      m_main(with.main), m_settings(with.settings) {}
 
 bool HistoryKeeper::enabled() const {
     return m_settings.historyDirectories;
@@ -97,8 +99,9 @@ void HistoryKeeper::save() {
         return;
     }
     FileSystem& fs = m_fs;
-    ignoreFailure([&] {
-        return fs.writeFileAtomic(joinPath(m_appDir, kPlayHistoryFileName), m_history.text());
+    m_saveFailures.attempt(kHistoryNotSaved, [&](std::string* error) {
+        return fs.writeFileAtomic(joinPath(m_appDir, kPlayHistoryFileName), m_history.text(),
+                                  error);
     });
 }
 

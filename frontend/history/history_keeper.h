@@ -15,6 +15,8 @@
 
 namespace arv::frontend {
 
+class SaveFailures;
+
 class Artwork;
 class Catalogue;
 class CatalogueView;
@@ -33,6 +35,7 @@ public:
         Catalogue& catalogue;
         CatalogueView& catalogueView;
         FileSystem& fs;
+        SaveFailures& saveFailures;
         ListPage& listPage;
         MainForm& main;
         const Settings& settings;
@@ -70,6 +73,7 @@ private:
     Catalogue& m_catalogue;
     CatalogueView& m_catalogueView;
     FileSystem& m_fs;
+    SaveFailures& m_saveFailures;
     ListPage& m_listPage;
     MainForm& m_main;
     const Settings& m_settings;

@@ -8,6 +8,7 @@
 #include "frontend/presentation/display_switcher.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/preview_hooks.h"
+#include "frontend/state/save_failures.h"
 #include "frontend/state/startup_state.h"
 
 namespace arv::frontend {
@@ -16,8 +17,8 @@ ExitSequence::ExitSequence(const Collaborators& with)
     : m_appDir(with.appDir), m_bookKeeping(with.bookKeeping), m_desktop(with.desktop),
       m_display(with.display), m_fs(with.fs), m_keyChords(with.keyChords), m_loop(with.loop),
       m_main(with.main), m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_music(with.music),
-      m_power(with.power), m_previewHooks(with.previewHooks), m_settings(with.settings),
-      m_startup(with.startup) {}
+      m_power(with.power), m_previewHooks(with.previewHooks), m_saveFailures(with.saveFailures),
+      m_settings(with.settings), m_startup(with.startup) {}
 
 void ExitSequence::playExitSound(ExitSource source) {
     media::MediaPlayer& mpFX = m_mpFX;
@@ -67,7 +68,7 @@ void ExitSequence::exitOnRequest() {
 }
 
 void ExitSequence::runExitSequence(int exitStatus, PowerOff powerOffRule) {
-    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
+    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX, m_saveFailures);
     callHook(m_previewHooks.KillExtras);
     if (m_settings.atiSwitcher) {
         startMonitor(m_keyChords);
@@ -80,7 +81,8 @@ void ExitSequence::runExitSequence(int exitStatus, PowerOff powerOffRule) {
         powerOff();
     }
     m_display.showTaskbar();
-    m_loop.quit(exitStatus);
+    // A supervisor or a script learns from the status that something was lost.
+    m_loop.quit(m_saveFailures.any() ? ui::kErrorExitStatus : exitStatus);
 }
 
 } // namespace arv::frontend

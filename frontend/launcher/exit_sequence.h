@@ -16,6 +16,8 @@
 
 namespace arv::frontend {
 
+class SaveFailures;
+
 class MainForm;
 class Music;
 struct PreviewHooks;
@@ -37,6 +39,7 @@ public:
         Music& music;
         PowerService& power;
         PreviewHooks& previewHooks;
+        SaveFailures& saveFailures;
         Settings& settings;
         StartupState& startup;
     };
@@ -79,6 +82,7 @@ private:
     Music& m_music;
     PowerService& m_power;
     PreviewHooks& m_previewHooks;
+    SaveFailures& m_saveFailures;
     Settings& m_settings;
     StartupState& m_startup;
 };

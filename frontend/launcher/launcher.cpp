@@ -23,6 +23,7 @@
 #include "frontend/presentation/preview_hooks.h"
 #include "frontend/state/browsing_state.h"
 #include "frontend/state/key_bindings.h"
+#include "frontend/state/save_failures.h"
 #include "frontend/state/settings.h"
 #include "shared/profile_values.h"
 
@@ -42,8 +43,8 @@ Launcher::Launcher(const Collaborators& with)
       m_catalogue(with.catalogue), m_fs(with.fs), m_highlightHold(with.highlightHold),
       m_heldKeys(with.heldKeys), m_keys(with.keys), m_loop(with.loop), m_main(with.main),
       m_outsideNames(with.outsideNames), m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_music(with.music),
-      m_previewHooks(with.previewHooks), m_screenHandOver(with.screenHandOver),
-      m_settings(with.settings) {
+      m_previewHooks(with.previewHooks), m_saveFailures(with.saveFailures),
+      m_screenHandOver(with.screenHandOver), m_settings(with.settings) {
     m_main.timLaunchError().onTick = [this] { endLaunchFailure(); };
 }
 
@@ -154,7 +155,9 @@ void Launcher::writeLaunchLog(const std::string& commandLine,
         log += *failure + "\r\n";
     }
     FileSystem& fs = m_fs;
-    ignoreFailure([&] { return fs.writeFileAtomic(joinPath(m_appDir, kLaunchLog), log); });
+    m_saveFailures.attempt(kLaunchLogNotSaved, [&](std::string* error) {
+        return fs.writeFileAtomic(joinPath(m_appDir, kLaunchLog), log, error);
+    });
 }
 
 std::optional<std::string> Launcher::refusalFor(const GameRecord& row) {

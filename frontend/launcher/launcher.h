@@ -17,6 +17,8 @@
 
 namespace arv::frontend {
 
+class SaveFailures;
+
 class Catalogue;
 class CatalogueView;
 class HighlightHold;
@@ -51,6 +53,7 @@ public:
         media::MediaPlayer& mpFX;
         Music& music;
         PreviewHooks& previewHooks;
+        SaveFailures& saveFailures;
         ScreenHandOver& screenHandOver;
         Settings& settings;
     };
@@ -117,6 +120,7 @@ private:
     media::MediaPlayer& m_mpFX;
     Music& m_music;
     PreviewHooks& m_previewHooks;
+    SaveFailures& m_saveFailures;
     ScreenHandOver& m_screenHandOver;
     Settings& m_settings;
 };

@@ -31,6 +31,7 @@ Menus::Menus(const Collaborators& with)
                                     .bookKeeping = with.bookKeeping,
                                     .displayTeardown = teardown,
                                     .fs = with.fs,
+                                    .saveFailures = with.saveFailures,
                                     .menuFamily = with.menuFamily,
                                     .mpFX = with.mpFX,
                                     .settings = with.settings,
@@ -49,6 +50,7 @@ NumberScreen::Collaborators Menus::numberScreen(const Collaborators& with) {
     return {.appDir = with.appDir,
             .bookKeeping = with.bookKeeping,
             .fs = with.fs,
+            .saveFailures = with.saveFailures,
             .mpFX = with.mpFX,
             .soundEffects = with.soundEffects};
 }

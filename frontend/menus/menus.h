@@ -21,6 +21,8 @@
 
 namespace arv::frontend {
 
+class SaveFailures;
+
 class Menus final {
 public:
     struct Collaborators {
@@ -30,6 +32,7 @@ public:
         ui::Desktop& desktop;
         ui::Display& display;
         FileSystem& fs;
+        SaveFailures& saveFailures;
         ui::Joystick& joystick;
         KeyBindings& keys;
         KeysForm& keysForm;

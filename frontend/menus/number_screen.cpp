@@ -7,6 +7,7 @@
 #include "frontend/media/sound_effects.h"
 #include "frontend/presentation/menu_family.h"
 #include "frontend/presentation/skin_layout.h"
+#include "frontend/state/save_failures.h"
 #include "frontend/state/settings.h"
 
 namespace arv::frontend {
@@ -22,9 +23,10 @@ constexpr const char* kNoteLabel = "lblNote";
 NumberScreen::NumberScreen(const OptionScreen::Collaborators& screen, const Collaborators& with,
                            const NumberScreenDesign& design)
     : OptionScreen(screen, design.form, design.valueLabel, design.flashOnReturn, Backdrop::Tinted),
-      m_appDir(with.appDir), m_bookKeeping(with.bookKeeping), m_fs(with.fs), m_mpFX(with.mpFX),
-      m_soundEffects(with.soundEffects), m_menuFamily(screen.menuFamily),
-      m_skinScheme(screen.skinScheme), m_design(design), m_value(design.lowest) {
+      m_appDir(with.appDir), m_bookKeeping(with.bookKeeping), m_fs(with.fs),
+      m_saveFailures(with.saveFailures), m_mpFX(with.mpFX), m_soundEffects(with.soundEffects),
+      m_menuFamily(screen.menuFamily), m_skinScheme(screen.skinScheme), m_design(design),
+      m_value(design.lowest) {
     addControl(design.caption, ui::ControlKind::Label).setText(design.captionText);
     addControl(kNoteLabel, ui::ControlKind::Label).setText(design.noteText);
     changeOnMouse(addControl(design.valueLabel, ui::ControlKind::Label), design.valueMouse);
@@ -63,7 +65,7 @@ void NumberScreen::select() {
 }
 
 void NumberScreen::saveBookKeeping() {
-    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
+    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX, m_saveFailures);
 }
 
 void NumberScreen::showValue() {

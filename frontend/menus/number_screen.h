@@ -11,6 +11,8 @@
 
 namespace arv::frontend {
 
+class SaveFailures;
+
 class SoundEffects;
 struct BookKeeping;
 
@@ -33,6 +35,7 @@ public:
         const std::string& appDir;
         BookKeeping& bookKeeping;
         FileSystem& fs;
+        SaveFailures& saveFailures;
         media::MediaPlayer& mpFX;
         SoundEffects& soundEffects;
     };
@@ -66,6 +69,7 @@ private:
     const std::string& m_appDir;
     BookKeeping& m_bookKeeping;
     FileSystem& m_fs;
+    SaveFailures& m_saveFailures;
     media::MediaPlayer& m_mpFX;
     SoundEffects& m_soundEffects;
     MenuFamily& m_menuFamily;

@@ -10,6 +10,7 @@
 #include "frontend/presentation/menu_family.h"
 #include "frontend/presentation/skin_choice.h"
 #include "frontend/presentation/skin_layout.h"
+#include "frontend/state/save_failures.h"
 #include "frontend/state/settings.h"
 
 namespace arv::frontend {
@@ -25,9 +26,9 @@ SkinForm::SkinForm(const OptionScreen::Collaborators& screen, const Collaborator
     : OptionScreen(screen, "frmSkin", "lblcurskin", FlashOnReturn::RestartsIfPulsed,
                    Backdrop::None),
       m_appDir(with.appDir), m_bookKeeping(with.bookKeeping),
-      m_displayTeardown(with.displayTeardown), m_fs(with.fs), m_menuFamily(with.menuFamily),
-      m_mpFX(with.mpFX), m_settings(with.settings), m_skinScheme(with.skinScheme),
-      m_soundEffects(with.soundEffects) {
+      m_displayTeardown(with.displayTeardown), m_fs(with.fs), m_saveFailures(with.saveFailures),
+      m_menuFamily(with.menuFamily), m_mpFX(with.mpFX), m_settings(with.settings),
+      m_skinScheme(with.skinScheme), m_soundEffects(with.soundEffects) {
     ui::Control& caption = addControl("lblSkin", ui::ControlKind::Label);
     caption.setText("Select Skin");
     caption.setAlignment(ui::TextAlignment::Centre);
@@ -88,7 +89,7 @@ void SkinForm::select() {
     m_soundEffects.PlayCom();
     m_bookKeeping.CurrentSkin = skinFolderText(control("lblcurskin").text());
     closeWithMenu();
-    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX);
+    SaveCfg(m_fs, m_appDir, m_bookKeeping, m_mpFX, m_saveFailures);
     m_displayTeardown.KillDisplay();
 }
 

@@ -11,6 +11,8 @@
 
 namespace arv::frontend {
 
+class SaveFailures;
+
 class DisplayTeardown;
 class MenuFamily;
 class SoundEffects;
@@ -29,6 +31,7 @@ public:
         BookKeeping& bookKeeping;
         DisplayTeardown& displayTeardown;
         FileSystem& fs;
+        SaveFailures& saveFailures;
         MenuFamily& menuFamily;
         media::MediaPlayer& mpFX;
         Settings& settings;
@@ -57,6 +60,7 @@ private:
     BookKeeping& m_bookKeeping;
     DisplayTeardown& m_displayTeardown;
     FileSystem& m_fs;
+    SaveFailures& m_saveFailures;
     MenuFamily& m_menuFamily;
     media::MediaPlayer& m_mpFX;
     Settings& m_settings;

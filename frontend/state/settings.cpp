@@ -6,6 +6,7 @@
 
 #include "common/ignore_failure.h"
 #include "common/paths.h"
+#include "frontend/state/save_failures.h"
 #include "shared/profile_file.h"
 #include "shared/profile_values.h"
 
@@ -132,7 +133,7 @@ void openCfg(FileSystem& fs, const std::string& appDir, BookKeeping& bookKeeping
 }
 
 void SaveCfg(FileSystem& fs, const std::string& appDir, BookKeeping& bookKeeping,
-             const media::MediaPlayer& mpFX) {
+             const media::MediaPlayer& mpFX, SaveFailures& failures) {
     const std::string path = settingsFilePath(appDir);
     bookKeeping.volRate = mpFX.volume();
     const std::string idleDelay = formatNumber(bookKeeping.idleDelay);
@@ -151,7 +152,9 @@ void SaveCfg(FileSystem& fs, const std::string& appDir, BookKeeping& bookKeeping
         {"tempfs", fontSize},
     };
     // One rewrite for all seven, so a kill meanwhile leaves the old settings or the new.
-    ignoreFailure([&] { return writeProfileStrings(fs, path, "BookKeeping", entries); });
+    failures.attempt(kSettingsNotSaved, [&](std::string* error) {
+        return writeProfileStrings(fs, path, "BookKeeping", entries, error);
+    });
 }
 
 } // namespace arv::frontend

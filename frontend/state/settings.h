@@ -11,6 +11,8 @@
 
 namespace arv::frontend {
 
+class SaveFailures;
+
 inline constexpr const char* kSettingsFileName = "arvello.ini";
 inline constexpr const char* kDefaultSkin = "\\Arvello\\";
 
@@ -81,8 +83,8 @@ void openCfg(FileSystem& fs, const std::string& appDir, BookKeeping& bookKeeping
              media::MediaPlayer& mpFX, media::MediaPlayer& mpBg);
 
 // Writes the seven [BookKeeping] keys; the volume is read back from the effects player.
-// A write that fails is ignored: the program goes on.
+// A write that fails is said through `failures`, and the program goes on.
 void SaveCfg(FileSystem& fs, const std::string& appDir, BookKeeping& bookKeeping,
-             const media::MediaPlayer& mpFX);
+             const media::MediaPlayer& mpFX, SaveFailures& failures);
 
 } // namespace arv::frontend

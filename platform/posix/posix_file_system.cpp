@@ -529,9 +529,13 @@ public:
         if (holdsExactly(target, contents)) {
             return true;
         }
-        auto temp = writeUnsyncedTemp(target, contents, error);
+        std::string why;
+        auto temp = writeUnsyncedTemp(target, contents, &why);
         if (!temp) {
-            return false;
+            if (!m_failedAdd) {
+                m_failedAdd = why;
+            }
+            return fail(error, std::move(why));
         }
         m_temps.push_back(std::move(*temp));
         m_targets.push_back(std::move(target));
@@ -539,6 +543,10 @@ public:
     }
 
     bool commit(std::string* error) override {
+        if (m_failedAdd) {
+            removeTemps();
+            return fail(error, *m_failedAdd);
+        }
         if (!syncFileSystemsOf(m_temps, error)) {
             removeTemps();
             return false;
@@ -566,6 +574,7 @@ private:
     }
 
     PosixFileSystem& m_fs;
+    std::optional<std::string> m_failedAdd;
     std::vector<std::string> m_temps;
     std::vector<std::string> m_targets;
 };

@@ -1,6 +1,7 @@
 // Reading and writing arvello.ini: defaults, parsing, the [BookKeeping] round trip.
 #include <gtest/gtest.h>
 
+#include "frontend/state/save_failures.h"
 #include "frontend/state/settings.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/fake_media_player.h"
@@ -14,6 +15,7 @@ protected:
     PosixFileSystem fs;
     test::FakeMediaPlayer mpFX;
     test::FakeMediaPlayer mpBg;
+    SaveFailures saveFailures;
 };
 
 TEST_F(SettingsTest, MissingFileIsCreatedEmptyAndEveryDefaultApplies) {
@@ -142,7 +144,7 @@ TEST_F(SettingsTest, SaveWritesTheSevenKeysAndKeepsOtherLines) {
     bookKeeping.savedDirectory = 2;
     bookKeeping.idleDelay = 300;
     mpFX.setVolume(-600);
-    SaveCfg(fs, root(), bookKeeping, mpFX);
+    SaveCfg(fs, root(), bookKeeping, mpFX, saveFailures);
 
     EXPECT_EQ(readFile("arvello.ini"), "; my cabinet\r\n[Arvello]\r\nxres=1024\r\n"
                                        "[BookKeeping]\r\ntempLi=41\r\n"
@@ -163,7 +165,7 @@ TEST_F(SettingsTest, SaveWritesTheSevenKeysAndKeepsOtherLines) {
 TEST_F(SettingsTest, FirstExitWritesDefaultsIntoAnEmptyFile) {
     BookKeeping bookKeeping;
     openCfg(fs, root(), bookKeeping, mpFX, mpBg);
-    SaveCfg(fs, root(), bookKeeping, mpFX);
+    SaveCfg(fs, root(), bookKeeping, mpFX, saveFailures);
     EXPECT_EQ(readFile("arvello.ini"), "[BookKeeping]\r\n"
                                        "Current Skin=\\Arvello\\\r\n"
                                        "ScreenSaverRate=-1\r\n"

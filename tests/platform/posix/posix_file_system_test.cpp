@@ -330,20 +330,34 @@ TEST_F(PosixFileSystemTest, WriteRemovesTemporaryFilesThatEndedWritersLeft) {
     }
 }
 
-TEST_F(PosixFileSystemTest, BatchTellsWhatItCouldNotReplace) {
+// Files of one batch belong together: one that cannot be written keeps them all old. One that
+// cannot be put in place is named, and the others still are.
+TEST_F(PosixFileSystemTest, BatchTellsWhatItCouldNotWriteOrReplace) {
+    writeFile("AppDir/lists/ 1.lst", "old 1");
+    const auto countLists = [&] {
+        return std::distance(stdfs::directory_iterator(path("AppDir/lists")),
+                             stdfs::directory_iterator());
+    };
+    {
+        const auto batch = m_files.beginBatch();
+        std::string error;
+        ASSERT_TRUE(batch->add(root() + "AppDir/lists/ 1.lst", "new 1"));
+        EXPECT_FALSE(batch->add(root() + "Missing/ 0.lst", "x", &error));
+        EXPECT_FALSE(error.empty());
+        error.clear();
+        EXPECT_FALSE(batch->commit(&error));
+        EXPECT_NE(error.find("Missing/ 0.lst"), std::string::npos) << error;
+        EXPECT_EQ(readFile("AppDir/lists/ 1.lst"), "old 1") << "nothing of the set is replaced";
+        EXPECT_EQ(countLists(), 1) << "no temporary file is left";
+    }
     const auto batch = m_files.beginBatch();
-    std::string error;
-    EXPECT_FALSE(batch->add(root() + "Missing/ 0.lst", "x", &error));
-    EXPECT_FALSE(error.empty());
     ASSERT_TRUE(batch->add(root() + "AppDir/themes", "a folder in the way"));
     ASSERT_TRUE(batch->add(root() + "AppDir/lists/ 1.lst", "new 1"));
-    error.clear();
+    std::string error;
     EXPECT_FALSE(batch->commit(&error));
     EXPECT_NE(error.find("AppDir/themes"), std::string::npos) << error;
     EXPECT_EQ(readFile("AppDir/lists/ 1.lst"), "new 1") << "the other files are still replaced";
-    EXPECT_EQ(
-        std::distance(stdfs::directory_iterator(path("AppDir/lists")), stdfs::directory_iterator()),
-        1);
+    EXPECT_EQ(countLists(), 1);
 }
 
 TEST_F(PosixFileSystemTest, ListFilesMatchesPatternsAndSortsWithoutCase) {
