@@ -62,9 +62,17 @@ bool Installer::install() {
     m_frmSetup.lblRegister().setText(registrationText(*m_registration));
 
     showStatus(kExtracting);
-    m_services.stopSignals.listen();
+    StopSignals& signals = m_services.stopSignals;
+    signals.listen();
     const bool extracted = extractAllOrNothing();
-    m_services.stopSignals.stopListening();
+    // A request that came while the new install was put in place still ends the program.
+    const bool stoppedAfterwards = extracted && signals.requested();
+    signals.stopListening();
+    if (stoppedAfterwards) {
+        std::cerr << "Setup: " << kStoppedAfterInstall << "\n" << std::flush;
+        m_services.loop.quit(ui::kErrorExitStatus);
+        return false;
+    }
     return extracted;
 }
 

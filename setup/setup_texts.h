@@ -31,6 +31,8 @@ inline constexpr const char* kKeptNewVersions = " (the new versions are beside t
 inline constexpr const char* kNothingInstalled = "Nothing was installed.";
 // Said on standard error when SIGTERM or SIGINT ended the install.
 inline constexpr const char* kStopped = "Setup was stopped. Nothing was installed.";
+inline constexpr const char* kStoppedAfterInstall =
+    "Setup was stopped after the new install was in place.";
 inline constexpr const char* kCancelCaption = "&Cancel";
 inline constexpr const char* kNextCaption = "&Next";
 inline constexpr const char* kFinishCaption = "&Finish";
