@@ -14,6 +14,21 @@
 
 namespace arv::setup {
 
+namespace {
+
+// The staging folder is hidden and gone when the user reads the message: it names the install
+// folder the path would have had.
+std::string asInstallFolder(std::string text, const std::string& staged,
+                            const std::string& installFolder) {
+    for (std::size_t at = text.find(staged); at != std::string::npos;
+         at = text.find(staged, at + installFolder.size())) {
+        text.replace(at, staged.size(), installFolder);
+    }
+    return text;
+}
+
+} // namespace
+
 Installer::Installer(InstallerServices services)
     : m_services(std::move(services)), m_frmSetup(m_services.loop.desktop()) {
     m_frmSetup.txtpath().setText(m_services.startRoot);
@@ -133,7 +148,7 @@ std::optional<std::string> Installer::unpackIntoStaging(const std::string& archi
     if (!extracted || stop() || !staging.commit(*staged, m_installFolder, &error)) {
         staging.discard(*staged);
         m_services.fs.invalidateCache();
-        return error;
+        return asInstallFolder(error, *staged, m_installFolder);
     }
     m_services.fs.invalidateCache();
     m_frmSetup.lblKept().setText(keptText(keeper.kept()));

@@ -116,8 +116,8 @@ bool exchange(const fs::path& staged, const fs::path& target, std::string* error
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) {
-        return fail(error, "Cannot put " + staged.string() + " in the place of " + target.string() +
-                               ": " + reason(errno));
+        return fail(error, "Cannot put the new install in the place of " + target.string() + ": " +
+                               reason(errno));
     }
     // A file system without the exchange: two renames, the old tree first out of the way.
     // Only a kill between them leaves no install folder, with the old tree beside it.
@@ -128,8 +128,8 @@ bool exchange(const fs::path& staged, const fs::path& target, std::string* error
     if (::rename(staged.c_str(), target.c_str()) != 0) {
         const int code = errno;
         ignoreFailure([&] { return ::rename(old.c_str(), target.c_str()); });
-        return fail(error, "Cannot put " + staged.string() + " in the place of " + target.string() +
-                               ": " + reason(code));
+        return fail(error, "Cannot put the new install in the place of " + target.string() + ": " +
+                               reason(code));
     }
     return ::rename(old.c_str(), staged.c_str()) == 0;
 }
@@ -163,11 +163,16 @@ void PosixStagingArea::removeLeftovers(const std::string& installFolder) {
     const fs::path target = realTarget(installFolder);
     const std::string prefix = stagingPrefixOf(target);
     std::error_code failure;
-    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), failure)) {
-        if (entry.path().filename().string().starts_with(prefix) &&
-            fs::is_directory(entry.symlink_status(failure))) {
-            fs::remove_all(entry.path(), failure);
+    std::vector<fs::path> leftovers;
+    fs::directory_iterator walk(target.parent_path(), failure);
+    for (; !failure && walk != fs::directory_iterator(); walk.increment(failure)) {
+        if (walk->path().filename().string().starts_with(prefix) &&
+            fs::is_directory(walk->symlink_status(failure))) {
+            leftovers.push_back(walk->path());
         }
+    }
+    for (const fs::path& leftover : leftovers) {
+        fs::remove_all(leftover, failure);
     }
 }
 
@@ -206,10 +211,13 @@ bool PosixStagingArea::commit(const std::string& staged, const std::string& inst
     syncFileSystemOf(staged);
     struct stat old {};
     if (::lstat(target.c_str(), &old) != 0) {
-        if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) !=
-                0 &&
-            ::rename(staged.c_str(), target.c_str()) != 0) {
-            return fail(error, "Cannot put " + staged + " in the place of " + target.string() +
+        if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) ==
+            0) {
+            return true;
+        }
+        // A file system without the flag: nothing stands at the target to be replaced.
+        if ((errno != EINVAL && errno != ENOSYS) || ::rename(staged.c_str(), target.c_str()) != 0) {
+            return fail(error, "Cannot put the new install in the place of " + target.string() +
                                    ": " + reason(errno));
         }
         return true;

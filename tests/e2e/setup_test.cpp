@@ -238,16 +238,55 @@ std::map<std::string, std::string> treeOf(const std::string& folder) {
     return files;
 }
 
+// A file system of its own, 24 MiB of tmpfs, read-only if asked; mounting needs the superuser.
+class SmallFileSystem final {
+public:
+    explicit SmallFileSystem(std::string folder, unsigned long flags = 0)
+        : m_folder(std::move(folder)) {
+        std::filesystem::create_directories(m_folder);
+        m_mounted = ::mount("tmpfs", m_folder.c_str(), "tmpfs", flags, "size=24m") == 0;
+    }
+    ~SmallFileSystem() {
+        if (m_mounted) {
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+        }
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    std::string m_folder;
+    bool m_mounted = false;
+};
+
 TEST_F(SetupTest, ARootThatCannotBeWrittenIsNamedBeforeRunmeRuns) {
     writeRelease(root(), {{"Arvello", "program", 0100755}}, "echo here > ran\n");
     writeFile("file", "");
-    const ProgramResult result =
-        runProgram(programPath("Setup"), installScript(path("file/root")), Backend::Headless);
-    EXPECT_EQ(result.exitStatus, 1) << result.output;
-    const std::string said = "Cannot create the root folder " + path("file/root/") +
-                             ": Not a directory. Nothing was installed.";
-    EXPECT_NE(result.output.find(said), std::string::npos) << result.output;
-    EXPECT_FALSE(exists("dlls/ran")) << "runme.sh ran before the root was checked";
+    struct Case {
+        const char* name;
+        std::string root;
+        std::string said;
+    };
+    std::vector<Case> cases = {
+        {"below a file", path("file/root"),
+         "Cannot create the root folder " + path("file/root/") +
+             ": Not a directory. Nothing was installed."},
+    };
+    const SmallFileSystem readOnly(path("read-only"), MS_RDONLY);
+    if (readOnly.mounted()) {
+        cases.push_back({"on a read-only file system", path("read-only"),
+                         "Cannot write to the root folder " + path("read-only/") +
+                             ": Read-only file system. Nothing was installed."});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramResult result =
+            runProgram(programPath("Setup"), installScript(c.root), Backend::Headless);
+        EXPECT_EQ(result.exitStatus, 1) << result.output;
+        EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output;
+        EXPECT_FALSE(exists("dlls/ran")) << "runme.sh ran before the root was checked";
+    }
 }
 
 // Installed as root too, an entry stored setuid, setgid or sticky and writable by all gets
@@ -299,27 +338,6 @@ TEST_F(SetupTest, TwoEntriesOfOneNameOrAFileWhereAFolderIsNeededAreRefusedWhole)
         EXPECT_FALSE(exists("target/Arvello"));
     }
 }
-
-// A file system of its own, 24 MiB of tmpfs; mounting needs the superuser.
-class SmallFileSystem final {
-public:
-    explicit SmallFileSystem(std::string folder) : m_folder(std::move(folder)) {
-        std::filesystem::create_directories(m_folder);
-        m_mounted = ::mount("tmpfs", m_folder.c_str(), "tmpfs", 0, "size=24m") == 0;
-    }
-    ~SmallFileSystem() {
-        if (m_mounted) {
-            ::umount2(m_folder.c_str(), MNT_DETACH);
-        }
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-    bool mounted() const { return m_mounted; }
-
-private:
-    std::string m_folder;
-    bool m_mounted = false;
-};
 
 // An archive bigger than the root's file system is refused before anything is written, fresh
 // or over an old install; an entry holding more than it declares is stopped at its size.

@@ -64,7 +64,8 @@ public:
                 return false;
             }
             if (written++ == failAfter) {
-                *error = "Cannot write " + name + ": No space left on device";
+                *error =
+                    "Cannot write " + destinationPath + "/" + name + ": No space left on device";
                 return false;
             }
             const std::optional<std::string> elsewhere = redirect(name);
@@ -373,7 +374,8 @@ TEST_F(InstallerTest, AFailedInstallLeavesTheOldInstallAsItWas) {
          1,
          {},
          std::nullopt,
-         "Cannot write dirs.ini: No space left on device. Nothing was installed."},
+         "Cannot write " + path("games/Arvello/dirs.ini") +
+             ": No space left on device. Nothing was installed."},
         {"two entries of one name",
          SIZE_MAX,
          {{"ARVELLO", EntryKind::File, 1}},
@@ -451,8 +453,10 @@ TEST_F(InstallerTest, AStopAtAnyMomentLeavesTheOldInstallOrTheNewOneWhole) {
             EXPECT_EQ(filesIn("games/Arvello"), fresh);
             break;
         }
-        ++stops;
-        EXPECT_EQ(filesIn("games/Arvello"), old);
+        // A stop that came after the swap still ends the program, the new install in place.
+        const Files found = filesIn("games/Arvello");
+        EXPECT_TRUE(found == old || found == fresh);
+        stops += found == old ? 1 : 0;
         EXPECT_TRUE(loop.quitting());
         EXPECT_EQ(loop.exitStatus(), ui::kErrorExitStatus);
         EXPECT_TRUE(desktop.messages().empty()) << "no box to answer: the program ends at once";
