@@ -77,56 +77,49 @@ bool Installer::install() {
     m_frmSetup.lblRegister().setText(registrationText(*m_registration));
 
     showStatus(kExtracting);
+    // A box is shown only after the signals are handled as before again, so that SIGTERM can
+    // still end the program while the box waits.
     StopSignals& signals = m_services.stopSignals;
     signals.listen();
-    const bool extracted = extractAllOrNothing();
-    // A request that came while the new install was put in place still ends the program.
-    const bool stoppedAfterwards = extracted && signals.requested();
+    const std::optional<std::string> failure = extractAllOrNothing();
+    const bool stopped = signals.requested();
     signals.stopListening();
-    if (stoppedAfterwards) {
-        std::cerr << "Setup: " << kStoppedAfterInstall << "\n" << std::flush;
+    if (stopped) {
+        std::cerr << (failure ? kStopped : kStoppedAfterInstall) << "\n" << std::flush;
         m_services.loop.quit(ui::kErrorExitStatus);
         return false;
     }
-    return extracted;
+    return !failure || fail(*failure);
 }
 
-bool Installer::extractAllOrNothing() {
+std::optional<std::string> Installer::extractAllOrNothing() {
     const std::string archive = m_services.fs.resolve(joinPath(m_services.appDir, kArchiveName));
-    if (!checkArchive(archive)) {
-        return false;
+    if (std::optional<std::string> refusal = checkArchive(archive)) {
+        return refusal;
     }
     StopSignals& signals = m_services.stopSignals;
     const StopCheck stop = [&signals] { return signals.requested(); };
     if (const std::optional<std::string> failure = unpackIntoStaging(archive, stop)) {
-        if (signals.requested()) {
-            std::cerr << "Setup: " << kStopped << "\n" << std::flush;
-            m_services.loop.quit(ui::kErrorExitStatus);
-            return false;
-        }
-        return fail(*failure + (failure->ends_with('.') ? " " : ". ") + kNothingInstalled);
+        return *failure + (failure->ends_with('.') ? " " : ". ") + kNothingInstalled;
     }
-    return true;
+    return std::nullopt;
 }
 
-bool Installer::checkArchive(const std::string& archive) {
+std::optional<std::string> Installer::checkArchive(const std::string& archive) {
     std::string error;
     const std::optional<std::vector<ArchiveEntry>> entries =
         m_services.extractor.entries(archive, &error);
     if (!entries) {
-        return fail(error);
+        return error;
     }
     if (std::optional<std::string> refusal = refusalFor(fileNameOf(archive), *entries)) {
-        return fail(*refusal);
+        return refusal;
     }
     const std::string root = parentFolderOf(m_installFolder);
     if (const std::optional<std::uint64_t> free = m_services.staging.freeBytes(root)) {
-        if (std::optional<std::string> shortage =
-                spaceShortage(unpackedSize(*entries), *free, root)) {
-            return fail(*shortage);
-        }
+        return spaceShortage(unpackedSize(*entries), *free, root);
     }
-    return true;
+    return std::nullopt;
 }
 
 std::optional<std::string> Installer::unpackIntoStaging(const std::string& archive,

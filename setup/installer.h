@@ -47,9 +47,13 @@ private:
     bool install();
     // Checks the archive, unpacks it into a staging folder beside the install folder with the
     // old install's files, and swaps that in: the old install stays whole until the swap.
-    bool extractAllOrNothing();
+    // Gives why it failed, or nullopt once the new install is in place.
+    std::optional<std::string> extractAllOrNothing();
     // The archive's checks: safe names, each once, and room for it on the root's file system.
-    bool checkArchive(const std::string& archive);
+    // Gives the refusal, or nullopt when the archive passes.
+    std::optional<std::string> checkArchive(const std::string& archive);
+    // The old tree linked into a staging folder, the archive unpacked over it, then swapped in;
+    // the staging folder is removed on any failure, which is given.
     std::optional<std::string> unpackIntoStaging(const std::string& archive, const StopCheck& stop);
     // Shows why the install failed and ends the program.
     bool fail(const std::string& text);
