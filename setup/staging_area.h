@@ -20,7 +20,8 @@ public:
     // The bytes an ordinary user may still write on the file system holding `folder`; nullopt
     // when it cannot be told.
     virtual std::optional<std::uint64_t> freeBytes(const std::string& folder) = 0;
-    // Removes the staging folders beside `installFolder` that a killed run left.
+    // Removes the staging folders beside `installFolder` that a killed run left, or puts back
+    // the old tree a run killed while swapping left beside no install folder.
     virtual void removeLeftovers(const std::string& installFolder) = 0;
     // A new folder beside `installFolder` holding its whole tree, files hard-linked (copied
     // where they cannot be), or empty when `installFolder` does not exist; nullopt with the

@@ -172,6 +172,11 @@ void PosixStagingArea::removeLeftovers(const std::string& installFolder) {
         }
     }
     for (const fs::path& leftover : leftovers) {
+        // Killed between the two renames of the fallback: the old tree is the install.
+        if (leftover.extension() == ".old" && !fs::exists(fs::symlink_status(target, failure)) &&
+            ::rename(leftover.c_str(), target.c_str()) == 0) {
+            continue;
+        }
         fs::remove_all(leftover, failure);
     }
 }

@@ -96,6 +96,16 @@ TEST_F(PosixStagingAreaTest, AStopWhileStagingLeavesNoFolderAndLeftoversAreRemov
     EXPECT_EQ(readFile("games/Arvello/f4"), "old");
 }
 
+// Where the file system cannot exchange two folders, the old tree is renamed aside first; a
+// kill before the new one follows leaves it there, and it is the install again.
+TEST_F(PosixStagingAreaTest, AnOldTreeLeftAsideByAKillIsPutBack) {
+    writeFile("games/.Arvello.setup-Ab12Cd.old/dirs.ini", "mine");
+    writeFile("games/.Arvello.setup-Ab12Cd/Arvello", "new program");
+    staging.removeLeftovers(path("games/Arvello"));
+    EXPECT_EQ(rootNames(), std::vector<std::string>{"Arvello"});
+    EXPECT_EQ(readFile("games/Arvello/dirs.ini"), "mine");
+}
+
 TEST_F(PosixStagingAreaTest, ARootThatCannotBeWrittenIsNamed) {
     writeFile("file", "");
     struct Case {
