@@ -9,6 +9,8 @@
 #include "platform/host/program_host.h"
 #include "setup/installer.h"
 #include "setup/libzip/libzip_extractor.h"
+#include "setup/posix/posix_staging_area.h"
+#include "setup/posix/posix_stop_signals.h"
 #include "setup/setup_texts.h"
 
 namespace {
@@ -44,10 +46,14 @@ int main(int argc, char** argv) {
         return exitStatus;
     }
     setup::LibzipExtractor extractor;
+    setup::PosixStagingArea staging;
+    setup::PosixStopSignals stopSignals;
     setup::Installer installer(setup::InstallerServices{.fs = host->fileSystem(),
                                                         .loop = host->loop(),
                                                         .runner = host->processRunner(),
                                                         .extractor = extractor,
+                                                        .staging = staging,
+                                                        .stopSignals = stopSignals,
                                                         .appDir = host->appDir(),
                                                         .startRoot = startRoot()});
     installer.start();

@@ -27,6 +27,12 @@ inline constexpr const char* kFinished =
 inline constexpr const char* kKeptSettings = "Kept your settings: ";
 inline constexpr const char* kKeptOneNewVersion = " (the new version is beside it as .new)";
 inline constexpr const char* kKeptNewVersions = " (the new versions are beside them as .new)";
+// Added to the reason an install failed after its checks: the install folder is as it was.
+inline constexpr const char* kNothingInstalled = "Nothing was installed.";
+// Said on standard error when SIGTERM or SIGINT ended the install.
+inline constexpr const char* kStopped = "Setup was stopped. Nothing was installed.";
+inline constexpr const char* kStoppedAfterInstall =
+    "Setup was stopped after the new install was in place.";
 inline constexpr const char* kCancelCaption = "&Cancel";
 inline constexpr const char* kNextCaption = "&Next";
 inline constexpr const char* kFinishCaption = "&Finish";

@@ -1,6 +1,7 @@
 // The front end and the list generator killed at random moments while they write: every file
 // either program writes is afterwards its old or its new file, whole, and the temporary files
-// the kills leave are gone once a run completes. ARV_CRASH_KILLS sets the kills per program.
+// the kills leave are gone once a run completes. Setup killed during a reinstall leaves the
+// old install or the new one, whole. ARV_CRASH_KILLS sets the kills per program.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/program_test.h"
+#include "tests/e2e/setup_release.h"
 
 extern char** environ;
 
@@ -269,6 +271,166 @@ TEST_F(CrashSafetyTest, ListGeneratorKilledWhileWritingItsListsLeavesWholeFiles)
     m_inputs = {"list generator/Tabulon", "list generator/dats/", "script.txt"};
     // Without a MAME configured the list is made from the list files alone (status 3).
     killAtRandom("Tabulon", 3, {"masterlist.lst", "list generator/catvers/Firstcatver.ini"});
+}
+
+// Setup reinstalling over an install the user has used, killed with SIGKILL and with SIGTERM
+// at increasing delays over a whole run: after each kill the install folder is the old one or
+// the new one, file for file, and after SIGTERM no staging folder is left beside it.
+class SetupCrashTest : public ProgramTest {
+protected:
+    // Every file below the install folder, with its permissions and contents.
+    Snapshot installed() const {
+        Snapshot files;
+        for (const auto& entry : stdfs::recursive_directory_iterator(path("games/Arvello"))) {
+            const std::string relative =
+                stdfs::relative(entry.path(), path("games/Arvello")).generic_string();
+            const auto mode = static_cast<unsigned>(entry.symlink_status().permissions());
+            files[relative] =
+                std::to_string(mode) + ":" +
+                (entry.is_regular_file() ? readFile("games/Arvello/" + relative) : "folder");
+        }
+        return files;
+    }
+
+    // The staging folders in the root.
+    int stagingFolders() const {
+        int found = 0;
+        for (const auto& entry : stdfs::directory_iterator(path("games"))) {
+            found += entry.path().filename().string().starts_with(".Arvello.setup-") ? 1 : 0;
+        }
+        return found;
+    }
+
+    void removeStagingFolders() const {
+        for (const auto& entry : stdfs::directory_iterator(path("games"))) {
+            if (entry.path().filename().string().starts_with(".Arvello.setup-")) {
+                stdfs::remove_all(entry.path());
+            }
+        }
+    }
+
+    // Puts the old install back from its copy.
+    void restoreOld() const {
+        stdfs::remove_all(path("games/Arvello"));
+        stdfs::copy(path("old-install"), path("games/Arvello"),
+                    stdfs::copy_options::recursive | stdfs::copy_options::copy_symlinks);
+    }
+
+    pid_t startSetup() const {
+        std::vector<std::string> arguments = {programPath("Setup"), "--appdir",
+                                              path("release"),      "--script",
+                                              path("script.txt"),   "--headless"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        pid_t child = -1;
+        const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return failed == 0 ? child : -1;
+    }
+
+    static int waitForSetup(pid_t child) {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+std::vector<ReleaseFile> releaseFiles(const std::string& version, int files) {
+    std::vector<ReleaseFile> release = {
+        {"Arvello", version + std::string(1024 * 1024, 'p'), 0100755},
+        {"dirs.ini", version + " dirs"},
+        {"arvello.ini", version + " settings"},
+        {"cfgs/MAME.cfg", version + " mame"},
+    };
+    for (int file = 0; file < files; ++file) {
+        std::string contents = version;
+        for (int line = 0; line < 400; ++line) {
+            contents += " line " + std::to_string(line * 7919 + file) + "\n";
+        }
+        release.push_back({"themes/Arvello/f" + std::to_string(file) + ".txt", contents});
+    }
+    return release;
+}
+
+TEST_F(SetupCrashTest, SetupKilledDuringAReinstallLeavesTheOldInstallOrTheNewOneWhole) {
+    setTimeLimit(std::chrono::minutes(5));
+    writeRelease(path("release"), releaseFiles("old", 200));
+    writeFile("script.txt", installScript(path("games")));
+    ASSERT_EQ(waitForSetup(startSetup()), 0);
+    // The user's own files: an edited setting, made lists, a rom.
+    writeFile("games/Arvello/dirs.ini", "my dirs");
+    writeFile("games/Arvello/masterlist.lst", "my games");
+    writeFile("games/Arvello/lists/ 0.lst", "my list");
+    writeFile("games/Arvello/roms/pong.zip", "my rom");
+    stdfs::copy(path("games/Arvello"), path("old-install"), stdfs::copy_options::recursive);
+    const Snapshot old = installed();
+
+    writeRelease(path("release"), releaseFiles("new", 200));
+    const auto started = Clock::now();
+    ASSERT_EQ(waitForSetup(startSetup()), 0);
+    const auto runTime = Clock::now() - started;
+    const Snapshot fresh = installed();
+    ASSERT_EQ(stagingFolders(), 0);
+    ASSERT_NE(old, fresh);
+    ASSERT_EQ(fresh.at("dirs.ini"), old.at("dirs.ini")) << "the user's setting is kept";
+    ASSERT_TRUE(fresh.contains("dirs.ini.new"));
+    ASSERT_EQ(fresh.at("roms/pong.zip"), old.at("roms/pong.zip"));
+
+    Figures figures;
+    int oldAfterKill = 0;
+    int newAfterKill = 0;
+    const long long whole = std::chrono::duration_cast<std::chrono::microseconds>(runTime).count();
+    const int steps = killsPerProgram();
+    for (int step = 0; step < steps; ++step) {
+        for (const int signal : {SIGKILL, SIGTERM}) {
+            SCOPED_TRACE(std::string(signal == SIGKILL ? "SIGKILL" : "SIGTERM") + " at step " +
+                         std::to_string(step));
+            restoreOld();
+            if (signal == SIGTERM) {
+                // Left by an earlier SIGKILL, which the next run clears.
+                figures.temporariesLeft += stagingFolders();
+                removeStagingFolders();
+            }
+            const pid_t child = startSetup();
+            ASSERT_GT(child, 0);
+            std::this_thread::sleep_for(std::chrono::microseconds(whole * 11 / 10 * step / steps));
+            ::kill(child, signal);
+            waitForSetup(child);
+            ++figures.kills;
+            const Snapshot now = installed();
+            figures.filesChecked += static_cast<int>(now.size());
+            const bool isOld = now == old;
+            const bool isNew = now == fresh;
+            EXPECT_TRUE(isOld || isNew) << "the install folder is neither the old nor the new one";
+            oldAfterKill += isOld ? 1 : 0;
+            newAfterKill += isNew && !isOld ? 1 : 0;
+            if (signal == SIGTERM) {
+                EXPECT_EQ(stagingFolders(), 0) << "a staging folder is left after SIGTERM";
+            }
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+    restoreOld();
+    ASSERT_EQ(waitForSetup(startSetup()), 0);
+    EXPECT_EQ(installed(), fresh);
+    EXPECT_EQ(stagingFolders(), 0) << "a complete run removes what killed runs left";
+    EXPECT_GT(oldAfterKill, 0);
+    EXPECT_GT(newAfterKill, 0);
+    std::cout << "[ crash    ] Setup: " << figures.kills << " kills (half SIGKILL, half SIGTERM), "
+              << figures.filesChecked << " files checked, " << oldAfterKill
+              << " found the old install, " << newAfterKill << " the new one, "
+              << figures.temporariesLeft << " staging folders left by SIGKILL; a whole run takes "
+              << whole / 1000 << " ms\n";
 }
 
 } // namespace

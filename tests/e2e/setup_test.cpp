@@ -1,10 +1,13 @@
-// The real installer `Setup`: its folder dialog, and the release installed into a typed root,
-// after which the front end starts from the installed folder.
+// The real installer `Setup`: its folder dialog, the release installed into a typed root, after
+// which the front end starts from the installed folder, and made-up archives it refuses whole.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,9 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/version.h"
 #include "platform/posix/posix_process_launcher.h"
 #include "tests/e2e/program_test.h"
+#include "tests/e2e/setup_release.h"
 #include "tests/e2e/x_screen.h"
 #include "tests/support/build_paths.h"
 
@@ -204,8 +212,175 @@ TEST_F(SetupTest, AnArchiveThatCannotBeOpenedIsSaidAndEndsTheProgram) {
     EXPECT_EQ(result.exitStatus, 1) << result.output;
     const std::string said = "Cannot open " + path("arvello.zip") + ": No such file";
     EXPECT_NE(result.output.find(said), std::string::npos) << result.output;
-    EXPECT_TRUE(std::filesystem::is_directory(path("target/Arvello")));
+    EXPECT_TRUE(std::filesystem::is_directory(path("target")));
+    EXPECT_FALSE(exists("target/Arvello")) << "nothing of an install is left";
     EXPECT_FALSE(exists("after.json"));
+}
+
+// Every file below `folder` with its permission bits, size and a hash of its contents.
+std::map<std::string, std::string> treeOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    if (!std::filesystem::exists(folder)) {
+        return files;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        const auto mode = static_cast<unsigned>(entry.symlink_status().permissions());
+        std::string contents = "folder";
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            contents = std::to_string(contents.size()) + " bytes, hash " +
+                       std::to_string(std::hash<std::string>{}(contents));
+        }
+        files[name] = std::to_string(mode) + ": " + contents;
+    }
+    return files;
+}
+
+// A file system of its own, 24 MiB of tmpfs, read-only if asked; mounting needs the superuser.
+class SmallFileSystem final {
+public:
+    explicit SmallFileSystem(std::string folder, unsigned long flags = 0)
+        : m_folder(std::move(folder)) {
+        std::filesystem::create_directories(m_folder);
+        m_mounted = ::mount("tmpfs", m_folder.c_str(), "tmpfs", flags, "size=24m") == 0;
+    }
+    ~SmallFileSystem() {
+        if (m_mounted) {
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+        }
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    std::string m_folder;
+    bool m_mounted = false;
+};
+
+TEST_F(SetupTest, ARootThatCannotBeWrittenIsNamedBeforeRunmeRuns) {
+    writeRelease(root(), {{"Arvello", "program", 0100755}}, "echo here > ran\n");
+    writeFile("file", "");
+    struct Case {
+        const char* name;
+        std::string root;
+        std::string said;
+    };
+    std::vector<Case> cases = {
+        {"below a file", path("file/root"),
+         "Cannot create the root folder " + path("file/root/") +
+             ": Not a directory. Nothing was installed."},
+    };
+    const SmallFileSystem readOnly(path("read-only"), MS_RDONLY);
+    if (readOnly.mounted()) {
+        cases.push_back({"on a read-only file system", path("read-only"),
+                         "Cannot write to the root folder " + path("read-only/") +
+                             ": Read-only file system. Nothing was installed."});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramResult result =
+            runProgram(programPath("Setup"), installScript(c.root), Backend::Headless);
+        EXPECT_EQ(result.exitStatus, 1) << result.output;
+        EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output;
+        EXPECT_FALSE(exists("dlls/ran")) << "runme.sh ran before the root was checked";
+    }
+}
+
+// Installed as root too, an entry stored setuid, setgid or sticky and writable by all gets
+// none of that: only the owner's read and write and the run bits come from the archive.
+TEST_F(SetupTest, EntriesAreInstalledWithoutSetuidSetgidStickyOrWriteForOthers) {
+    writeRelease(root(), {{"Arvello", "program", 0104777},
+                          {"programs/show", "show", 0102775},
+                          {"dirs.ini", "dirs", 0101666}});
+    const ProgramResult result =
+        runProgram(programPath("Setup"), installScript(path("target")), Backend::Headless);
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    for (const char* file : {"Arvello", "programs/show", "dirs.ini"}) {
+        SCOPED_TRACE(file);
+        struct stat info {};
+        ASSERT_EQ(::stat(path(std::string("target/Arvello/") + file).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & (S_ISUID | S_ISGID | S_ISVTX | S_IWGRP | S_IWOTH), 0u)
+            << std::oct << info.st_mode;
+        EXPECT_EQ(info.st_mode & S_IRWXU, std::string(file) == "dirs.ini" ? 0600u : 0700u);
+    }
+}
+
+TEST_F(SetupTest, TwoEntriesOfOneNameOrAFileWhereAFolderIsNeededAreRefusedWhole) {
+    struct Case {
+        std::vector<ReleaseFile> files;
+        const char* stored; // renamed to `renamed` in the archive
+        const char* renamed;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{{"Arvello", "program"}, {"dirs.ini", "first"}, {"dirs.inX", "second"}},
+         "dirs.inX",
+         "dirs.ini",
+         "arvello.zip is refused: its entries \"dirs.ini\" and \"dirs.ini\" have the same name."},
+        {{{"Arvello", "program"}, {"cfgX", "a file"}, {"cfgs/MAME.cfg", "in a folder"}},
+         "cfgX",
+         "cfgs",
+         "arvello.zip is refused: its entries \"cfgs\" and \"cfgs/MAME.cfg\" need a file and a "
+         "folder of the same name."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        std::filesystem::remove_all(path("target"));
+        writeRelease(root(), c.files);
+        renameInArchive(path("arvello.zip"), c.stored, c.renamed);
+        const ProgramResult result =
+            runProgram(programPath("Setup"), installScript(path("target")), Backend::Headless);
+        EXPECT_EQ(result.exitStatus, 1) << result.output;
+        EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output;
+        EXPECT_FALSE(exists("target/Arvello"));
+    }
+}
+
+// An archive bigger than the root's file system is refused before anything is written, fresh
+// or over an old install; an entry holding more than it declares is stopped at its size.
+TEST_F(SetupTest, AnInstallThatDoesNotFitItsFileSystemIsRefusedLeavingTheOldInstall) {
+    const SmallFileSystem small(path("small"));
+    if (!small.mounted()) {
+        GTEST_SKIP() << "mounting a 24 MiB tmpfs needs the superuser";
+    }
+    const std::string zeros(64 * 1024 * 1024, '\0');
+    struct Case {
+        const char* name;
+        bool reinstall;
+        const char* declares; // an entry whose declared size is made 1000 bytes, or ""
+        const char* said;
+    };
+    const Case cases[] = {
+        {"64 MiB compressed to some KB, fresh", false, "", "There is not enough free space in "},
+        {"64 MiB over an old install", true, "", "There is not enough free space in "},
+        {"64 MiB declared as 1000 bytes", true, "zeros",
+         "arvello.zip is damaged: its entry \"zeros\" holds more than the 1000 bytes it "
+         "declares. Nothing was installed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path("small/Arvello"));
+        if (c.reinstall) {
+            writeRelease(root(), {{"Arvello", "old program", 0100755}, {"dirs.ini", "mine"}});
+            ASSERT_EQ(
+                runProgram(programPath("Setup"), installScript(path("small")), Backend::Headless)
+                    .exitStatus,
+                0);
+        }
+        const auto before = treeOf(path("small"));
+        writeRelease(root(), {{"Arvello", "new program", 0100755}, {"zeros", zeros}});
+        if (*c.declares != '\0') {
+            declareSizeInArchive(path("arvello.zip"), c.declares, 1000);
+        }
+        const ProgramResult result =
+            runProgram(programPath("Setup"), installScript(path("small")), Backend::Headless);
+        EXPECT_EQ(result.exitStatus, 1) << result.output;
+        EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output;
+        EXPECT_EQ(treeOf(path("small")), before) << "the old install, and nothing else";
+    }
 }
 
 // The release made by the release script in the test's folder, which Setup takes as its own.

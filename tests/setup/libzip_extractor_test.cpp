@@ -1,10 +1,15 @@
-// The ZIP component on archives made here with libzip: folders and run permissions kept, unsafe
-// archives refused whole with nothing written, and the reasons of the failures.
+// The ZIP component on archives made here with libzip: folders and run permissions kept, no
+// special permission bits, unsafe archives refused whole with nothing written, entries never
+// written beyond their declared size, files already there unlinked rather than written
+// through, and the reasons of the failures.
 #include "setup/libzip/libzip_extractor.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,9 +60,52 @@ protected:
         return archivePath;
     }
 
-    bool extract(const std::string& archive, std::string* error,
-                 const EntryRedirect& redirect = {}) {
-        return LibzipExtractor().extract(archive, path("dest"), redirect, error);
+    bool extract(const std::string& archive, std::string* error, const EntryRedirect& redirect = {},
+                 const StopCheck& stop = {}) {
+        return LibzipExtractor().extract(archive, path("dest"), redirect, stop, error);
+    }
+
+    // Makes the entry declare another unpacked size in its local header and in the central
+    // directory, as a made-up archive may.
+    void declareSize(const std::string& archive, const std::string& entry,
+                     std::uint32_t size) const {
+        std::string bytes = readFile("arvello.zip");
+        ASSERT_EQ(archive, path("arvello.zip"));
+        const auto patch = [&](const std::string& signature, std::size_t nameAt,
+                               std::size_t sizeAt) {
+            int patched = 0;
+            for (std::size_t at = bytes.find(signature); at != std::string::npos;
+                 at = bytes.find(signature, at + 1)) {
+                if (bytes.compare(at + nameAt, entry.size(), entry) == 0) {
+                    for (std::size_t i = 0; i < 4; ++i) {
+                        bytes[at + sizeAt + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+                    }
+                    ++patched;
+                }
+            }
+            EXPECT_EQ(patched, 1) << signature.substr(2);
+        };
+        patch(std::string("PK\x03\x04", 4), 30, 22);
+        patch(std::string("PK\x01\x02", 4), 46, 24);
+        std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // Replaces every `from` in the archive's bytes (local headers and central directory alike)
+    // with `to` of the same length: how archives no zip program makes are made here.
+    void patchArchive(const std::string& archive, const std::string& from,
+                      const std::string& to) const {
+        ASSERT_EQ(from.size(), to.size());
+        std::ifstream in(archive, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        int replaced = 0;
+        for (std::size_t at = bytes.find(from); at != std::string::npos;
+             at = bytes.find(from, at + to.size())) {
+            bytes.replace(at, from.size(), to);
+            ++replaced;
+        }
+        ASSERT_GT(replaced, 0) << from;
+        std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
     }
 
     bool destinationEmpty() const { return fs::is_empty(path("dest")); }
@@ -122,6 +170,117 @@ TEST_F(LibzipExtractorTest, RefusesAnUnsafeArchiveWholeWritingNothing) {
             EXPECT_FALSE(fs::exists(outside.front() == '/' ? outside : path(outside)));
         }
     }
+}
+
+TEST_F(LibzipExtractorTest, ListsTheEntriesWithTheirDeclaredSizes) {
+    const std::string archive = makeArchive({{"Arvello", std::string(5000, 'a'), kProgram},
+                                             {"themes/", "", S_IFDIR | 0755},
+                                             {"dirs.ini", "abc", kPlainFile}});
+    std::string error;
+    const std::optional<std::vector<ArchiveEntry>> entries =
+        LibzipExtractor().entries(archive, &error);
+    ASSERT_TRUE(entries) << error;
+    ASSERT_EQ(entries->size(), 3u);
+    EXPECT_EQ((*entries)[0].name, "Arvello");
+    EXPECT_EQ((*entries)[0].size, 5000u);
+    EXPECT_EQ((*entries)[1].kind, EntryKind::Folder);
+    EXPECT_EQ((*entries)[2].size, 3u);
+    EXPECT_FALSE(LibzipExtractor().entries(path("missing.zip"), &error));
+    EXPECT_EQ(error.rfind("Cannot open " + path("missing.zip") + ": ", 0), 0u) << error;
+}
+
+// An entry stored setuid and writable by all is written without those bits, as root too.
+TEST_F(LibzipExtractorTest, WritesNoSetuidSetgidStickyOrWriteForOthers) {
+    struct Case {
+        const char* name;
+        mode_t stored;
+        fs::perms written;
+    };
+    using P = fs::perms;
+    const Case cases[] = {
+        {"setuid", S_IFREG | 04777,
+         P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec},
+        {"setgid", S_IFREG | 02775,
+         P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec},
+        {"sticky", S_IFREG | 01666,
+         P::owner_read | P::owner_write | P::group_read | P::others_read},
+    };
+    const mode_t previous = ::umask(0);
+    std::vector<StoredFile> files;
+    for (const Case& c : cases) {
+        files.push_back({c.name, "x", c.stored});
+    }
+    std::string error;
+    const bool extracted = extract(makeArchive(files), &error);
+    ::umask(previous);
+    ASSERT_TRUE(extracted) << error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fs::status(path(std::string("dest/") + c.name)).permissions(), c.written);
+    }
+}
+
+// A file already there may be a hard link into the installed copy: it is replaced, and the
+// other link keeps the old contents.
+TEST_F(LibzipExtractorTest, AFileAlreadyThereIsReplacedNotWrittenThrough) {
+    writeFile("old/Arvello", "old program");
+    fs::create_hard_link(path("old/Arvello"), path("dest/Arvello"));
+    std::string error;
+    ASSERT_TRUE(extract(makeArchive({{"Arvello", "new program", kProgram}}), &error)) << error;
+    EXPECT_EQ(readFile("dest/Arvello"), "new program");
+    EXPECT_EQ(readFile("old/Arvello"), "old program");
+}
+
+// An entry that unpacks to more than it declares (a 2 GiB entry that says 1000 bytes) stops
+// at the declared size instead of filling the disk.
+TEST_F(LibzipExtractorTest, StopsAnEntryThatHoldsMoreThanItDeclares) {
+    const std::string archive =
+        makeArchive({{"readme.txt", "first", kPlainFile},
+                     {"bomb", std::string(4 * 1024 * 1024, '\0'), kPlainFile}});
+    declareSize(archive, "bomb", 1000);
+    std::string error;
+    EXPECT_FALSE(extract(archive, &error));
+    EXPECT_EQ(error, "arvello.zip is damaged: its entry \"bomb\" holds more than the 1000 bytes "
+                     "it declares.");
+    EXPECT_LE(fs::file_size(path("dest/bomb")), 1000u);
+}
+
+TEST_F(LibzipExtractorTest, RefusesEntriesOfOneNameWritingNothing) {
+    struct Case {
+        std::vector<StoredFile> files;
+        const char* stored; // renamed to `renamed` inside the archive, which libzip would refuse
+        const char* renamed;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{{"dirs.ini", "first", kPlainFile}, {"dirs.inX", "second", kPlainFile}},
+         "dirs.inX",
+         "dirs.ini",
+         "its entries \"dirs.ini\" and \"dirs.ini\" have the same name"},
+        {{{"cfgX", "a file", kPlainFile}, {"cfgs/MAME.cfg", "in a folder", kPlainFile}},
+         "cfgX",
+         "cfgs",
+         "its entries \"cfgs\" and \"cfgs/MAME.cfg\" need a file and a folder of the same name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        const std::string archive = makeArchive(c.files);
+        patchArchive(archive, c.stored, c.renamed);
+        std::string error;
+        EXPECT_FALSE(extract(archive, &error));
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
+        EXPECT_TRUE(destinationEmpty());
+    }
+}
+
+TEST_F(LibzipExtractorTest, AStopRequestEndsTheWorkBetweenPieces) {
+    const std::string archive =
+        makeArchive({{"a", std::string(300 * 1024, 'a'), kPlainFile}, {"b", "b", kPlainFile}});
+    int asked = 0;
+    std::string error;
+    EXPECT_FALSE(extract(archive, &error, {}, [&asked] { return ++asked == 3; }));
+    EXPECT_EQ(error, "Stopped.");
+    EXPECT_FALSE(exists("dest/b"));
 }
 
 TEST_F(LibzipExtractorTest, FailuresSayWhy) {
