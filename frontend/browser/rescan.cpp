@@ -58,8 +58,10 @@ void CatalogueView::refreshIt() {
     m_fs.invalidateCache();
     Catalogue& catalogue = m_catalogue;
     // Without a master list nothing else changes, the shown directory included.
-    if (!catalogue.masterList.load(m_fs, m_appDir)) {
+    std::string whyNoMasterList;
+    if (!catalogue.masterList.load(m_fs, m_appDir, &whyNoMasterList)) {
         showStatus(kMasterListMissingStatus);
+        std::cerr << "Arvello: no game list read: " << whyNoMasterList << "\n" << std::flush;
         return;
     }
     auto file = readDirsFile();

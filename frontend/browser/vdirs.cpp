@@ -1,5 +1,6 @@
 // The two readers of dirs.ini: the rescan's, which builds and caches every directory, and
 // start-up's, which takes only what the browser shows.
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ std::optional<DirsFile> CatalogueView::readDirsFile() {
     if (!file) {
         m_desktop.messageBox(error);
         callHook(m_browserHooks.exitAfterError);
+    } else if (file->directoriesLeftOut > 0) {
+        std::cerr << "Arvello: dirs.ini defines " << file->directoriesLeftOut
+                  << " directories more than the " << kMaxDirectories
+                  << " the front end keeps; they are left out\n"
+                  << std::flush;
     }
     return file;
 }

@@ -116,6 +116,17 @@ bool readBlock(LineCursor& lines, DirectoryDefinition& definition, std::string* 
     return true;
 }
 
+// The definitions from `current` to the end marker or the end of the file.
+int countBlocksLeft(LineCursor& lines, std::optional<std::string_view> current) {
+    int count = 0;
+    for (; current && !beginsWith(*current, "[/STARTVD]", Case::Ignored); current = lines.next()) {
+        if (beginsWith(*current, "[PATH]", Case::Ignored)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 // Blocks from the start marker to the end marker or the end of the file.
 bool readBlocks(LineCursor& lines, std::string_view startLine, DirsFile& file, std::string* error) {
     constexpr std::string_view kEnd = "[/STARTVD]";
@@ -137,6 +148,7 @@ bool readBlocks(LineCursor& lines, std::string_view startLine, DirsFile& file, s
         file.directories.push_back(std::move(definition));
         current = lines.next();
     }
+    file.directoriesLeftOut = countBlocksLeft(lines, current);
     return true;
 }
 

@@ -21,6 +21,8 @@ struct DirsFile {
     std::vector<std::string> artworkDirs;
     // At most kMaxDirectories, in file order.
     std::vector<DirectoryDefinition> directories;
+    // How many definitions came after the last one kept.
+    int directoriesLeftOut = 0;
 };
 
 // Parses the whole text. A file that lacks a required line or ends inside a definition gives

@@ -14,6 +14,16 @@ namespace {
 
 constexpr std::size_t kFields = MasterList::kFieldCount;
 
+std::string whyUnreadable(FileSystem& fs, const std::string& path) {
+    if (fs.directoryExists(path)) {
+        return path + " is a folder, not a file";
+    }
+    if (fs.fileExists(path)) {
+        return path + " is there but cannot be read (check its owner and permissions)";
+    }
+    return "there is no " + path;
+}
+
 } // namespace
 
 void MasterList::load(std::string_view masterText, std::string_view customText) {
@@ -32,9 +42,13 @@ void MasterList::load(std::string_view masterText, std::string_view customText) 
     m_written.resize(m_ends.size() / kFields);
 }
 
-bool MasterList::load(FileSystem& fs, const std::string& appDir) {
-    const auto master = fs.readFile(joinPath(appDir, kMasterListFileName));
+bool MasterList::load(FileSystem& fs, const std::string& appDir, std::string* error) {
+    const std::string masterPath = joinPath(appDir, kMasterListFileName);
+    const auto master = fs.readFile(masterPath);
     if (!master) {
+        if (error) {
+            *error = whyUnreadable(fs, masterPath);
+        }
         return false;
     }
     const std::string customPath = joinPath(appDir, kCustomListFileName);

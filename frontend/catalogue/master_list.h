@@ -26,8 +26,9 @@ public:
     void load(std::string_view masterText, std::string_view customText);
 
     // Reads AppDir's masterlist.lst and custom.lst, creating an empty custom.lst when there is
-    // none. False, with the table unchanged, when masterlist.lst cannot be read.
-    bool load(FileSystem& fs, const std::string& appDir);
+    // none. False, with the table unchanged and why in `error`, when masterlist.lst cannot be
+    // read.
+    bool load(FileSystem& fs, const std::string& appDir, std::string* error = nullptr);
 
     std::size_t size() const { return m_written.size(); }
     // Field 0..13 of a row, in the order of GameRecord.

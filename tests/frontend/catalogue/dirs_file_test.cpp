@@ -124,7 +124,7 @@ TEST(DirsFileTest, ValuesAreCutAtASecondSeparator) {
     EXPECT_EQ(definition.filters, "");
 }
 
-TEST(DirsFileTest, AtMostTwoHundredDirectories) {
+TEST(DirsFileTest, AtMostTwoHundredDirectoriesAndTheOthersAreCounted) {
     std::string body = "[STARTVD]\r\n";
     for (int index = 0; index < 205; ++index) {
         body += block("D" + std::to_string(index));
@@ -134,6 +134,12 @@ TEST(DirsFileTest, AtMostTwoHundredDirectories) {
     ASSERT_TRUE(file);
     EXPECT_EQ(file->directories.size(), 200u);
     EXPECT_EQ(file->directories.back().directory.caption, "D199");
+    EXPECT_EQ(file->directoriesLeftOut, 6) << "five whole blocks and a last one cut short";
+
+    const auto fitting = parseDirsFile(
+        std::string(kHeader) + "[STARTVD]\r\n" + block("D0") + "[/STARTVD]\r\n[PATH]\r\n", kAppDir);
+    ASSERT_TRUE(fitting);
+    EXPECT_EQ(fitting->directoriesLeftOut, 0) << "nothing after the end marker counts";
 }
 
 TEST(DirsFileTest, IncompleteFileNamesTheLineItExpected) {
