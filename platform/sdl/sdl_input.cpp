@@ -29,6 +29,10 @@ SdlInput::SdlInput(ui::Desktop& desktop, SdlWindow& window, SdlJoystick& joystic
     : m_desktop(desktop), m_window(window), m_joystick(joystick) {}
 
 bool SdlInput::pump(ui::EventLoop&, ui::Milliseconds maxWait) {
+    // Nothing is left to draw in or take input from: the program's work there is over.
+    if (m_window.windowGone()) {
+        return false;
+    }
     SDL_Event event;
     const bool arrived = maxWait > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(maxWait)) != 0
                                      : SDL_PollEvent(&event) != 0;

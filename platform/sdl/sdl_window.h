@@ -43,6 +43,9 @@ public:
     // them, and appears with the first frame. The desktop's screen stays the whole display,
     // so forms keep the places they have on it.
     void fitToForms(const ui::Desktop& desktop);
+    // Whether the other program's window it draws in has been destroyed; never for a window
+    // of its own.
+    bool windowGone() const;
     // Hides the pointer over forms that ask for a custom or no pointer.
     void updatePointer(const ui::Desktop& desktop);
 

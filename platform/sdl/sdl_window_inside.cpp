@@ -75,6 +75,29 @@ void selectInput(SDL_Window* window) {
     }
 }
 
+// The other program may destroy its window while we draw in it, as a dialog closing its
+// preview box does. Xlib's own handler would end the program with the raw error; instead the
+// window is taken as gone, and every later error about it is expected.
+::Window g_insideWindow = 0;
+bool g_insideWindowGone = false;
+XErrorHandler g_otherErrors = nullptr;
+
+int noteInsideWindowGone(::Display* display, XErrorEvent* event) {
+    if (g_insideWindowGone ||
+        (event->resourceid == g_insideWindow &&
+         (event->error_code == BadWindow || event->error_code == BadDrawable))) {
+        g_insideWindowGone = true;
+        return 0;
+    }
+    return g_otherErrors ? g_otherErrors(display, event) : 0;
+}
+
+void watchForWindowGone(::Window window) {
+    g_insideWindow = window;
+    g_insideWindowGone = false;
+    g_otherErrors = XSetErrorHandler(noteInsideWindowGone);
+}
+
 void setError(std::string* error, const std::string& text) {
     if (error) {
         *error = text;
@@ -96,6 +119,7 @@ std::unique_ptr<SdlWindow> SdlWindow::createInside(ui::Desktop& desktop, std::ui
         return nullptr;
     }
     selectInput(inside);
+    watchForWindowGone(static_cast<::Window>(window));
     // A renderer that needs a window of its own kind would have to make the window anew.
     SDL_Renderer* renderer =
         SDL_CreateRenderer(inside, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -109,6 +133,10 @@ std::unique_ptr<SdlWindow> SdlWindow::createInside(ui::Desktop& desktop, std::ui
     SDL_GetWindowSize(inside, &width, &height);
     const ui::DisplayMode mode{width, height, 32, 0};
     return std::unique_ptr<SdlWindow>(new SdlWindow(desktop, inside, renderer, mode));
+}
+
+bool SdlWindow::windowGone() const {
+    return g_insideWindowGone;
 }
 
 } // namespace arv::sdl

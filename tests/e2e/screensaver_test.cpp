@@ -157,6 +157,25 @@ TEST_F(ScreensaverWindowTest, PreviewDrawsInTheWindowAndAClickEndsIt) {
     EXPECT_EQ(result.exitStatus, 0) << result.output;
 }
 
+// The dialog that showed the preview closes, and its window with it: the preview is over.
+TEST_F(ScreensaverWindowTest, PreviewWhoseWindowGoesAwayEndsQuietly) {
+    bool drawn = false;
+    bool ended = false;
+    const ProgramResult result =
+        runAlongside(programPath("default"), {"/p", std::to_string(window)}, std::nullopt,
+                     [&](const std::function<bool()>& running) {
+                         drawn = within(10s, [&] {
+                             return nearlyRed(screen->pixelOf(window, kWidth / 2, kHeight / 2));
+                         });
+                         screen->destroyWindow(window);
+                         ended = within(10s, [&] { return !running(); });
+                     });
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+}
+
 // Xlib would end the program on the first request about a window that is not there; the
 // program says so and ends instead.
 TEST_F(ScreensaverWindowTest, PreviewInAWindowThatIsNotThereEnds) {

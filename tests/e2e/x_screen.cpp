@@ -154,6 +154,11 @@ unsigned long XScreen::createWindow(int width, int height) {
     return window;
 }
 
+void XScreen::destroyWindow(unsigned long window) {
+    XDestroyWindow(m_display, window);
+    XSync(m_display, False);
+}
+
 Rgb XScreen::pixelOf(unsigned long window, int x, int y) {
     const int screen = DefaultScreen(m_display);
     XImage* image = XGetImage(m_display, window ? window : RootWindow(m_display, screen), x, y, 1,

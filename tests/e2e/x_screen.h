@@ -53,6 +53,8 @@ public:
 
     // A white top-level window at (0, 0), mapped, that lives as long as this object; its id.
     unsigned long createWindow(int width, int height);
+    // Destroys a window, as a screensaver dialog closing its preview box does.
+    void destroyWindow(unsigned long window);
     // The colour of pixel (x, y) of a window (the root window for 0).
     Rgb pixelOf(unsigned long window, int x, int y);
     // Whether a mapped, viewable top-level window carries this title.
