@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/sdl/scoped_environment.h"
+#include "platform/sdl/x11_foreign_window_errors.h"
 
 namespace arv::sdl {
 
@@ -56,6 +57,9 @@ bool startVideoOnDisplay() {
         !isSet(SDL_getenv("SDL_VIDEODRIVER"))) {
         SDL_SetError("DISPLAY is not set");
         return false;
+    }
+    if (isSet(display)) {
+        catchForeignWindowErrors();
     }
     const int attempts = isSet(display) ? kDisplayAttempts : 1;
     for (int attempt = 1; attempt <= attempts; ++attempt) {

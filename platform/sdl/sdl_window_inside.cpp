@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/x11_foreign_window_errors.h"
 
 namespace arv::sdl {
 
@@ -75,29 +76,6 @@ void selectInput(SDL_Window* window) {
     }
 }
 
-// The other program may destroy its window while we draw in it, as a dialog closing its
-// preview box does. Xlib's own handler would end the program with the raw error; instead the
-// window is taken as gone, and every later error about it is expected.
-::Window g_insideWindow = 0;
-bool g_insideWindowGone = false;
-XErrorHandler g_otherErrors = nullptr;
-
-int noteInsideWindowGone(::Display* display, XErrorEvent* event) {
-    if (g_insideWindowGone ||
-        (event->resourceid == g_insideWindow &&
-         (event->error_code == BadWindow || event->error_code == BadDrawable))) {
-        g_insideWindowGone = true;
-        return 0;
-    }
-    return g_otherErrors ? g_otherErrors(display, event) : 0;
-}
-
-void watchForWindowGone(::Window window) {
-    g_insideWindow = window;
-    g_insideWindowGone = false;
-    g_otherErrors = XSetErrorHandler(noteInsideWindowGone);
-}
-
 void setError(std::string* error, const std::string& text) {
     if (error) {
         *error = text;
@@ -119,7 +97,7 @@ std::unique_ptr<SdlWindow> SdlWindow::createInside(ui::Desktop& desktop, std::ui
         return nullptr;
     }
     selectInput(inside);
-    watchForWindowGone(static_cast<::Window>(window));
+    watchForeignWindow(window);
     // A renderer that needs a window of its own kind would have to make the window anew.
     SDL_Renderer* renderer =
         SDL_CreateRenderer(inside, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -136,7 +114,7 @@ std::unique_ptr<SdlWindow> SdlWindow::createInside(ui::Desktop& desktop, std::ui
 }
 
 bool SdlWindow::windowGone() const {
-    return g_insideWindowGone;
+    return foreignWindowGone();
 }
 
 } // namespace arv::sdl
