@@ -17,6 +17,7 @@
 #include <zip.h>
 
 #include "common/paths.h"
+#include "setup/posix/posix_calls.h"
 
 namespace arv::setup {
 
@@ -76,23 +77,6 @@ std::uint64_t declaredSizeOf(zip_t* archive, zip_uint64_t index) {
         return 0;
     }
     return stat.size;
-}
-
-std::string systemReason(int code) {
-    return std::strerror(code);
-}
-
-bool fail(std::string* error, std::string text) {
-    if (error != nullptr) {
-        *error = std::move(text);
-    }
-    return false;
-}
-
-mode_t currentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
 }
 
 // Makes `folder` and its missing parents, readable by all and writable by the owner only.

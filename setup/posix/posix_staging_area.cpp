@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "common/ignore_failure.h"
+#include "setup/posix/posix_calls.h"
 
 namespace arv::setup {
 
@@ -43,23 +44,6 @@ fs::path realTarget(const std::string& installFolder) {
     return target;
 }
 
-std::string reason(int code) {
-    return std::strerror(code);
-}
-
-bool fail(std::string* error, std::string text) {
-    if (error != nullptr) {
-        *error = std::move(text);
-    }
-    return false;
-}
-
-mode_t currentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
 // One entry of the old tree into the staging tree: folders made, files hard-linked (copied
 // where the file system will not link them), symbolic links made anew.
 bool replicateEntry(const fs::directory_entry& entry, const fs::path& to, std::string* error) {
@@ -69,7 +53,8 @@ bool replicateEntry(const fs::directory_entry& entry, const fs::path& to, std::s
     if (fs::is_directory(status)) {
         const auto permissions = static_cast<mode_t>(status.permissions()) & 0777;
         if (::mkdir(to.c_str(), permissions) != 0) {
-            return fail(error, "Cannot create the folder " + to.string() + ": " + reason(errno));
+            return fail(error,
+                        "Cannot create the folder " + to.string() + ": " + systemReason(errno));
         }
         return true;
     }
@@ -117,19 +102,19 @@ bool exchange(const fs::path& staged, const fs::path& target, std::string* error
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return fail(error, "Cannot put the new install in the place of " + target.string() + ": " +
-                               reason(errno));
+                               systemReason(errno));
     }
     // A file system without the exchange: two renames, the old tree first out of the way.
     // Only a kill between them leaves no install folder, with the old tree beside it.
     const fs::path old = staged.string() + ".old";
     if (::rename(target.c_str(), old.c_str()) != 0) {
-        return fail(error, "Cannot move " + target.string() + " aside: " + reason(errno));
+        return fail(error, "Cannot move " + target.string() + " aside: " + systemReason(errno));
     }
     if (::rename(staged.c_str(), target.c_str()) != 0) {
         const int code = errno;
         ignoreFailure([&] { return ::rename(old.c_str(), target.c_str()); });
         return fail(error, "Cannot put the new install in the place of " + target.string() + ": " +
-                               reason(code));
+                               systemReason(code));
     }
     return ::rename(old.c_str(), staged.c_str()) == 0;
 }
@@ -145,7 +130,8 @@ bool PosixStagingArea::checkWritable(const std::string& root, std::string* error
     }
     std::string probe = (fs::path(root) / ".arvello-setup-check-XXXXXX").string();
     if (::mkdtemp(probe.data()) == nullptr) {
-        return fail(error, "Cannot write to the root folder " + root + ": " + reason(errno) + ".");
+        return fail(error,
+                    "Cannot write to the root folder " + root + ": " + systemReason(errno) + ".");
     }
     ::rmdir(probe.c_str());
     return true;
@@ -187,7 +173,7 @@ std::optional<std::string> PosixStagingArea::stage(const std::string& installFol
     std::string staged = (target.parent_path() / (stagingPrefixOf(target) + "XXXXXX")).string();
     if (::mkdtemp(staged.data()) == nullptr) {
         fail(error, "Cannot create a folder in " + target.parent_path().string() + ": " +
-                        reason(errno) + ".");
+                        systemReason(errno) + ".");
         return std::nullopt;
     }
     struct stat old {};
@@ -199,7 +185,7 @@ std::optional<std::string> PosixStagingArea::stage(const std::string& installFol
     }
     const mode_t permissions = reinstall ? (old.st_mode & 0755) : (0755 & ~currentUmask());
     if (::chmod(staged.c_str(), permissions) != 0) {
-        fail(error, "Cannot set the permissions of " + staged + ": " + reason(errno));
+        fail(error, "Cannot set the permissions of " + staged + ": " + systemReason(errno));
         discard(staged);
         return std::nullopt;
     }
@@ -223,7 +209,7 @@ bool PosixStagingArea::commit(const std::string& staged, const std::string& inst
         // A file system without the flag: nothing stands at the target to be replaced.
         if ((errno != EINVAL && errno != ENOSYS) || ::rename(staged.c_str(), target.c_str()) != 0) {
             return fail(error, "Cannot put the new install in the place of " + target.string() +
-                                   ": " + reason(errno));
+                                   ": " + systemReason(errno));
         }
         return true;
     }

@@ -14,14 +14,6 @@
 namespace arv::test {
 namespace {
 
-constexpr const char* kMasterList =
-    "pacman|Pac-Man|1980|Namco|pacman|MAME|Maze|0.30||good|raster|joy4way||\r\n"
-    "dkong|Donkey Kong|1981|Nintendo|dkong|MAME|Platform|0.30||good|raster|joy4way||\r\n";
-
-// Tab opens the menu, two Downs reach "Rescan For Roms", Ctrl chooses it.
-constexpr const char* kRescan = "key down 9\nkey up 9\nwait 100\nkey down 40\nkey up 40\n"
-                                "key down 40\nkey up 40\nkey down 17\nkey up 17\nwait 500\n";
-
 class CatalogueFoldersTest : public ProgramTest {
 protected:
     Json runAndDump(const std::string& script, const std::vector<std::string>& arguments = {}) {
@@ -50,7 +42,7 @@ TEST_F(CatalogueFoldersTest, RelativeFoldersAreTheAppDirsBeforeAndAfterALaunch) 
                  .roms = "roms;roms2",
                  .artwork = "art",
                  .directories = {kAllGames}});
-    writeFile("masterlist.lst", kMasterList);
+    writeFile("masterlist.lst", kTwoGameMasterList);
     writeFile("roms/pacman.zip", "");
     writeFile("roms2/dkong.zip", "");
     makeFolder("emulator");
@@ -64,9 +56,10 @@ TEST_F(CatalogueFoldersTest, RelativeFoldersAreTheAppDirsBeforeAndAfterALaunch) 
     const std::string select = "key down 17\nkey up 17\nwait 200\n";
     // The browser takes the keys again when the launch's lock runs out.
     const std::string afterLaunch = "wait 6000\n";
-    const Json dump = runAndDump(std::string("wait 1000\n") + kRescan + "dump " +
-                                     path("rescanned.json") + "\n" + select + afterLaunch + kRescan,
-                                 relativeAppDir);
+    const Json dump =
+        runAndDump(std::string("wait 1000\n") + kRescanKeys + "dump " + path("rescanned.json") +
+                       "\n" + select + afterLaunch + kRescanKeys,
+                   relativeAppDir);
 
     const std::vector<std::string> games = {"Donkey Kong", "Pac-Man"};
     for (const Json& shown : {readDump("rescanned.json"), dump}) {
@@ -85,9 +78,9 @@ TEST_F(CatalogueFoldersTest, RelativeFoldersAreTheAppDirsBeforeAndAfterALaunch) 
 TEST_F(CatalogueFoldersTest, RescanWithoutAnyRomFolderKeepsTheCacheAndNamesTheFolders) {
     const std::string cached = listRow("qix", "Qix");
     writeAppDir({.roms = "gone;" + path("nowhere"), .directories = {kAllGames}, .lists = {cached}});
-    writeFile("masterlist.lst", kMasterList);
+    writeFile("masterlist.lst", kTwoGameMasterList);
 
-    const Json dump = runAndDump(std::string("wait 1000\n") + kRescan);
+    const Json dump = runAndDump(std::string("wait 1000\n") + kRescanKeys);
 
     const Json& main = form(dump, "Main");
     EXPECT_EQ(itemsOf(control(main, "List1")), std::vector<std::string>{"Qix"});
@@ -101,7 +94,7 @@ TEST_F(CatalogueFoldersTest, RescanWithoutAnyRomFolderKeepsTheCacheAndNamesTheFo
 
 TEST_F(CatalogueFoldersTest, FirstStartWithAMasterListBuildsTheCatalogue) {
     writeAppDir({.directories = {kAllGames}});
-    writeFile("masterlist.lst", kMasterList);
+    writeFile("masterlist.lst", kTwoGameMasterList);
     writeFile("roms/pacman.zip", "");
     writeFile("roms/dkong.zip", "");
 

@@ -30,6 +30,23 @@ namespace arv::test {
 namespace {
 
 namespace stdfs = std::filesystem;
+
+// Starts the program `arguments` names first, its output dropped; its process id, or -1.
+pid_t startQuietly(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = -1;
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? child : -1;
+}
 using Clock = std::chrono::steady_clock;
 // Contents by path relative to the AppDir.
 using Snapshot = std::map<std::string, std::string>;
@@ -100,20 +117,7 @@ protected:
         std::vector<std::string> arguments = {m_program,  "--appdir",         root(),
                                               "--script", path("script.txt"), "--headless"};
         arguments.insert(arguments.end(), m_arguments.begin(), m_arguments.end());
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        pid_t child = -1;
-        const int failed =
-            posix_spawn(&child, m_program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        return failed == 0 ? child : -1;
+        return startQuietly(std::move(arguments));
     }
 
     static int waitFor(pid_t child) {
@@ -320,19 +324,7 @@ protected:
         std::vector<std::string> arguments = {programPath("Setup"), "--appdir",
                                               path("release"),      "--script",
                                               path("script.txt"),   "--headless"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        pid_t child = -1;
-        const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        return failed == 0 ? child : -1;
+        return startQuietly(std::move(arguments));
     }
 
     static int waitForSetup(pid_t child) {

@@ -169,22 +169,31 @@ CommandLineResult ProgramTest::runCommandLine(const std::string& program,
     return result;
 }
 
-std::vector<int> ProgramTest::processesOf(const std::string& program) const {
-    std::vector<int> found;
+std::vector<RunningProcess> runningProcesses() {
+    std::vector<RunningProcess> processes;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) {
             continue;
         }
         std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-        std::vector<std::string> arguments;
+        RunningProcess process{std::stoi(name), {}};
         for (std::string argument; std::getline(file, argument, '\0');) {
-            arguments.push_back(argument);
+            process.arguments.push_back(argument);
         }
+        processes.push_back(std::move(process));
+    }
+    return processes;
+}
+
+std::vector<int> ProgramTest::processesOf(const std::string& program) const {
+    std::vector<int> found;
+    for (const RunningProcess& process : runningProcesses()) {
+        const auto& arguments = process.arguments;
         const bool here = std::any_of(arguments.begin(), arguments.end(),
                                       [&](const std::string& a) { return a.starts_with(root()); });
         if (!arguments.empty() && arguments.front() == program && here) {
-            found.push_back(std::stoi(name));
+            found.push_back(process.pid);
         }
     }
     return found;

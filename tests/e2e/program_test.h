@@ -36,6 +36,13 @@ struct CommandLineResult {
 // Polls `condition` every 50 ms for at most `limit`: for what a program shows on the real clock.
 bool within(std::chrono::milliseconds limit, const std::function<bool()>& condition);
 
+// A process running now, with its command line.
+struct RunningProcess {
+    int pid = 0;
+    std::vector<std::string> arguments;
+};
+std::vector<RunningProcess> runningProcesses();
+
 class ProgramTest : public TempFolderTest {
 protected:
     // The built program of that name.

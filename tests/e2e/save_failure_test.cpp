@@ -17,14 +17,6 @@
 namespace arv::test {
 namespace {
 
-constexpr const char* kMasterList =
-    "pacman|Pac-Man|1980|Namco|pacman|MAME|Maze|0.30||good|raster|joy4way||\r\n"
-    "dkong|Donkey Kong|1981|Nintendo|dkong|MAME|Platform|0.30||good|raster|joy4way||\r\n";
-
-// Tab opens the menu, two Downs reach "Rescan For Roms", Ctrl chooses it.
-constexpr const char* kRescan = "key down 9\nkey up 9\nwait 100\nkey down 40\nkey up 40\n"
-                                "key down 40\nkey up 40\nkey down 17\nkey up 17\nwait 500\n";
-
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -84,7 +76,7 @@ protected:
         for (const auto& [relative, contents] : appDir.files()) {
             writeFile("app/" + relative, contents);
         }
-        writeFile("app/masterlist.lst", kMasterList);
+        writeFile("app/masterlist.lst", kTwoGameMasterList);
         writeFile("app/roms/pacman.zip", "");
         writeFile("app/roms/dkong.zip", "");
     }
@@ -157,8 +149,8 @@ TEST_F(SaveFailureTest, ARescanOnANearlyFullDiskKeepsEveryOldListCache) {
 
     std::filesystem::remove(path("app/roms/dkong.zip"));
     fillLeaving(1);
-    result =
-        runOnApp(std::string("wait 1000\n") + kRescan + "dump " + path("rescanned.json") + "\n");
+    result = runOnApp(std::string("wait 1000\n") + kRescanKeys + "dump " + path("rescanned.json") +
+                      "\n");
     EXPECT_EQ(listCaches(), before);
     EXPECT_EQ(occurrences(result.output, "Arvello: Game lists not saved, the old ones stay: "), 1U)
         << result.output;

@@ -53,19 +53,11 @@ std::optional<long> residentKib(int pid) {
 
 // The process started with these first arguments (program, then any argument).
 std::optional<int> processWith(const std::string& program, const std::string& argument) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-        std::vector<std::string> arguments;
-        for (std::string word; std::getline(file, word, '\0');) {
-            arguments.push_back(word);
-        }
+    for (const RunningProcess& process : runningProcesses()) {
+        const auto& arguments = process.arguments;
         if (!arguments.empty() && arguments.front() == program &&
             std::find(arguments.begin(), arguments.end(), argument) != arguments.end()) {
-            return std::stoi(name);
+            return process.pid;
         }
     }
     return std::nullopt;

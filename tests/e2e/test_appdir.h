@@ -55,6 +55,16 @@ inline constexpr const char* kScreenshotAndListSkin =
     "0,0,0,0\r\n0\r\n"
     "0,0,0,0\r\n0\r\n0\r\n0\r\n0\r\n";
 
+// A masterlist.lst of two MAME games, pacman and dkong.
+inline constexpr const char* kTwoGameMasterList =
+    "pacman|Pac-Man|1980|Namco|pacman|MAME|Maze|0.30||good|raster|joy4way||\r\n"
+    "dkong|Donkey Kong|1981|Nintendo|dkong|MAME|Platform|0.30||good|raster|joy4way||\r\n";
+
+// Script keys: Tab opens the menu, two Downs reach "Rescan For Roms", Ctrl chooses it.
+inline constexpr const char* kRescanKeys =
+    "key down 9\nkey up 9\nwait 100\nkey down 40\nkey up 40\n"
+    "key down 40\nkey up 40\nkey down 17\nkey up 17\nwait 500\n";
+
 // A cached-list line of a 1981 MAME maze game with the maker "Maker".
 std::string listRow(const std::string& romName, const std::string& description);
 
