@@ -40,8 +40,8 @@ BrowserInput::BrowserInput(const Collaborators& with)
     m_main.onKeyUp = [this](int keyCode, int shiftMask) { browserKeyUp(keyCode, shiftMask); };
 }
 
-void BrowserInput::startTimer(const char* name) {
-    m_repeatTimers.start(m_main.timer(name));
+void BrowserInput::startTimer(ui::Timer& timer) {
+    m_repeatTimers.start(timer);
 }
 
 void BrowserInput::stopKeepFocus() {
@@ -84,7 +84,7 @@ void BrowserInput::upDown(int) {
     if (m_browsing.shiftHeld) {
         m_soundKeys.UpVolume();
     } else {
-        startTimer("timUp");
+        startTimer(m_main.timUp());
     }
 }
 
@@ -92,19 +92,19 @@ void BrowserInput::downDown(int) {
     if (m_browsing.shiftHeld) {
         m_soundKeys.DownVolume();
     } else {
-        startTimer("timdown");
+        startTimer(m_main.timdown());
     }
 }
 
 void BrowserInput::nextPathDown(int) {
-    startTimer("timNp");
+    startTimer(m_main.timNp());
 }
 
 void BrowserInput::prevPathDown(int) {
-    startTimer("timPp");
+    startTimer(m_main.timPp());
 }
 
-void BrowserInput::pageKeyDown(int shiftMask, const char* timer, const char* artwork) {
+void BrowserInput::pageKeyDown(int shiftMask, ui::Timer& timer, const char* artwork) {
     if (shiftMask == 0) {
         startTimer(timer);
         return;
@@ -117,11 +117,11 @@ void BrowserInput::pageKeyDown(int shiftMask, const char* timer, const char* art
 }
 
 void BrowserInput::nextPageDown(int shiftMask) {
-    pageKeyDown(shiftMask, "timright", "flyer");
+    pageKeyDown(shiftMask, m_main.timright(), "flyer");
 }
 
 void BrowserInput::prevPageDown(int shiftMask) {
-    pageKeyDown(shiftMask, "timleft", "cabinet");
+    pageKeyDown(shiftMask, m_main.timleft(), "cabinet");
 }
 
 void BrowserInput::selectDown(int) {

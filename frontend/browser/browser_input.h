@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/ui/timer.h"
+
 namespace arv::frontend {
 
 class HighlightHold;
@@ -57,7 +59,7 @@ private:
     void nextPageDown(int shiftMask);
     // With any modifier held the page keys open the information panel on a large picture, as a
     // click on that artwork box does.
-    void pageKeyDown(int shiftMask, const char* timer, const char* artwork);
+    void pageKeyDown(int shiftMask, ui::Timer& timer, const char* artwork);
     void prevPathDown(int);
     void nextPathDown(int);
     void downDown(int);
@@ -68,7 +70,7 @@ private:
     void infoDown(int);
     void shiftDown(int);
     void stopKeepFocus();
-    void startTimer(const char* name);
+    void startTimer(ui::Timer& timer);
     // The highlighted directory and row.
     std::pair<int, int> highlight() const;
 

@@ -1,5 +1,4 @@
-// The browser form's own events: activation and focus, which start and stop the idle count,
-// the joystick and the pulse; the pointer, hidden while the mouse rests; and the path label,
+// The browser form's activation, focus, pointer and path-label events.
 #include "frontend/browser/browser_window.h"
 
 #include "frontend/browser/list_mouse.h"

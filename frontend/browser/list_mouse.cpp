@@ -1,5 +1,5 @@
-// The mouse on the list slots: a click moves the clicked game into the highlight, a double
-// click launches it, and a button held on the list turns sideways motion into scrolling
+// Clicks and drags on the list slots, turned into highlight moves, launches and scrolling
+// that never runs out.
 #include "frontend/browser/list_mouse.h"
 
 #include "frontend/browser/browser_hooks.h"

@@ -1,5 +1,4 @@
-// Form `frmSearch`: the search overlay. Up and down turn the character under the cursor
-// through a fixed wheel, left and right move the cursor (right past the end copies the last
+// The character wheel, the cursor and the search of the current directory's titles.
 #include "frontend/browser/search_form.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@ class ListPage;
 class MainForm;
 class SearchForm;
 struct BrowserHooks;
-struct Menus;
+class Menus;
 struct PreviewHooks;
 struct Settings;
 struct SkinLayout;

@@ -1,5 +1,5 @@
-// Form `frmMenu`: the settings menu over the browser. Seven items worked with the up, down,
-// select and exit keys, the mouse or the joystick; each opens an option screen, the
+// The menu's items, the flash of the chosen one, and the keys, mouse and joystick that work
+// them.
 #include "frontend/menus/menu_form.h"
 
 #include <array>
@@ -93,7 +93,7 @@ void MenuForm::loadForm() {
     m_selection = 1;
     m_pulseStep = 0;
     m_menuFamily.placeSettingsMenu(*this);
-    m_menuFamily.styleMenuForm(*this);
+    m_menuFamily.styleMenuForm(*this, control("Shape1"));
     for (int item = 1; item <= kMenuItemCount; ++item) {
         ui::Control& label = itemLabel(*this, item);
         placeOnRow(*this, label, item);

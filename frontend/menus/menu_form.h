@@ -19,7 +19,6 @@ class Menus;
 class SoundEffects;
 struct BrowserHooks;
 struct KeyBindings;
-struct Menus;
 struct PreviewHooks;
 struct Settings;
 struct SkinScheme;

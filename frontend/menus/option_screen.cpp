@@ -52,9 +52,9 @@ void OptionScreen::open() {
 void OptionScreen::loadForm() {
     m_pulseStep = 0;
     m_menuFamily.placeMenuPanel(*this);
-    m_menuFamily.styleMenuForm(*this);
+    m_menuFamily.styleMenuForm(*this, frame());
     layOut();
-    timer("timhigh").setEnabled(true);
+    timhigh().setEnabled(true);
     if (m_styleTimer) {
         m_styleTimer->setEnabled(true);
     }
@@ -67,13 +67,13 @@ void OptionScreen::activateForm() {
         m_flashOnReturn == FlashOnReturn::Restarts ||
         (m_flashOnReturn == FlashOnReturn::RestartsIfPulsed && m_settings.pulseHighlight);
     if (restart) {
-        timer("timhigh").setEnabled(true);
+        timhigh().setEnabled(true);
     }
 }
 
 void OptionScreen::deactivateForm() {
     if (m_flashOnReturn != FlashOnReturn::Untouched) {
-        timer("timhigh").setEnabled(false);
+        timhigh().setEnabled(false);
     }
 }
 

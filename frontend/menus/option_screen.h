@@ -11,7 +11,7 @@ namespace arv::frontend {
 
 class MenuFamily;
 struct KeyBindings;
-struct Menus;
+class Menus;
 struct Settings;
 struct SkinScheme;
 
@@ -64,6 +64,9 @@ protected:
     void changeOnMouse(ui::Control& label, ValueMouse rule);
 
 private:
+    // The panel's frame and the timer that flashes the chosen text.
+    ui::Control& frame() const { return control("Shape1"); }
+    ui::Timer& timhigh() const { return timer("timhigh"); }
     void loadForm();
     void activateForm();
     void deactivateForm();

@@ -286,7 +286,7 @@ void Artwork::fillSlot(int slot, const std::optional<std::string>& path) {
 }
 
 void Artwork::showStandIn(ui::Control& image, const ui::Control& cell) {
-    const ui::Control& notFound = m_main.control("notfoundpic");
+    const ui::Control& notFound = m_main.notFoundPicture();
     image.setVisible(false);
     image.move(cell.left(), cell.top(), cell.width(), cell.height());
     image.setVisible(true);
@@ -314,7 +314,7 @@ void Artwork::loadNotFoundPicture() {
         return;
     }
     if (auto picture = m_desktop.pictureDecoder().loadPicture(fs.resolve(path))) {
-        m_main.control("notfoundpic").setPicture(std::move(picture), path);
+        m_main.notFoundPicture().setPicture(std::move(picture), path);
     }
 }
 

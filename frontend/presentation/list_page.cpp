@@ -24,8 +24,8 @@ constexpr std::string_view kLoadingText = "Loading";
 constexpr std::string_view kFullDots = "........";
 
 // The list area as the form has it now, scaled to the screen.
-LayoutRect listArea(const ui::Form& main) {
-    const ui::Control& area = main.control("Shape1");
+LayoutRect listArea(const MainForm& main) {
+    const ui::Control& area = main.Shape1();
     return {area.top(), area.left(), area.width(), area.height()};
 }
 

@@ -49,6 +49,21 @@ public:
     ui::Control& listPicture(int slot) const { return control("list", slot); }
     ui::Control& listBox(int slot) const { return control("xlist", slot); }
     ui::Control& navArrow(int arrow) const { return control("lblNav", arrow); }
+    // The artwork boxes the skin places, and the pictures and viewers inside them.
+    ui::Control& screenBox() const { return control("xscreen"); }
+    ui::Control& screenPicture() const { return control("screen"); }
+    ui::Control& cabinetBox() const { return control("xcabinet"); }
+    ui::Control& flyerBox() const { return control("xflyer"); }
+    ui::Control& marqueeBox() const { return control("xmarquee"); }
+    ui::Control& logoBox() const { return control("xlogo"); }
+    ui::Control& tscreenBox() const { return control("xtscreen"); }
+    ui::Control& cabinet3dBox() const { return control("x3dcab"); }
+    ui::Control& cabinetBackground() const { return control("cabbgpic"); }
+    ui::Control& notFoundPicture() const { return control("notfoundpic"); }
+    ui::Control& videoViewerControl() const { return control("screenvideo2"); }
+    ui::Control& cabinetViewerControl() const { return control("Sw1"); }
+    // The frame of the list area.
+    ui::Control& Shape1() const { return control("Shape1"); }
     // The holidays' falling shapes; element 0 is the design the others are made from.
     ui::Control& snowShape(int index) const { return control("shpSnow", index); }
 

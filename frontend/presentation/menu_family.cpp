@@ -48,12 +48,11 @@ double menuRowTop(const ui::Form& form, int item) {
     return 2 * item * menuUnit(form);
 }
 
-void MenuFamily::styleMenuForm(ui::Form& form) {
+void MenuFamily::styleMenuForm(ui::Form& form, ui::Control& frame) {
     const SkinScheme& scheme = m_skinScheme;
     form.setBackColour(scheme.backColour);
     form.setPicture(nullptr, "");
     form.setOpacity(kOpaque);
-    ui::Control& frame = form.control("Shape1");
     frame.move(0, 0, form.width(), form.height());
     frame.setBorderWidth(kMenuFrameWidth);
     frame.setBorderColour(scheme.highlightColour);

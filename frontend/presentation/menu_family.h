@@ -49,9 +49,9 @@ public:
     void placeSettingsMenu(ui::Form& form);
     // The option screens: the settings menu's size and top, centred across the screen.
     void placeMenuPanel(ui::Form& form);
-    // The form in the skin's back colour with its frame in the highlight colour; a form loaded
-    // anew starts opaque and without the backdrop of an earlier opening.
-    void styleMenuForm(ui::Form& form);
+    // The form in the skin's back colour with its `frame` in the highlight colour; a form
+    // loaded anew starts opaque and without the backdrop of an earlier opening.
+    void styleMenuForm(ui::Form& form, ui::Control& frame);
     // A plain text line of the family: the list font at 0.06 units, in the text colour.
     void styleMenuText(const ui::Form& form, ui::Control& label);
     // A text in the list font at the list size, in the highlight colour.

@@ -50,22 +50,22 @@ void sizePathFont(ui::Control& path) {
 
 void readBoxes(SkinValueReader& reader, SkinLayout& layout, MainForm& main) {
     readRect(reader, layout.screen);
-    place(main.control("xscreen"), layout.screen);
+    place(main.screenBox(), layout.screen);
     reader.readFlag(layout.showScreen);
     readRect(reader, layout.cabinet);
-    place(main.control("xcabinet"), layout.cabinet);
+    place(main.cabinetBox(), layout.cabinet);
     reader.readFlag(layout.showCabinet);
     readRect(reader, layout.flyer);
-    place(main.control("xflyer"), layout.flyer);
+    place(main.flyerBox(), layout.flyer);
     reader.readFlag(layout.showFlyer);
     readRect(reader, layout.marquee);
-    place(main.control("xmarquee"), layout.marquee);
+    place(main.marqueeBox(), layout.marquee);
     reader.readFlag(layout.showMarquee);
 }
 
 void readList(SkinValueReader& reader, SkinLayout& layout, MainForm& main) {
     readRect(reader, layout.listArea);
-    place(main.control("Shape1"), layout.listArea);
+    place(main.Shape1(), layout.listArea);
     reader.readNumber(layout.listColumns);
     reader.readText(layout.listStyle);
     reader.readNumber(layout.slotWidth);
@@ -98,14 +98,14 @@ void readPathAndArrows(SkinValueReader& reader, SkinLayout& layout, MainForm& ma
 void readLogoTitleAndPreviews(SkinValueReader& reader, SkinLayout& layout, Settings& settings,
                               MainForm& main) {
     readRect(reader, layout.logo, Rounded::Width);
-    place(main.control("xlogo"), layout.logo);
+    place(main.logoBox(), layout.logo);
     reader.readFlag(layout.showLogo);
     readRect(reader, layout.tscreen);
-    place(main.control("xtscreen"), layout.tscreen);
+    place(main.tscreenBox(), layout.tscreen);
     reader.readFlag(layout.showTitle);
     readRect(reader, layout.cabinet3d);
-    place(main.control("x3dcab"), layout.cabinet3d);
-    place(main.control("cabbgpic"), layout.cabinet3d);
+    place(main.cabinet3dBox(), layout.cabinet3d);
+    place(main.cabinetBackground(), layout.cabinet3d);
     reader.readFlag(layout.show3dCabinet);
     reader.readInteger(layout.captureFromWindow);
     // A failed read leaves the holder with the text read before, and converts that.
@@ -232,8 +232,7 @@ void Skin::styleList() {
 void Skin::styleStatus() {
     const SkinScheme& scheme = m_skinScheme;
     ui::Control& status = m_main.statusLabel();
-    status.setFont(
-        {scheme.listFont, m_main.control("Shape1").height() / kStatusFontDivisor, false});
+    status.setFont({scheme.listFont, m_main.Shape1().height() / kStatusFontDivisor, false});
     status.setForeColour(scheme.highlightColour);
     status.setBackColour(scheme.backColour);
 }

@@ -54,7 +54,7 @@ Previews::Previews(const Collaborators& with)
       m_settings(with.settings), m_skinLayout(with.skinLayout), m_screenvideo2(with.screenvideo2),
       m_Sw1(with.Sw1), m_windowEffects(with.windowEffects) {
     m_main.timCheckForVid().onTick = [this] { CheckForVid(); };
-    m_main.timer("timFrameskip").onTick = [this] { frameSkipTick(); };
+    m_main.timFrameskip().onTick = [this] { frameSkipTick(); };
     m_Sw1.onText = [this](const std::string& text) { textFromViewer(text); };
 }
 
@@ -148,18 +148,18 @@ bool Previews::filesOfRowWanted(const Row& row) {
 }
 
 void Previews::prepareVideo() {
-    const ui::Control& screen = m_main.control("screen");
+    const ui::Control& screen = m_main.screenPicture();
     m_screenvideo2.move(screen.left(), screen.top(), screen.width(), screen.height());
     m_screenvideo2.prepare();
     m_screenvideo2.setVisible(true);
-    m_main.control("screen").setVisible(false);
+    m_main.screenPicture().setVisible(false);
 }
 
 void Previews::prepareCabinet(const Row& row) {
     m_viewerReady = false;
     m_viewerFinished = false;
     m_backgroundCaptured = false;
-    const ui::Control& box = m_main.control("x3dcab");
+    const ui::Control& box = m_main.cabinet3dBox();
     m_Sw1.move(box.left(), box.top(), box.width(), box.height());
     m_Sw1.stop();
     m_Sw1.operation30();
@@ -210,7 +210,7 @@ ShowCommand Previews::buildShowCommand(const std::string& model) {
     command.screenshot = existingPicture(m_fs, handOver.snapArtRoot + withTrailingSeparator("snap"),
                                          handOver.snapFileName);
     handOver.snapFileName = command.screenshot.fileName;
-    const ui::Control& box = m_main.control("x3dcab");
+    const ui::Control& box = m_main.cabinet3dBox();
     const double twipsPerPixelX = m_main.width() / layoutWidthPixels(m_settings);
     const double twipsPerPixelY = m_main.height() / layoutHeightPixels(m_settings);
     command.widthPixels = pixels(box.width(), twipsPerPixelX);
@@ -324,12 +324,12 @@ void Previews::rotate() {
         return;
     }
     m_Sw1.sendCommand(m_settings.stopRotation ? "speedrot|0" : "speedrot|2");
-    m_main.timer("timFrameskip").setEnabled(true);
+    m_main.timFrameskip().setEnabled(true);
 }
 
 void Previews::frameSkipTick() {
     m_Sw1.sendCommand("skip|3");
-    m_main.timer("timFrameskip").setEnabled(false);
+    m_main.timFrameskip().setEnabled(false);
 }
 
 void Previews::KillExtras() {
@@ -350,7 +350,7 @@ void Previews::SwitchToSnap() {
     m_screenvideo2.setSource("");
     m_screenvideo2.setVisible(false);
     m_screenvideo2.stop();
-    m_main.control("screen").setVisible(true);
+    m_main.screenPicture().setVisible(true);
     m_videoPaused = true;
     m_main.timkeepfocus().setEnabled(false);
 }
@@ -362,7 +362,7 @@ void Previews::SwitchToVid() {
     m_screenvideo2.setSource(m_pausedVideoSource);
     m_screenvideo2.setVisible(true);
     m_screenvideo2.play();
-    m_main.control("screen").setVisible(false);
+    m_main.screenPicture().setVisible(false);
     m_videoPaused = false;
     m_main.timkeepfocus().setEnabled(true);
 }

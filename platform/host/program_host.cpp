@@ -1,5 +1,5 @@
-// What every program's main() needs before its first form: the command-line options shared by
-// all programs, the file system and process runner, the clock, the desktop and its event loop
+// Builds the services every program needs on the real backend or the headless one, and runs
+// its event loop, with the script driver when one is given.
 #include "platform/host/program_host.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// The one user-interface thread's loop: posted work, timers, scheduled alarms (players that
-// end on the clock) and the event source, with a re-entrant doEvents() for handlers that
+// A turn of the loop: work handed over by other threads, posted work and due timers first;
+// then input, or under a virtual clock the time a script's wait lets run.
 #include "platform/ui/event_loop.h"
 
 #include <algorithm>
