@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/menus/option_screen.h"
+#include "frontend/menus/option_screen_form.h"
 #include "platform/file_system.h"
 #include "platform/ui/display.h"
 #include "platform/ui/event_loop.h"

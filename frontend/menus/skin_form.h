@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/menus/option_screen.h"
+#include "frontend/menus/option_screen_form.h"
 #include "platform/file_system.h"
 #include "platform/media/media_player.h"
 

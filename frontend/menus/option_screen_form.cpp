@@ -1,6 +1,6 @@
 // What the four option screens of the settings menu share: the menu's panel, the frame, the
 // flashing value, the keys and mouse rules, and the way back to the menu.
-#include "frontend/menus/option_screen.h"
+#include "frontend/menus/option_screen_form.h"
 
 #include "frontend/menus/menus.h"
 #include "frontend/presentation/flasher.h"
