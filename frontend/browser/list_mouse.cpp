@@ -21,8 +21,8 @@ constexpr ui::Milliseconds kScrollIntervalAtRest = 100;
 // The pointer wraps this close to the form's left and right edges, in pixels.
 constexpr double kWrapMargin = 30;
 
-const char* timerFor(ScrollMode mode) {
-    return mode == ScrollMode::Page ? "timscroller" : "timscroller2";
+ui::Timer& timerFor(const MainForm& main, ScrollMode mode) {
+    return mode == ScrollMode::Page ? main.timscroller() : main.timscroller2();
 }
 
 void toggle(ui::Timer& timer) {
@@ -46,8 +46,8 @@ void ListMouse::slotDown(Slot slot, const ui::MouseEvent& event) {
         main.timScr().setEnabled(false);
         m_loop.doEvents();
     }
-    toggle(main.timer(
-        timerFor(event.button == ui::MouseButton::Right ? ScrollMode::Page : ScrollMode::Row)));
+    toggle(timerFor(main,
+                    event.button == ui::MouseButton::Right ? ScrollMode::Page : ScrollMode::Row));
     m_highlightHold.holdHighlight();
 }
 
@@ -55,7 +55,7 @@ void ListMouse::slotUp(Slot slot) {
     MainForm& main = m_main;
     main.timScr().setEnabled(true);
     for (ScrollMode mode : {ScrollMode::Page, ScrollMode::Row}) {
-        ui::Timer& timer = main.timer(timerFor(mode));
+        ui::Timer& timer = timerFor(main, mode);
         timer.setEnabled(false);
         if (slot == Slot::Thumbnail) {
             timer.setInterval(kScrollIntervalAtRest);
@@ -100,7 +100,7 @@ void ListMouse::warpPointer(double x, double y) {
 
 void ListMouse::scrollStep(ScrollMode mode) {
     MainForm& main = m_main;
-    main.timer(timerFor(mode)).setInterval(m_settings.artWScrollRate);
+    timerFor(main, mode).setInterval(m_settings.artWScrollRate);
     m_loop.doEvents();
     main.setMousePointer(ui::MousePointer::Custom);
     const double x = pointerX;
