@@ -14,12 +14,14 @@ namespace arv::frontend {
 
 namespace {
 
-constexpr const char* kArtworkImages[] = {"flyer",   "screen", "tscreen", "cabinet",
-                                          "marquee", "logo",   "shphigh"};
+constexpr ui::Control& (MainForm::*kArtworkImages[])() const = {
+    &MainForm::flyerPicture,   &MainForm::screenPicture,  &MainForm::tscreenPicture,
+    &MainForm::cabinetPicture, &MainForm::marqueePicture, &MainForm::logoPicture,
+    &MainForm::highlightFrame};
 
 void hideArtwork(MainForm& main) {
-    for (const char* name : kArtworkImages) {
-        main.control(name).setVisible(false);
+    for (const auto image : kArtworkImages) {
+        (main.*image)().setVisible(false);
     }
     for (int arrow = 1; arrow < kArrowCount; ++arrow) {
         main.navArrow(arrow).setVisible(false);

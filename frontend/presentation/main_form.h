@@ -52,6 +52,11 @@ public:
     // The artwork boxes the skin places, and the pictures and viewers inside them.
     ui::Control& screenBox() const { return control("xscreen"); }
     ui::Control& screenPicture() const { return control("screen"); }
+    ui::Control& tscreenPicture() const { return control("tscreen"); }
+    ui::Control& flyerPicture() const { return control("flyer"); }
+    ui::Control& cabinetPicture() const { return control("cabinet"); }
+    ui::Control& marqueePicture() const { return control("marquee"); }
+    ui::Control& logoPicture() const { return control("logo"); }
     ui::Control& cabinetBox() const { return control("xcabinet"); }
     ui::Control& flyerBox() const { return control("xflyer"); }
     ui::Control& marqueeBox() const { return control("xmarquee"); }

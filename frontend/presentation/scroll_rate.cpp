@@ -11,13 +11,13 @@ namespace {
 constexpr long long kSlowestUnchangedRate = 16;
 
 struct RateFactor {
-    const char* timer;
+    ui::Timer& (MainForm::*timer)() const;
     double factor;
 };
 
 constexpr RateFactor kListTimers[] = {
-    {"timUp", 1.0},    {"timdown", 1.0}, {"timleft", 0.3},
-    {"timright", 0.3}, {"timPp", 1.5},   {"timNp", 1.5},
+    {&MainForm::timUp, 1.0},    {&MainForm::timdown, 1.0}, {&MainForm::timleft, 0.3},
+    {&MainForm::timright, 0.3}, {&MainForm::timPp, 1.5},   {&MainForm::timNp, 1.5},
 };
 
 } // namespace
@@ -28,7 +28,7 @@ void setSRate(MainForm& main, long long listScrollRate) {
     }
     const double rate = static_cast<double>(listScrollRate);
     for (const RateFactor& entry : kListTimers) {
-        ui::Timer& timer = main.timer(entry.timer);
+        ui::Timer& timer = (main.*entry.timer)();
         timer.setInterval(roundHalfToEven(rate * entry.factor));
         timer.setEnabled(false);
     }
