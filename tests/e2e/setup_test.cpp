@@ -269,8 +269,8 @@ TEST_F(SetupTest, ARootThatCannotBeWrittenIsNamedBeforeRunmeRuns) {
         std::string said;
     };
     std::vector<Case> cases = {
-        {"below a file", path("file/root"),
-         "Cannot create the root folder " + path("file/root/") +
+        {"below a file", path("file/top"),
+         "Cannot create the root folder " + path("file/top/") +
              ": Not a directory. Nothing was installed."},
     };
     const SmallFileSystem readOnly(path("read-only"), MS_RDONLY);

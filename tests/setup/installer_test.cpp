@@ -469,9 +469,9 @@ TEST_F(InstallerTest, AStopAtAnyMomentLeavesTheOldInstallOrTheNewOneWhole) {
 TEST_F(InstallerTest, ARootThatCannotBeWrittenIsNamedBeforeTheScriptRuns) {
     writeScript("echo here > ran\n", std::filesystem::perms::owner_all);
     writeFile("games/file", "");
-    installInto(path("games/file/root"));
+    installInto(path("games/file/top"));
     EXPECT_EQ(desktop.messages(),
-              std::vector<std::string>{"Cannot create the root folder " + path("games/file/root/") +
+              std::vector<std::string>{"Cannot create the root folder " + path("games/file/top/") +
                                        ": Not a directory. Nothing was installed."});
     EXPECT_FALSE(exists("setup/dlls/ran"));
     EXPECT_EQ(loop.exitStatus(), ui::kErrorExitStatus);

@@ -114,9 +114,9 @@ TEST_F(PosixStagingAreaTest, ARootThatCannotBeWrittenIsNamed) {
         std::string said; // "" when the root can be written
     };
     std::vector<Case> cases = {
-        {"missing, so made", path("new/root/"), ""},
-        {"below a file", path("file/root/"),
-         "Cannot create the root folder " + path("file/root/") + ": Not a directory."},
+        {"missing, so made", path("new/top/"), ""},
+        {"below a file", path("file/top/"),
+         "Cannot create the root folder " + path("file/top/") + ": Not a directory."},
     };
     // Permissions do not hold the superuser back.
     if (::geteuid() != 0) {
@@ -132,7 +132,7 @@ TEST_F(PosixStagingAreaTest, ARootThatCannotBeWrittenIsNamed) {
         EXPECT_EQ(staging.checkWritable(c.root, &error), c.said.empty());
         EXPECT_EQ(error, c.said);
     }
-    EXPECT_TRUE(fs::is_empty(path("new/root"))) << "the probe is gone";
+    EXPECT_TRUE(fs::is_empty(path("new/top"))) << "the probe is gone";
     EXPECT_TRUE(staging.freeBytes(path("new")).value_or(0) > 0);
 }
 
