@@ -330,12 +330,7 @@ void FrontEnd::wireHooks() {
     listPage.isFavourite = [this](int row) { return historyKeeper.isFavourite(row); };
     info.playedText = [this](const GameRecord& game) { return historyKeeper.playedText(game); };
     menus.teardown.showBrowserAgain = [this] { blanker.timexit().setEnabled(true); };
-    saveFailures.show = [this](const std::string& text) {
-        ui::Control& status = main.statusLabel();
-        status.setText(text);
-        status.setVisible(true);
-        status.bringToFront();
-    };
+    saveFailures.show = [this](const std::string& text) { launcher.showForAWhile(text); };
 }
 
 void FrontEnd::start() {

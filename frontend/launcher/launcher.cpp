@@ -45,7 +45,7 @@ Launcher::Launcher(const Collaborators& with)
       m_outsideNames(with.outsideNames), m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_music(with.music),
       m_previewHooks(with.previewHooks), m_saveFailures(with.saveFailures),
       m_screenHandOver(with.screenHandOver), m_settings(with.settings) {
-    m_main.timLaunchError().onTick = [this] { endLaunchFailure(); };
+    m_main.timLaunchError().onTick = [this] { endShownForAWhile(); };
 }
 
 void Launcher::showStatus(const std::string& text) {
@@ -130,15 +130,15 @@ void Launcher::backToBrowser() {
     callHook(m_previewHooks.SwitchToVid);
 }
 
-void Launcher::showLaunchFailure(const std::string& failure) {
+void Launcher::showForAWhile(const std::string& text) {
     const ui::Control& status = m_main.statusLabel();
     m_statusBefore = {status.text(), status.visible()};
-    m_failureShown = failure;
-    showStatus(failure);
+    m_failureShown = text;
+    showStatus(text);
     m_main.timLaunchError().setEnabled(true);
 }
 
-void Launcher::endLaunchFailure() {
+void Launcher::endShownForAWhile() {
     m_main.timLaunchError().setEnabled(false);
     ui::Control& status = m_main.statusLabel();
     if (status.text() != m_failureShown) {
@@ -180,7 +180,7 @@ std::optional<std::string> Launcher::refusalFor(const GameRecord& row) {
 void Launcher::refuse(const std::string& why) {
     backToBrowser();
     std::cerr << "Arvello: " << why << "\n" << std::flush;
-    showLaunchFailure(why);
+    showForAWhile(why);
     m_music.restartMusicAtRandom();
 }
 
@@ -213,7 +213,7 @@ void Launcher::runEmu() {
     const std::optional<std::string> failure = launchFailureText(config.programFile, result);
     writeLaunchLog(command.logLine, failure);
     if (failure) {
-        showLaunchFailure(*failure);
+        showForAWhile(*failure);
     }
     m_music.restartMusicAtRandom();
     // A game ended from outside by a signal was not played to its end by the player.

@@ -73,6 +73,11 @@ public:
     // and how long the emulator ran.
     std::function<void(const GameRecord& row, std::chrono::milliseconds runTime)> afterGamePlayed;
 
+    // The status label shows `text` until timLaunchError ends it, and then shows what it showed
+    // before, unless something else has written it meanwhile: a launch failure, or a save
+    // that failed, is read and then gives the list back.
+    void showForAWhile(const std::string& text);
+
 private:
     // Written after the emulator has ended, so the log holds the line of the last game played,
     // and below it why that launch failed.
@@ -81,10 +86,7 @@ private:
     // Why the row is not started, or nullopt to start it.
     std::optional<std::string> refusalFor(const GameRecord& row);
     void refuse(const std::string& why);
-    // The status label shows the failure until timLaunchError ends it, and then shows what it
-    // showed before, unless something else has written it meanwhile.
-    void showLaunchFailure(const std::string& failure);
-    void endLaunchFailure();
+    void endShownForAWhile();
     void getReady(const EmulatorConfig& config);
     // The blocking run, which a held exit key ends early.
     RunResult runUntilEndedOrStopped(const std::vector<std::string>& arguments);

@@ -150,7 +150,7 @@ TEST_F(SaveFailureTest, ARescanOnANearlyFullDiskKeepsEveryOldListCache) {
     std::filesystem::remove(path("app/roms/dkong.zip"));
     fillLeaving(1);
     result = runOnApp(std::string("wait 1000\n") + kRescanKeys + "dump " + path("rescanned.json") +
-                      "\n");
+                      "\nwait 4100\ndump " + path("later.json") + "\n");
     EXPECT_EQ(listCaches(), before);
     EXPECT_EQ(occurrences(result.output, "Arvello: Game lists not saved, the old ones stay: "), 1U)
         << result.output;
@@ -163,6 +163,9 @@ TEST_F(SaveFailureTest, ARescanOnANearlyFullDiskKeepsEveryOldListCache) {
     EXPECT_EQ(status["text"].text.rfind("Game lists not saved, the old ones stay: ", 0), 0U)
         << status["text"].text;
     EXPECT_TRUE(status["visible"].flag);
+    const Json later = readDump("later.json");
+    EXPECT_FALSE(control(form(later, "Main"), "lblStatus")["visible"].flag)
+        << "the list shows again once the failure was read";
 }
 
 } // namespace
