@@ -41,6 +41,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
       listPage({.artwork = artwork,
                 .loop = services.loop,
                 .main = main,
+                .selection = browsing.selection,
                 .settings = settings,
                 .skinLayout = skinLayout,
                 .skinScheme = skinScheme}),
@@ -49,7 +50,6 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                .catalogue = catalogue,
                .desktop = services.desktop,
                .fs = services.fs,
-               .listPage = listPage,
                .main = main,
                .outsideNames = outsideNames,
                .pictureLoader = pictureLoader,
@@ -74,14 +74,17 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                      .skinScheme = skinScheme}),
       screenvideo2(services.viewers.createVideoViewer(main.videoViewerControl())),
       Sw1(services.viewers.createCabinetViewer(main.cabinetViewerControl())),
-      previews({.appDir = AppDir,
-                .browsing = browsing,
-                .catalogue = catalogue,
+      previewSubject({.appDir = AppDir,
+                      .catalogue = catalogue,
+                      .fs = services.fs,
+                      .outsideNames = outsideNames,
+                      .previewHandOver = previewHandOver,
+                      .selection = browsing.selection}),
+      previews({.subject = previewSubject,
                 .fs = services.fs,
                 .highlightHold = highlightHold,
                 .loop = services.loop,
                 .main = main,
-                .outsideNames = outsideNames,
                 .previewHandOver = previewHandOver,
                 .settings = settings,
                 .skinLayout = skinLayout,
@@ -119,8 +122,7 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                      .main = main,
                      .pictureLoader = pictureLoader,
                      .skinLayout = skinLayout}),
-      navigation({.artwork = artwork,
-                  .browserHooks = browserHooks,
+      navigation({.browserHooks = browserHooks,
                   .browsing = browsing,
                   .catalogueView = catalogueView,
                   .listPage = listPage,
@@ -137,10 +139,8 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                 .main = main,
                 .settings = settings,
                 .skinScheme = skinScheme}),
-      searchForm({.artwork = artwork,
-                  .desktop = services.desktop,
+      searchForm({.desktop = services.desktop,
                   .keys = keys,
-                  .listPage = listPage,
                   .main = main,
                   .navigation = navigation,
                   .previewHooks = previewHooks,
@@ -183,7 +183,6 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                     .settings = settings,
                     .soundKeys = soundKeys}),
       historyKeeper({.appDir = AppDir,
-                     .artwork = artwork,
                      .browsing = browsing,
                      .calendar = services.calendar,
                      .catalogue = catalogue,
@@ -193,12 +192,14 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                      .listPage = listPage,
                      .main = main,
                      .settings = settings}),
-      info({.appDir = AppDir,
-            .artwork = artwork,
+      infoPages({.appDir = AppDir,
+                 .catalogue = catalogue,
+                 .fs = services.fs,
+                 .selection = browsing.selection}),
+      info({.artwork = artwork,
             .browsing = browsing,
-            .catalogue = catalogue,
             .desktop = services.desktop,
-            .fs = services.fs,
+            .pages = infoPages,
             .keys = keys,
             .main = main,
             .menuFamily = menuFamily,
@@ -279,7 +280,6 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                 .calendar = services.calendar,
                 .fs = services.fs,
                 .listPage = listPage,
-                .loop = services.loop,
                 .main = main,
                 .mpBg = services.mpBg,
                 .mpFX = services.mpFX,
@@ -308,7 +308,17 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                      .skinScheme = skinScheme,
                      .startup = startup}) {
     resizer.setSourceForm(main);
+    wireSelection();
     wireHooks();
+}
+
+// The hidden row list takes every move; a shown move draws the page, then the artwork with
+// the previews.
+void FrontEnd::wireSelection() {
+    Selection& selection = browsing.selection;
+    selection.mirrorRowsInto([this](int row) { return listPage.placeHighlight(row); });
+    selection.follow([this] { listPage.RefreshList(); });
+    selection.follow([this] { artwork.cabRefresh(); });
 }
 
 // The work the lower subsystems ask of the higher ones.
@@ -347,8 +357,8 @@ void FrontEnd::start() {
 }
 
 void FrontEnd::writeState(ui::JsonWriter& writer) const {
-    writer.key("currentDirectory").number(browsing.currentDirectory);
-    writer.key("currentRow").number(main.rowList().listIndex());
+    writer.key("currentDirectory").number(browsing.selection.directory());
+    writer.key("currentRow").number(browsing.selection.row());
     writer.key("lastDirectory").number(browsing.lastDirectory);
     writer.key("launchBusy").boolean(browsing.launchBusy);
     writer.key("idleCountdown").number(bookKeeping.idleCountdown);

@@ -37,6 +37,7 @@
 #include "frontend/presentation/preview_hooks.h"
 #include "frontend/presentation/skin.h"
 #include "frontend/presentation/skin_layout.h"
+#include "frontend/previews/preview_subject.h"
 #include "frontend/previews/previews.h"
 #include "frontend/startup/background_form.h"
 #include "frontend/startup/blanker_form.h"
@@ -133,6 +134,7 @@ public:
     HighlightHold highlightHold;
     std::unique_ptr<media::VideoViewer> screenvideo2;
     std::unique_ptr<media::CabinetViewer> Sw1;
+    PreviewSubject previewSubject;
     Previews previews;
     MenuFamily menuFamily;
 
@@ -151,6 +153,7 @@ public:
     JoystickPoll joystickPoll;
     HistoryKeeper historyKeeper;
 
+    InfoPages infoPages;
     InfoForm info;
 
     ScreenHandOver screenHandOver;
@@ -163,6 +166,7 @@ public:
     StartupDriver startupDriver;
 
 private:
+    void wireSelection();
     void wireHooks();
 };
 

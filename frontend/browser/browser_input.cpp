@@ -104,7 +104,7 @@ void BrowserInput::prevPathDown(int) {
     startTimer(m_main.timPp());
 }
 
-void BrowserInput::pageKeyDown(int shiftMask, ui::Timer& timer, const char* artwork) {
+void BrowserInput::pageKeyDown(int shiftMask, ui::Timer& timer, Artwork::Kind artwork) {
     if (shiftMask == 0) {
         startTimer(timer);
         return;
@@ -117,11 +117,11 @@ void BrowserInput::pageKeyDown(int shiftMask, ui::Timer& timer, const char* artw
 }
 
 void BrowserInput::nextPageDown(int shiftMask) {
-    pageKeyDown(shiftMask, m_main.timright(), "flyer");
+    pageKeyDown(shiftMask, m_main.timright(), Artwork::Kind::Flyer);
 }
 
 void BrowserInput::prevPageDown(int shiftMask) {
-    pageKeyDown(shiftMask, m_main.timleft(), "cabinet");
+    pageKeyDown(shiftMask, m_main.timleft(), Artwork::Kind::Cabinet);
 }
 
 void BrowserInput::selectDown(int) {
@@ -214,12 +214,12 @@ void BrowserInput::startScreensaverNow() {
 }
 
 std::pair<int, int> BrowserInput::highlight() const {
-    return {m_browsing.currentDirectory, m_navigation.highlightedRow()};
+    return {m_browsing.selection.directory(), m_navigation.highlightedRow()};
 }
 
 void BrowserInput::notePosition() {
     m_bookKeeping.savedRow = m_navigation.highlightedRow();
-    m_bookKeeping.savedDirectory = m_browsing.currentDirectory;
+    m_bookKeeping.savedDirectory = m_browsing.selection.directory();
 }
 
 } // namespace arv::frontend

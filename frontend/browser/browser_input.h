@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "frontend/presentation/artwork.h"
 #include "platform/ui/timer.h"
 
 namespace arv::frontend {
@@ -59,7 +60,7 @@ private:
     void nextPageDown(int shiftMask);
     // With any modifier held the page keys open the information panel on a large picture, as a
     // click on that artwork box does.
-    void pageKeyDown(int shiftMask, ui::Timer& timer, const char* artwork);
+    void pageKeyDown(int shiftMask, ui::Timer& timer, Artwork::Kind artwork);
     void prevPathDown(int);
     void nextPathDown(int);
     void downDown(int);

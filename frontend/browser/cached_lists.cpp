@@ -35,8 +35,8 @@ CatalogueView::CatalogueView(const Collaborators& with)
 int CatalogueView::readCacheFiles() {
     int count = 0;
     while (count < kMaxDirectories && m_fs.fileExists(listCachePath(m_appDir, count))) {
-        m_browsing.currentDirectory = count;
-        loadIntoArray(m_fs, m_appDir, m_catalogue, m_browsing.currentDirectory);
+        m_browsing.selection.setDirectory(count);
+        loadIntoArray(m_fs, m_appDir, m_catalogue, m_browsing.selection.directory());
         ++count;
     }
     return count;
@@ -50,7 +50,7 @@ bool CatalogueView::loadCachedLists() {
     if (!OpenVdirsInitial()) {
         return false;
     }
-    m_browsing.currentDirectory = 0;
+    m_browsing.selection.setDirectory(0);
     populateList();
     m_listPage.RefreshList();
     return true;
@@ -69,10 +69,9 @@ void CatalogueView::restoreLastPosition() {
     if (row >= entryCount(catalogue.list(savedDirectory))) {
         return;
     }
-    m_browsing.currentDirectory = savedDirectory;
+    m_browsing.selection.setDirectory(savedDirectory);
     populateList();
-    m_main.rowList().setListIndex(static_cast<int>(row));
-    m_artwork.cabRefresh();
+    m_browsing.selection.setRow(static_cast<int>(row));
 }
 
 } // namespace arv::frontend

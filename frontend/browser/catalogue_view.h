@@ -77,8 +77,8 @@ public:
 
 private:
     int readCacheFiles();
-    // The logo is fitted into the skin's `xlogo` box; without the skin's flag, the box or the
-    // file, the logo is hidden and emptied.
+    // The logo is fitted into the skin's `xlogo` box; without the skin's flag or the file, the
+    // logo is hidden and emptied.
     void showDirectoryLogo(const VirtualDirectory& directory);
     void showStatusLabel();
     // Lets pending events run, as the rescan does at two points; false when one ended the

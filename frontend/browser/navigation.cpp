@@ -10,7 +10,6 @@
 #include "frontend/browser/title_index.h"
 #include "frontend/media/music.h"
 #include "frontend/media/sound_effects.h"
-#include "frontend/presentation/artwork.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
@@ -28,7 +27,7 @@ int randomBelow(std::mt19937& engine, int n) {
 } // namespace
 
 Navigation::Navigation(const Collaborators& with)
-    : m_artwork(with.artwork), m_browserHooks(with.browserHooks), m_browsing(with.browsing),
+    : m_browserHooks(with.browserHooks), m_browsing(with.browsing),
       m_catalogueView(with.catalogueView), m_listPage(with.listPage), m_loop(with.loop),
       m_main(with.main), m_music(with.music), m_soundEffects(with.soundEffects) {
     wireArrows();
@@ -38,19 +37,13 @@ void Navigation::wireArrows() {
     m_main.navArrow(0).onClick = [this] { gPrevPath(); };
     m_main.navArrow(1).onClick = [this] {
         gPrevPage();
-        m_listPage.RefreshList();
-        m_artwork.cabRefresh();
+        redraw();
     };
     m_main.navArrow(3).onClick = [this] {
         gNextPage();
-        m_listPage.RefreshList();
-        m_artwork.cabRefresh();
+        redraw();
     };
     m_main.navArrow(4).onClick = [this] { gNextPath(); };
-}
-
-ui::Control& Navigation::rowList() const {
-    return m_main.rowList();
 }
 
 const TitleIndex& Navigation::titles() const {
@@ -63,26 +56,25 @@ void Navigation::landOn(int row) {
 }
 
 void Navigation::redraw() {
-    m_listPage.RefreshList();
-    m_artwork.cabRefresh();
+    m_browsing.selection.show();
 }
 
 void Navigation::showDirectory(int directory) {
-    m_browsing.currentDirectory = directory;
+    m_browsing.selection.setDirectory(directory);
     m_catalogueView.populateList();
     redraw();
 }
 
 int Navigation::highlightedRow() const {
-    return rowList().listIndex();
+    return m_browsing.selection.row();
 }
 
 void Navigation::setHighlightedRow(int row) {
-    rowList().setListIndex(row);
+    m_browsing.selection.setRow(row);
 }
 
 int Navigation::rowCount() const {
-    return static_cast<int>(rowList().items().size());
+    return static_cast<int>(m_main.rowList().items().size());
 }
 
 int Navigation::pageStep() const {
@@ -121,15 +113,16 @@ void Navigation::PreviousLetter() {
 }
 
 void Navigation::gNextPath() {
-    const int next = m_browsing.currentDirectory < m_browsing.lastDirectory
-                         ? m_browsing.currentDirectory + 1
+    const int next = m_browsing.selection.directory() < m_browsing.lastDirectory
+                         ? m_browsing.selection.directory() + 1
                          : 0;
     showDirectory(next);
 }
 
 void Navigation::gPrevPath() {
-    const int previous = m_browsing.currentDirectory > 0 ? m_browsing.currentDirectory - 1
-                                                         : std::max(m_browsing.lastDirectory, 0);
+    const int previous = m_browsing.selection.directory() > 0
+                             ? m_browsing.selection.directory() - 1
+                             : std::max(m_browsing.lastDirectory, 0);
     showDirectory(previous);
 }
 

@@ -6,7 +6,6 @@
 
 namespace arv::frontend {
 
-class Artwork;
 class CatalogueView;
 class ListPage;
 class MainForm;
@@ -19,7 +18,6 @@ struct BrowsingState;
 class Navigation final {
 public:
     struct Collaborators {
-        Artwork& artwork;
         BrowserHooks& browserHooks;
         BrowsingState& browsing;
         CatalogueView& catalogueView;
@@ -35,7 +33,7 @@ public:
     // The row whose initial the letter jumps compare against; page and letter jumps set it.
     int letterAnchorRow = 0;
 
-    // The highlighted row is the selected entry of the hidden row list `List1`.
+    // The highlighted row of the shown directory; setting it moves quietly, `redraw` shows it.
     int highlightedRow() const;
     void setHighlightedRow(int row);
     int rowCount() const;
@@ -56,7 +54,8 @@ public:
     void RandomIt();
     // Redraws the page and the artwork and plays the move sound.
     void showMove();
-    // Redraws the page and the artwork, which starts the previews of the highlighted game.
+    // Shows the selection: the page, then the artwork, which starts the previews of the
+    // highlighted game.
     void redraw();
     // The ticks of the repeat timers `timUp`, `timdown`, `timleft`, `timright`, `timPp` and
     // `timNp`.
@@ -71,9 +70,7 @@ private:
     void wireArrows();
     void showDirectory(int directory);
     void landOn(int row);
-    ui::Control& rowList() const;
 
-    Artwork& m_artwork;
     BrowserHooks& m_browserHooks;
     BrowsingState& m_browsing;
     CatalogueView& m_catalogueView;

@@ -1,4 +1,4 @@
-// Fills the browser's row list, path label and logo for `currentDirectory`.
+// Fills the browser's row list, path label and logo for the selected directory.
 #include <string>
 
 #include "common/paths.h"
@@ -12,40 +12,37 @@
 namespace arv::frontend {
 
 void CatalogueView::showDirectoryLogo(const VirtualDirectory& directory) {
-    ui::Control* logo = m_main.findControl("logo");
-    if (!logo) {
-        return;
-    }
-    const ui::Control* box = m_main.findControl("xlogo");
+    ui::Control& logo = m_main.logoPicture();
+    const ui::Control& box = m_main.logoBox();
     const std::string path = joinPath(joinPath(m_appDir, "logos"), directory.logoFile);
-    if (!m_skinLayout.showLogo || !box || !m_fs.fileExists(path)) {
-        logo->setVisible(false);
-        logo->clearPicture();
+    if (!m_skinLayout.showLogo || !m_fs.fileExists(path)) {
+        logo.setVisible(false);
+        logo.clearPicture();
         return;
     }
-    logo->setVisible(true);
+    logo.setVisible(true);
     PictureLoader& loader = m_pictureLoader;
     loader.setUsePlaceholder(false);
-    loader.LoadPng(path, *logo, box->height(), box->width(), box->top(), box->left());
+    loader.LoadPng(path, logo, box.height(), box.width(), box.top(), box.left());
 }
 
 void CatalogueView::populateList() {
     ui::Control& rowList = m_main.rowList();
     rowList.clearItems();
     const Catalogue& catalogue = m_catalogue;
-    const VirtualDirectory& directory = catalogue.directory(m_browsing.currentDirectory);
+    const VirtualDirectory& directory = catalogue.directory(m_browsing.selection.directory());
     m_main.pathLabel().setText(directory.caption);
     showDirectoryLogo(directory);
-    const DirectoryList& rows = catalogue.list(m_browsing.currentDirectory);
+    const DirectoryList& rows = catalogue.list(m_browsing.selection.directory());
     for (std::size_t row = 0; row < rows.size(); ++row) {
         rowList.addItem(std::string(rows.description(row)));
     }
-    m_titlesDirectory = m_browsing.currentDirectory;
+    m_titlesDirectory = m_browsing.selection.directory();
     m_titlesIndexed = false;
     if (rowList.items().empty()) {
         rowList.addItem(kNoGamesEntry);
     }
-    rowList.setListIndex(0);
+    m_browsing.selection.setRow(0);
 }
 
 const TitleIndex& CatalogueView::titles() {

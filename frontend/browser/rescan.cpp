@@ -75,18 +75,18 @@ void CatalogueView::refreshIt() {
         reportMissingRomFolders(file->romPaths);
         return;
     }
-    m_browsing.currentDirectory = 0;
+    m_browsing.selection.setDirectory(0);
     m_main.rowList().clearItems();
+    m_browsing.selection.setRow(-1);
     if (!letEventsRun()) {
         return;
     }
     clearArrays(catalogue);
     showStatus(kInitialisingStatus);
     OpenVdirs(*file);
-    m_browsing.currentDirectory = 0;
+    m_browsing.selection.setDirectory(0);
     populateList();
-    m_listPage.RefreshList();
-    m_artwork.cabRefresh();
+    m_browsing.selection.show();
 }
 
 } // namespace arv::frontend

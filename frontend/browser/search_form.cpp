@@ -9,8 +9,6 @@
 #include "frontend/browser/navigation.h"
 #include "frontend/browser/title_index.h"
 #include "frontend/browser/upper_case.h"
-#include "frontend/presentation/artwork.h"
-#include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/preview_hooks.h"
 #include "frontend/presentation/skin_layout.h"
@@ -36,9 +34,9 @@ int wheelSize() {
 } // namespace
 
 SearchForm::SearchForm(const Collaborators& with)
-    : ui::Form(with.desktop, "frmSearch"), m_artwork(with.artwork), m_keys(with.keys),
-      m_listPage(with.listPage), m_main(with.main), m_navigation(with.navigation),
-      m_previewHooks(with.previewHooks), m_skinScheme(with.skinScheme) {
+    : ui::Form(with.desktop, "frmSearch"), m_keys(with.keys), m_main(with.main),
+      m_navigation(with.navigation), m_previewHooks(with.previewHooks),
+      m_skinScheme(with.skinScheme) {
     ui::Control& frame = addControl("Shape1", ui::ControlKind::Shape);
     frame.setBorderWidth(kFrameWidth);
     ui::Control& first = addControl(kCharacterArray, ui::ControlKind::Label, 0);
@@ -176,8 +174,7 @@ void SearchForm::FindNext(const std::string& text) {
     const int row = m_navigation.highlightedRow();
     const auto highlight = [&](int found) {
         m_navigation.setHighlightedRow(found);
-        m_listPage.RefreshList();
-        m_artwork.cabRefresh();
+        m_navigation.redraw();
     };
     const int start = row == count - 1 ? 0 : row + 1;
     if (const auto below = titles.findContaining(text, start, count)) {

@@ -10,9 +10,7 @@
 
 namespace arv::frontend {
 
-class Artwork;
 class FrontEnd;
-class ListPage;
 class MainForm;
 class Navigation;
 struct BrowserHooks;
@@ -23,10 +21,8 @@ struct SkinScheme;
 class SearchForm final : public ui::Form {
 public:
     struct Collaborators {
-        Artwork& artwork;
         ui::Desktop& desktop;
         KeyBindings& keys;
-        ListPage& listPage;
         MainForm& main;
         Navigation& navigation;
         PreviewHooks& previewHooks;
@@ -52,9 +48,7 @@ private:
     void close();
     int characterCount() const;
 
-    Artwork& m_artwork;
     KeyBindings& m_keys;
-    ListPage& m_listPage;
     MainForm& m_main;
     Navigation& m_navigation;
     PreviewHooks& m_previewHooks;

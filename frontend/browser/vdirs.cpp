@@ -55,11 +55,11 @@ std::optional<DirsFile> CatalogueView::readDirsFile() {
 
 void CatalogueView::buildDirectory(CatalogueBuilder& builder, FileBatch& caches,
                                    const DirectoryDefinition& definition) {
-    const int index = m_browsing.currentDirectory;
+    const int index = m_browsing.selection.directory();
     showStatus(kCheckingStatus + signedNumberText(index));
     m_catalogue.listFor(index) =
         builder.SetupLists(definition.entries, definition.directory.useClones, definition.filters);
-    WriteLists(caches, m_appDir, m_catalogue, m_browsing.currentDirectory);
+    WriteLists(caches, m_appDir, m_catalogue, m_browsing.selection.directory());
 }
 
 void CatalogueView::OpenVdirs(DirsFile& file) {
@@ -69,14 +69,14 @@ void CatalogueView::OpenVdirs(DirsFile& file) {
     CatalogueBuilder builder(catalogue.masterList, roms, catalogue.rows);
     ignoreFailure([&] { return createListsFolder(m_fs, m_appDir); });
     const std::unique_ptr<FileBatch> caches = m_fs.beginBatch();
-    m_browsing.currentDirectory = 0;
+    m_browsing.selection.setDirectory(0);
     for (const DirectoryDefinition& definition : file.directories) {
         catalogue.directories.push_back(definition.directory);
         buildDirectory(builder, *caches, definition);
-        ++m_browsing.currentDirectory;
+        m_browsing.selection.setDirectory(m_browsing.selection.directory() + 1);
     }
     catalogue.currentExtension = roms.currentExtension();
-    m_browsing.lastDirectory = m_browsing.currentDirectory - 1;
+    m_browsing.lastDirectory = m_browsing.selection.directory() - 1;
     m_main.statusLabel().setVisible(false);
     // The new lists are shown either way; on the disk they replace the old ones all together.
     m_saveFailures.attempt(kListsNotSaved,
@@ -94,8 +94,8 @@ bool CatalogueView::OpenVdirsInitial() {
     for (const DirectoryDefinition& definition : file->directories) {
         catalogue.directories.push_back(definition.directory);
     }
-    m_browsing.currentDirectory = static_cast<int>(catalogue.directories.size());
-    m_browsing.lastDirectory = m_browsing.currentDirectory - 1;
+    m_browsing.selection.setDirectory(static_cast<int>(catalogue.directories.size()));
+    m_browsing.lastDirectory = m_browsing.selection.directory() - 1;
     callHook(m_browserHooks.directoriesRead);
     return true;
 }

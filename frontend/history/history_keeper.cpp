@@ -9,7 +9,6 @@
 #include "common/paths.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/catalogue/catalogue.h"
-#include "frontend/presentation/artwork.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
@@ -66,10 +65,10 @@ void reportIgnoredLines(const std::string& path, const std::vector<IgnoredLine>&
 } // namespace
 
 HistoryKeeper::HistoryKeeper(const Collaborators& with)
-    : m_appDir(with.appDir), m_artwork(with.artwork), m_browsing(with.browsing),
-      m_calendar(with.calendar), m_catalogue(with.catalogue), m_catalogueView(with.catalogueView),
-      m_fs(with.fs), m_saveFailures(with.saveFailures), m_listPage(with.listPage),
-      m_main(with.main), m_settings(with.settings) {}
+    : m_appDir(with.appDir), m_browsing(with.browsing), m_calendar(with.calendar),
+      m_catalogue(with.catalogue), m_catalogueView(with.catalogueView), m_fs(with.fs),
+      m_saveFailures(with.saveFailures), m_listPage(with.listPage), m_main(with.main),
+      m_settings(with.settings) {}
 
 bool HistoryKeeper::enabled() const {
     return m_settings.historyDirectories;
@@ -139,7 +138,7 @@ void HistoryKeeper::refreshLists() {
 }
 
 bool HistoryKeeper::showingHistory() const {
-    const int current = m_browsing.currentDirectory;
+    const int current = m_browsing.selection.directory();
     return m_firstDirectory >= 0 && current >= m_firstDirectory &&
            current < m_firstDirectory + kHistoryDirectoryCount;
 }
@@ -147,29 +146,31 @@ bool HistoryKeeper::showingHistory() const {
 // The history directory on screen shows its new list with the same game highlighted, or the
 // same place when the game left it.
 void HistoryKeeper::showListAgain(const GameRecord& before) {
-    const int current = m_browsing.currentDirectory;
-    ui::Control& rows = m_main.rowList();
-    const int place = rows.listIndex();
+    const int current = m_browsing.selection.directory();
+    Selection& selection = m_browsing.selection;
+    const int place = selection.row();
     m_catalogueView.populateList();
     const DirectoryList& list = m_catalogue.list(current);
-    int row = std::min(place, static_cast<int>(rows.items().size()) - 1);
+    int row = std::min(place, static_cast<int>(m_main.rowList().items().size()) - 1);
     for (std::size_t at = 0; at < list.size(); ++at) {
         if (list.field(at, 5) == before.emulator && list.romName(at) == before.romName) {
             row = static_cast<int>(at);
             break;
         }
     }
-    rows.setListIndex(std::max(row, 0));
-    m_listPage.RefreshList();
+    selection.setRow(std::max(row, 0));
     const GameRecord after = highlightedGame();
+    // The same game on another row keeps its artwork and previews running.
     if (after.emulator != before.emulator || after.romName != before.romName) {
-        m_artwork.cabRefresh();
+        selection.show();
+    } else {
+        m_listPage.RefreshList();
     }
 }
 
 GameRecord HistoryKeeper::highlightedGame() const {
-    const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
-    const int row = m_main.rowList().listIndex();
+    const DirectoryList& list = m_catalogue.list(m_browsing.selection.directory());
+    const int row = m_browsing.selection.row();
     if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
         return {};
     }
@@ -205,7 +206,7 @@ void HistoryKeeper::toggleFavourite() {
 }
 
 bool HistoryKeeper::isFavourite(int row) const {
-    const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
+    const DirectoryList& list = m_catalogue.list(m_browsing.selection.directory());
     if (!enabled() || row < 0 || static_cast<std::size_t>(row) >= list.size()) {
         return false;
     }

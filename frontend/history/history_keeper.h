@@ -17,7 +17,6 @@ namespace arv::frontend {
 
 class SaveFailures;
 
-class Artwork;
 class Catalogue;
 class CatalogueView;
 class ListPage;
@@ -29,7 +28,6 @@ class HistoryKeeper final {
 public:
     struct Collaborators {
         const std::string& appDir;
-        Artwork& artwork;
         BrowsingState& browsing;
         const Calendar& calendar;
         Catalogue& catalogue;
@@ -67,7 +65,6 @@ private:
     GameRecord highlightedGame() const;
 
     const std::string& m_appDir;
-    Artwork& m_artwork;
     BrowsingState& m_browsing;
     const Calendar& m_calendar;
     Catalogue& m_catalogue;

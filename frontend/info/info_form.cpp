@@ -28,8 +28,6 @@ constexpr long long kTranslucentMenuStyle = 3;
 // The artwork folders of the picture pages 3 to 6.
 constexpr std::array<const char*, 4> kShotFolders = {"marquees", "flyers", "cabinets", "snap"};
 
-constexpr const char* kNoEntry = "No entry available :(";
-
 bool isPicturePage(int page) {
     return page >= 3;
 }
@@ -37,11 +35,10 @@ bool isPicturePage(int page) {
 } // namespace
 
 InfoForm::InfoForm(const Collaborators& with)
-    : ui::Form(with.desktop, "Info"), m_appDir(with.appDir), m_artwork(with.artwork),
-      m_browsing(with.browsing), m_catalogue(with.catalogue), m_fs(with.fs), m_keys(with.keys),
-      m_main(with.main), m_menuFamily(with.menuFamily), m_pictureLoader(with.pictureLoader),
-      m_previewHooks(with.previewHooks), m_settings(with.settings), m_skinScheme(with.skinScheme),
-      m_soundEffects(with.soundEffects) {
+    : ui::Form(with.desktop, "Info"), m_artwork(with.artwork), m_browsing(with.browsing),
+      m_pages(with.pages), m_keys(with.keys), m_main(with.main), m_menuFamily(with.menuFamily),
+      m_pictureLoader(with.pictureLoader), m_previewHooks(with.previewHooks),
+      m_settings(with.settings), m_skinScheme(with.skinScheme), m_soundEffects(with.soundEffects) {
     addControl("xpreview", ui::ControlKind::Shape).setVisible(false);
     addControl("preview", ui::ControlKind::Image).setVisible(false);
     ui::Control& border = addControl("Shape1", ui::ControlKind::Shape);
@@ -59,9 +56,16 @@ InfoForm::InfoForm(const Collaborators& with)
 
 // A click on an artwork box of the browser opens the panel on that box's page.
 void InfoForm::wireZoomClicks() {
-    for (const char* name : {"screen", "marquee", "flyer", "cabinet"}) {
-        m_main.control(name).onClick = [this, name] {
-            m_browsing.infoPage = zoomPageFor(name).value_or(0);
+    using Kind = Artwork::Kind;
+    const std::pair<ui::Control& (MainForm::*)() const, Kind> boxes[] = {
+        {&MainForm::screenPicture, Kind::Screenshot},
+        {&MainForm::marqueePicture, Kind::Marquee},
+        {&MainForm::flyerPicture, Kind::Flyer},
+        {&MainForm::cabinetPicture, Kind::Cabinet},
+    };
+    for (const auto& [pictureOf, kind] : boxes) {
+        (m_main.*pictureOf)().onClick = [this, kind] {
+            m_browsing.infoPage = zoomPageFor(kind).value_or(0);
             m_main.timkeepfocus().setEnabled(false);
             open();
         };
@@ -79,11 +83,8 @@ void InfoForm::close() {
 
 void InfoForm::loadForm() {
     callHook(m_previewHooks.KillExtras);
-    const int row = m_main.rowList().listIndex();
-    const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
-    m_infoSetName = row >= 0 && static_cast<std::size_t>(row) < list.size()
-                        ? std::string(list.field(static_cast<std::size_t>(row), 4))
-                        : std::string();
+    const auto game = m_pages.highlightedGame();
+    m_infoSetName = game ? game->cloneOf : std::string();
     const double width = m_main.width();
     const double height = m_main.height();
     move(0, 0, width, height);
@@ -160,9 +161,9 @@ void InfoForm::showPage() {
     if (page == 0) {
         produceCatalogue();
     } else if (page == 1) {
-        produceText("mameinfo.dat", "You need to install a mameinfo.dat!", m_mameinfo);
+        produceText(m_pages.mameinfoText(m_infoSetName));
     } else if (page == 2) {
-        produceText("history.dat", "You need to install a history.dat!", m_history);
+        produceText(m_pages.historyText(m_infoSetName));
     } else {
         produceShot(kShotFolders[static_cast<std::size_t>(page - 3)]);
     }
@@ -178,32 +179,20 @@ void InfoForm::showPage() {
 }
 
 void InfoForm::produceCatalogue() {
-    const int row = m_main.rowList().listIndex();
-    const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
-    if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
+    const auto game = m_pages.highlightedGame();
+    if (!game) {
         return;
     }
-    const GameRecord game = list.record(static_cast<std::size_t>(row));
     control("infoc").setText(
-        "\r\n" + game.description + "\r\nMade by:  " + game.manufacturer + " in " + game.year +
-        "\r\n\r\nRom Name:  " + game.romName + "\r\nParent Rom Name:  " + game.cloneOf +
-        "\r\nEmulated by  " + game.emulator + " since version " + game.verAdded +
-        "\r\nGame Style:  " + game.category + (playedText ? playedText(game) : std::string()));
+        InfoPages::catalogueText(*game, playedText ? playedText(*game) : std::string()));
 }
 
-void InfoForm::produceText(const char* fileName, const char* missingMessage, DatIndex& index) {
+void InfoForm::produceText(const std::string& entry) {
     ui::Control& text = control("infoc");
     text.setAutoSize(true);
     text.setWordWrap(false);
     text.setText("");
-    FileSystem& fs = m_fs;
-    const std::string path = joinPath(joinPath(m_appDir, "mamedats"), std::string_view(fileName));
-    if (!fs.fileExists(path)) {
-        text.setText(std::string("\r\n\r\n") + missingMessage);
-        return;
-    }
-    const auto entry = index.entryText(fs, path, m_infoSetName);
-    text.setText(entry ? *entry : std::string("\r\n\r\n") + kNoEntry);
+    text.setText(entry);
 }
 
 void InfoForm::produceShot(const char* folder) {

@@ -5,8 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "frontend/info/dat_index.h"
-#include "platform/file_system.h"
+#include "frontend/info/info_pages.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 #include "shared/game_record.h"
@@ -15,7 +14,6 @@
 namespace arv::frontend {
 
 class Artwork;
-class Catalogue;
 class FrontEnd;
 class MainForm;
 class MenuFamily;
@@ -32,12 +30,10 @@ inline constexpr int kInfoPageCount = 7;
 class InfoForm final : public ui::Form {
 public:
     struct Collaborators {
-        const std::string& appDir;
         Artwork& artwork;
         BrowsingState& browsing;
-        Catalogue& catalogue;
         ui::Desktop& desktop;
-        FileSystem& fs;
+        InfoPages& pages;
         KeyBindings& keys;
         MainForm& main;
         MenuFamily& menuFamily;
@@ -67,16 +63,14 @@ private:
     void turnPage(int step);
     void showPage();
     void produceCatalogue();
-    void produceText(const char* fileName, const char* missingMessage, DatIndex& index);
+    void produceText(const std::string& entry);
     void produceShot(const char* folder);
     void layOutText();
     void applyTranslucency(int alpha);
 
-    const std::string& m_appDir;
     Artwork& m_artwork;
     BrowsingState& m_browsing;
-    Catalogue& m_catalogue;
-    FileSystem& m_fs;
+    InfoPages& m_pages;
     KeyBindings& m_keys;
     MainForm& m_main;
     MenuFamily& m_menuFamily;
@@ -86,8 +80,6 @@ private:
     SkinScheme& m_skinScheme;
     SoundEffects& m_soundEffects;
     std::string m_infoSetName;
-    DatIndex m_mameinfo;
-    DatIndex m_history;
 };
 
 } // namespace arv::frontend

@@ -56,8 +56,8 @@ void Launcher::showStatus(const std::string& text) {
 }
 
 GameRecord Launcher::selectedRow() const {
-    const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
-    const int row = m_main.rowList().listIndex();
+    const DirectoryList& list = m_catalogue.list(m_browsing.selection.directory());
+    const int row = m_browsing.selection.row();
     if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
         return {};
     }

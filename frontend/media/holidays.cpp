@@ -42,8 +42,7 @@ constexpr HolidayFiles kHalloweenFiles{"encryption.dec", "undertaker.mid"};
 
 Holidays::Holidays(const Collaborators& with)
     : m_appDir(with.appDir), m_calendar(with.calendar), m_fs(with.fs), m_listPage(with.listPage),
-      m_loop(with.loop), m_main(with.main), m_mpBg(with.mpBg), m_mpFX(with.mpFX),
-      m_music(with.music) {
+      m_main(with.main), m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_music(with.music) {
     m_main.timSnow().onTick = [this] { moveShapes(); };
     m_main.timkillligh().onTick = [this] { flashGreeting(); };
     m_main.timRotCol().onTick = [this] { cycleListColours(); };
@@ -150,7 +149,6 @@ void Holidays::moveShapes() {
     MainForm& main = m_main;
     const double r = random() * 1000;
     for (int i = 1; i <= kSnowCount; ++i) {
-        m_loop.doEvents();
         snowY[i] += snowSpeed[i];
         if (snowY[i] >= main.height()) {
             snowY[i] = 0;
@@ -216,7 +214,7 @@ void Holidays::cycleListColours() {
     } else {
         colourListLabels(kLightBlue, kWhite);
     }
-    if (ui::Control* highlighted = m_main.findControl("ll", m_listPage.highlightSlot)) {
+    if (ui::Control* highlighted = m_main.findListLabel(m_listPage.highlightSlot)) {
         highlighted->setForeColour(halloweenMode ? kGreen : kRed);
     }
 }
@@ -224,7 +222,7 @@ void Holidays::cycleListColours() {
 // The text list's labels, however many the page has; a picture list has none to colour.
 void Holidays::colourListLabels(ui::Colour even, ui::Colour odd) {
     for (int slot = 0; slot < m_listPage.slotCount; ++slot) {
-        if (ui::Control* label = m_main.findControl("ll", slot)) {
+        if (ui::Control* label = m_main.findListLabel(slot)) {
             label->setForeColour(slot % 2 == 0 ? even : odd);
         }
     }

@@ -27,7 +27,6 @@ public:
         const Calendar& calendar;
         FileSystem& fs;
         ListPage& listPage;
-        ui::EventLoop& loop;
         MainForm& main;
         media::MediaPlayer& mpBg;
         media::MediaPlayer& mpFX;
@@ -67,7 +66,6 @@ private:
     const Calendar& m_calendar;
     FileSystem& m_fs;
     ListPage& m_listPage;
-    ui::EventLoop& m_loop;
     MainForm& m_main;
     media::MediaPlayer& m_mpBg;
     media::MediaPlayer& m_mpFX;

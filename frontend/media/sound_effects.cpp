@@ -57,6 +57,7 @@ void playAndWait(ui::EventLoop& loop, media::MediaPlayer& player, const std::str
     if (player.fileName().empty()) {
         return;
     }
+    // What follows the sound (a game's start, the exit) must not cut it short.
     loop.waitFor([&player] { return player.playState() == media::PlayState::Stopped; });
 }
 

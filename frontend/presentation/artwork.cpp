@@ -10,7 +10,6 @@
 #include "common/text_compare.h"
 #include "frontend/catalogue/artwork_name.h"
 #include "frontend/catalogue/catalogue.h"
-#include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/preview_hooks.h"
 #include "frontend/state/browsing_state.h"
@@ -27,11 +26,16 @@ using Game = Artwork::Game;
 
 // Always processed in this order.
 constexpr std::array<KindInfo, 5> kKinds = {{
-    {Kind::Screenshot, "snap", "screen", "xscreen", &SkinLayout::showScreen, 6},
-    {Kind::Title, "titles", "tscreen", "xtscreen", &SkinLayout::showTitle, std::nullopt},
-    {Kind::Marquee, "marquees", "marquee", "xmarquee", &SkinLayout::showMarquee, 3},
-    {Kind::Flyer, "flyers", "flyer", "xflyer", &SkinLayout::showFlyer, 4},
-    {Kind::Cabinet, "cabinets", "cabinet", "xcabinet", &SkinLayout::showCabinet, 5},
+    {Kind::Screenshot, "snap", &MainForm::screenPicture, &MainForm::screenBox,
+     &SkinLayout::showScreen, 6},
+    {Kind::Title, "titles", &MainForm::tscreenPicture, &MainForm::tscreenBox,
+     &SkinLayout::showTitle, std::nullopt},
+    {Kind::Marquee, "marquees", &MainForm::marqueePicture, &MainForm::marqueeBox,
+     &SkinLayout::showMarquee, 3},
+    {Kind::Flyer, "flyers", &MainForm::flyerPicture, &MainForm::flyerBox, &SkinLayout::showFlyer,
+     4},
+    {Kind::Cabinet, "cabinets", &MainForm::cabinetPicture, &MainForm::cabinetBox,
+     &SkinLayout::showCabinet, 5},
 }};
 
 struct ThumbnailStyle {
@@ -74,12 +78,12 @@ FolderMatch searchFolders(FileSystem& fs, const std::vector<std::string>& folder
 }
 
 // The highlighted slot first, then the ones before it, then the ones after it.
-std::vector<int> slotOrder(const ListPage& page) {
-    std::vector<int> order{page.highlightSlot};
-    for (int slot = 0; slot < page.highlightSlot; ++slot) {
+std::vector<int> slotOrder(const Artwork::PageSlots& page) {
+    std::vector<int> order{page.highlighted};
+    for (int slot = 0; slot < page.highlighted; ++slot) {
         order.push_back(slot);
     }
-    for (int slot = page.highlightSlot + 1; slot < page.slotCount; ++slot) {
+    for (int slot = page.highlighted + 1; slot < page.count; ++slot) {
         order.push_back(slot);
     }
     return order;
@@ -100,10 +104,9 @@ void hideSlot(ui::Control& image, bool clear) {
 
 Artwork::Artwork(const Collaborators& with)
     : m_bookKeeping(with.bookKeeping), m_browsing(with.browsing), m_catalogue(with.catalogue),
-      m_desktop(with.desktop), m_fs(with.fs), m_listPage(with.listPage), m_main(with.main),
-      m_outsideNames(with.outsideNames), m_pictureLoader(with.pictureLoader),
-      m_previewHandOver(with.previewHandOver), m_previewHooks(with.previewHooks),
-      m_settings(with.settings), m_skinLayout(with.skinLayout) {
+      m_desktop(with.desktop), m_fs(with.fs), m_main(with.main), m_outsideNames(with.outsideNames),
+      m_pictureLoader(with.pictureLoader), m_previewHandOver(with.previewHandOver),
+      m_previewHooks(with.previewHooks), m_settings(with.settings), m_skinLayout(with.skinLayout) {
     m_desktop.pictureDecoder().setReadyListener([this] { showArrivedPictures(); });
 }
 
@@ -128,7 +131,7 @@ void Artwork::showArrivedPictures() {
 }
 
 std::optional<Game> Artwork::gameAt(int row) const {
-    const DirectoryList& list = m_catalogue.list(m_browsing.currentDirectory);
+    const DirectoryList& list = m_catalogue.list(m_browsing.selection.directory());
     if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
         return std::nullopt;
     }
@@ -139,7 +142,7 @@ std::optional<Game> Artwork::gameAt(int row) const {
 }
 
 int Artwork::currentRow() const {
-    return m_main.rowList().listIndex();
+    return m_browsing.selection.row();
 }
 
 bool Artwork::processed(const KindInfo& info) const {
@@ -154,8 +157,8 @@ void Artwork::display(const KindInfo& info, const std::string& path) {
         return;
     }
     MainForm& main = m_main;
-    ui::Control& image = main.control(info.image);
-    const FitBox box = fitBoxOf(main.control(info.layoutRect));
+    ui::Control& image = (main.*info.image)();
+    const FitBox box = fitBoxOf((main.*info.layoutRect)());
     forget(image);
     if (!m_pictureLoader.pictureReady(path, image, box, ui::Urgency::Now)) {
         await(image, [this, &info, path] { display(info, path); });
@@ -297,12 +300,12 @@ void Artwork::showStandIn(ui::Control& image, const ui::Control& cell) {
 // The grid may have been rebuilt or given up for a text list meanwhile.
 void Artwork::thumbnailArrived(int slot, const std::string& path) {
     const MainForm& main = m_main;
-    if (!thumbnailFolderFor(m_skinLayout.listStyle) || !main.findControl("list", slot) ||
-        !main.findControl("xlist", slot)) {
+    if (!thumbnailFolderFor(m_skinLayout.listStyle) || !main.findListPicture(slot) ||
+        !main.findListBox(slot)) {
         return;
     }
     fillSlot(slot, path);
-    if (slot == m_listPage.highlightSlot) {
+    if (slot == m_slots.highlighted) {
         frameHighlightedSlot();
     }
 }
@@ -320,11 +323,11 @@ void Artwork::loadNotFoundPicture() {
 
 void Artwork::frameHighlightedSlot() {
     MainForm& main = m_main;
-    const int slot = m_listPage.highlightSlot;
+    const int slot = m_slots.highlighted;
     ui::Control& frame = main.highlightFrame();
     frame.setVisible(false);
-    const ui::Control* image = main.findControl("list", slot);
-    const ui::Control* rect = image && image->picture() ? image : main.findControl("xlist", slot);
+    const ui::Control* image = main.findListPicture(slot);
+    const ui::Control* rect = image && image->picture() ? image : main.findListBox(slot);
     if (!rect) {
         return;
     }
@@ -365,9 +368,9 @@ std::optional<std::string> Artwork::highlightedArtworkPath(std::string_view fold
     return root + kind + *match.name + match.extension;
 }
 
-std::optional<int> zoomPageFor(std::string_view imageName) {
+std::optional<int> zoomPageFor(Artwork::Kind kind) {
     for (const KindInfo& info : kKinds) {
-        if (imageName == info.image) {
+        if (info.kind == kind) {
             return info.zoomPage;
         }
     }
@@ -384,10 +387,10 @@ void Artwork::showPlaceholders() {
         if (!(m_skinLayout.*info.show)) {
             continue;
         }
-        ui::Control& image = main.control(info.image);
+        ui::Control& image = (main.*info.image)();
         forget(image);
         hideSlot(image, true);
-        m_pictureLoader.showPlaceholderIn(image, fitBoxOf(main.control(info.layoutRect)));
+        m_pictureLoader.showPlaceholderIn(image, fitBoxOf((main.*info.layoutRect)()));
     }
 }
 
@@ -431,7 +434,7 @@ void Artwork::decodeBoxesAhead(int row) {
         for (const BoxPicture& picture : boxPictures(*game)) {
             const KindInfo& info = *picture.info;
             if (m_skinLayout.*info.show) {
-                decodeAhead(picture.path, main.control(info.image), main.control(info.layoutRect));
+                decodeAhead(picture.path, (main.*info.image)(), (main.*info.layoutRect)());
             }
         }
     }
@@ -439,12 +442,12 @@ void Artwork::decodeBoxesAhead(int row) {
 
 void Artwork::decodeThumbnailsAhead(int row, const std::string& arraytype) {
     MainForm& main = m_main;
-    const int firstRow = row - m_listPage.highlightSlot;
-    const int lastSlot = m_listPage.slotCount - 1;
+    const int firstRow = row - m_slots.highlighted;
+    const int lastSlot = m_slots.count - 1;
     for (const auto& [slot, slotRow] :
          {std::pair{lastSlot, firstRow + lastSlot + 1}, std::pair{0, firstRow - 1}}) {
-        const ui::Control* image = main.findControl("list", slot);
-        const ui::Control* cell = main.findControl("xlist", slot);
+        const ui::Control* image = main.findListPicture(slot);
+        const ui::Control* cell = main.findListBox(slot);
         const auto game = gameAt(slotRow);
         if (!image || !cell || !game) {
             continue;
@@ -455,8 +458,9 @@ void Artwork::decodeThumbnailsAhead(int row, const std::string& arraytype) {
     }
 }
 
-void Artwork::shootScreens(const std::string& arraytype) {
+void Artwork::shootScreens(const std::string& arraytype, PageSlots slots) {
     const FileStatusScope sameFilesThroughout(m_fs);
+    m_slots = slots;
     MainForm& main = m_main;
     const int row = currentRow();
     const ui::Control& rows = main.rowList();
@@ -464,14 +468,14 @@ void Artwork::shootScreens(const std::string& arraytype) {
         main.pathLabel().setText(rows.items()[static_cast<std::size_t>(row)]);
     }
     loadNotFoundPicture();
-    const int highlightSlot = m_listPage.highlightSlot;
+    const int highlightSlot = slots.highlighted;
     bool pastTheEnd = false;
-    for (int slot : slotOrder(m_listPage)) {
-        ui::Control* image = main.findControl("list", slot);
+    for (int slot : slotOrder(slots)) {
+        ui::Control* image = main.findListPicture(slot);
         if (!image) {
             continue;
         }
-        const ui::Control* cell = main.findControl("xlist", slot);
+        const ui::Control* cell = main.findListBox(slot);
         if (cell && !(cell->width() > 0 && cell->height() > 0)) {
             hideSlot(*image, true); // a cell sized to nothing shows nothing
             continue;

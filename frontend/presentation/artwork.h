@@ -21,7 +21,6 @@
 namespace arv::frontend {
 
 class Catalogue;
-class ListPage;
 class MainForm;
 struct BookKeeping;
 struct BrowsingState;
@@ -41,9 +40,6 @@ struct PreviewHandOver {
 // that draws no list.
 std::optional<std::string> thumbnailFolderFor(std::string_view listStyle);
 
-// The information panel page a click on an artwork box opens, or nullopt for no action.
-std::optional<int> zoomPageFor(std::string_view imageName);
-
 class Artwork final {
 public:
     struct Collaborators {
@@ -52,7 +48,6 @@ public:
         Catalogue& catalogue;
         ui::Desktop& desktop;
         FileSystem& fs;
-        ListPage& listPage;
         MainForm& main;
         OutsideNames& outsideNames;
         PictureLoader& pictureLoader;
@@ -69,8 +64,13 @@ public:
 
     // Refreshes the screenshot, title, marquee, flyer and cabinet boxes and arms the previews.
     void cabRefresh();
+    // The page's thumbnail slots: how many, and which one shows the highlighted row.
+    struct PageSlots {
+        int highlighted = 0;
+        int count = 0;
+    };
     // Fills the thumbnail slots around the highlighted row from `arraytype`, a kind's folder.
-    void shootScreens(const std::string& arraytype);
+    void shootScreens(const std::string& arraytype, PageSlots slots);
     // The picture of one artwork kind ("snap", "marquees", ...) for the highlighted game, looked
     // up as the boxes do but without reuse between kinds: the file found, or the last candidate
     // tried when none exists; nullopt without a highlighted game or for a refused set name.
@@ -81,11 +81,12 @@ public:
     // The details the private steps share.
     enum class Kind { Screenshot, Title, Marquee, Flyer, Cabinet };
 
+    using ControlOf = ui::Control& (MainForm::*)() const;
     struct KindInfo {
         Kind kind;
         const char* folder;
-        const char* image;
-        const char* layoutRect;
+        ControlOf image;
+        ControlOf layoutRect;
         bool SkinLayout::*show;
         std::optional<int> zoomPage;
     };
@@ -149,7 +150,6 @@ private:
     Catalogue& m_catalogue;
     ui::Desktop& m_desktop;
     FileSystem& m_fs;
-    ListPage& m_listPage;
     MainForm& m_main;
     OutsideNames& m_outsideNames;
     PictureLoader& m_pictureLoader;
@@ -158,6 +158,11 @@ private:
     Settings& m_settings;
     SkinLayout& m_skinLayout;
     std::map<ControlKey, std::function<void()>> m_waiting;
+    // The slots of the last grid shot, for pictures that arrive later.
+    PageSlots m_slots;
 };
+
+// The information panel page a click on an artwork box of the kind opens; none for the title.
+std::optional<int> zoomPageFor(Artwork::Kind kind);
 
 } // namespace arv::frontend

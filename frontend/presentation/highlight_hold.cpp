@@ -35,7 +35,7 @@ void HighlightHold::holdHighlight() {
     const ui::Colour highlight = m_skinScheme.highlightColour;
     if (!isTextList(m_skinLayout.listStyle)) {
         main.highlightFrame().setBorderColour(highlight);
-    } else if (ui::Control* label = main.findControl("ll", m_listPage.highlightSlot)) {
+    } else if (ui::Control* label = main.findListLabel(m_listPage.highlightSlot)) {
         label->setForeColour(highlight);
     }
 }

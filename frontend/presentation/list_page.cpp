@@ -12,6 +12,7 @@
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/skin.h"
 #include "frontend/presentation/skin_layout.h"
+#include "frontend/state/selection.h"
 #include "frontend/state/settings.h"
 #include "shared/profile_values.h"
 
@@ -155,8 +156,8 @@ ui::Colour scaledColour(ui::Colour colour, double factor) {
 } // namespace
 
 ListPage::ListPage(const Collaborators& with)
-    : m_artwork(with.artwork), m_loop(with.loop), m_main(with.main), m_settings(with.settings),
-      m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme),
+    : m_artwork(with.artwork), m_loop(with.loop), m_main(with.main), m_selection(with.selection),
+      m_settings(with.settings), m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme),
       m_favouriteMarks(with.main, with.skinScheme) {
     m_main.timhigh().onTick = [this] { pulseHighlightTick(); };
     m_main.timhigh2().onTick = [this] { launchBlinkTick(); };
@@ -213,15 +214,15 @@ void ListPage::buildTextList() {
 void ListPage::showRows() {
     MainForm& main = m_main;
     const ui::Control& rows = main.rowList();
-    const int currentRow = rows.listIndex();
-    for (int slot = 0; ui::Control* label = main.findControl("ll", slot); ++slot) {
+    const int currentRow = m_selection.row();
+    for (int slot = 0; ui::Control* label = main.findListLabel(slot); ++slot) {
         label->setText(rowText(rows, currentRow - highlightSlot + slot));
     }
 }
 
 void ListPage::setHighlightColour(ui::Colour colour) {
     MainForm& main = m_main;
-    if (ui::Control* label = main.findControl("ll", highlightSlot)) {
+    if (ui::Control* label = main.findListLabel(highlightSlot)) {
         label->setForeColour(colour);
     }
     main.highlightFrame().setBorderColour(colour);
@@ -288,6 +289,7 @@ void ListPage::DelList2() {
 }
 
 void ListPage::RefreshList() {
+    // A key released while the step ran stops its repeat before the page is drawn for it.
     m_loop.doEvents();
     std::string& listStyle = m_skinLayout.listStyle;
     if (listStyle == "list") {
@@ -297,16 +299,22 @@ void ListPage::RefreshList() {
         listStyle = "list";
         RefreshList();
     } else if (const auto folder = thumbnailFolderFor(listStyle)) {
-        m_artwork.shootScreens(*folder);
+        m_artwork.shootScreens(*folder, {.highlighted = highlightSlot, .count = slotCount});
         showFavouriteMarks("list");
     }
+}
+
+int ListPage::placeHighlight(int row) {
+    ui::Control& rows = m_main.rowList();
+    rows.setListIndex(row);
+    return rows.listIndex();
 }
 
 void ListPage::showFavouriteMarks(std::string_view slots) {
     if (!m_settings.historyDirectories || !isFavourite) {
         return;
     }
-    const int firstRow = m_main.rowList().listIndex() - highlightSlot;
+    const int firstRow = m_selection.row() - highlightSlot;
     m_favouriteMarks.show(slots, [&](int slot) { return isFavourite(firstRow + slot); });
 }
 
@@ -351,7 +359,7 @@ void ListPage::launchBlinkTick() {
     MainForm& main = m_main;
     const SkinScheme& scheme = m_skinScheme;
     if (m_settings.pulseHighlight) {
-        const ui::Control* label = main.findControl("ll", highlightSlot);
+        const ui::Control* label = main.findListLabel(highlightSlot);
         const bool showingHighlight =
             (label && label->foreColour() == scheme.highlightColour) ||
             main.highlightFrame().borderColour() == scheme.highlightColour;

@@ -13,6 +13,7 @@ namespace arv::frontend {
 
 class Artwork;
 class MainForm;
+class Selection;
 struct Settings;
 struct SkinLayout;
 struct SkinScheme;
@@ -26,6 +27,7 @@ public:
         Artwork& artwork;
         ui::EventLoop& loop;
         MainForm& main;
+        const Selection& selection;
         Settings& settings;
         SkinLayout& skinLayout;
         SkinScheme& skinScheme;
@@ -40,7 +42,7 @@ public:
     std::function<bool(int row)> isFavourite;
 
     int slotCount = 0;
-    // Slot k shows row currentRow - highlightSlot + k.
+    // Slot k shows the row highlightSlot - k above the highlighted one.
     int highlightSlot = 0;
     int pulseStep = 0;
 
@@ -49,8 +51,11 @@ public:
     void SetListSize2();
     void DelList();
     void DelList2();
-    // Shows the rows around currentRow in the slots.
+    // Shows the rows around the highlighted row in the slots.
     void RefreshList();
+    // The hidden row list `List1` highlights the row; answers the row it took, -1 for one it
+    // does not have.
+    int placeHighlight(int row);
     void makeVis();
     void MoveNav();
     // The ticks of `timhigh` (pulse) and `timhigh2` (blink and "Loading" dots).
@@ -67,6 +72,7 @@ private:
     Artwork& m_artwork;
     ui::EventLoop& m_loop;
     MainForm& m_main;
+    const Selection& m_selection;
     Settings& m_settings;
     SkinLayout& m_skinLayout;
     SkinScheme& m_skinScheme;

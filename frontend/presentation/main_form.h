@@ -48,6 +48,10 @@ public:
     ui::Control& listLabel(int slot) const { return control("ll", slot); }
     ui::Control& listPicture(int slot) const { return control("list", slot); }
     ui::Control& listBox(int slot) const { return control("xlist", slot); }
+    // The slots the page has now; none past its last.
+    ui::Control* findListLabel(int slot) const { return findControl("ll", slot); }
+    ui::Control* findListPicture(int slot) const { return findControl("list", slot); }
+    ui::Control* findListBox(int slot) const { return findControl("xlist", slot); }
     ui::Control& navArrow(int arrow) const { return control("lblNav", arrow); }
     // The artwork boxes the skin places, and the pictures and viewers inside them.
     ui::Control& screenBox() const { return control("xscreen"); }
@@ -65,6 +69,12 @@ public:
     ui::Control& cabinet3dBox() const { return control("x3dcab"); }
     ui::Control& cabinetBackground() const { return control("cabbgpic"); }
     ui::Control& notFoundPicture() const { return control("notfoundpic"); }
+    // The skin's placeholder pictures, kept off the form's right edge until a box needs one.
+    ui::Control& screenPlaceholder() const { return control("sh"); }
+    ui::Control& tscreenPlaceholder() const { return control("tsh"); }
+    ui::Control& marqueePlaceholder() const { return control("mh"); }
+    ui::Control& flyerPlaceholder() const { return control("fh"); }
+    ui::Control& cabinetPlaceholder() const { return control("ch"); }
     ui::Control& videoViewerControl() const { return control("screenvideo2"); }
     ui::Control& cabinetViewerControl() const { return control("Sw1"); }
     // The frame of the list area.

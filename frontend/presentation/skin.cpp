@@ -116,15 +116,17 @@ void readLogoTitleAndPreviews(SkinValueReader& reader, SkinLayout& layout, Setti
 }
 
 struct PlaceholderFile {
-    const char* image;
+    ui::Control& (MainForm::*image)() const;
     const char* file;
     LayoutRect SkinLayout::*box;
 };
 
 constexpr PlaceholderFile kPlaceholders[] = {
-    {"sh", "screen32.jpg", &SkinLayout::screen},   {"tsh", "tscreen32.jpg", &SkinLayout::tscreen},
-    {"mh", "marquee32.jpg", &SkinLayout::marquee}, {"fh", "flyer32.jpg", &SkinLayout::flyer},
-    {"ch", "cabinet32.jpg", &SkinLayout::cabinet},
+    {&MainForm::screenPlaceholder, "screen32.jpg", &SkinLayout::screen},
+    {&MainForm::tscreenPlaceholder, "tscreen32.jpg", &SkinLayout::tscreen},
+    {&MainForm::marqueePlaceholder, "marquee32.jpg", &SkinLayout::marquee},
+    {&MainForm::flyerPlaceholder, "flyer32.jpg", &SkinLayout::flyer},
+    {&MainForm::cabinetPlaceholder, "cabinet32.jpg", &SkinLayout::cabinet},
 };
 
 } // namespace
@@ -149,8 +151,9 @@ void Skin::finishLayout() {
     firstLabel.setAutoSize(false);
     firstLabel.setHeight(firstLabel.measureText().height);
     firstLabel.setVisible(false);
-    for (const char* name : {"fh", "mh", "sh", "ch"}) {
-        ui::Control& placeholder = main.control(name);
+    for (const auto placeholderOf : {&MainForm::flyerPlaceholder, &MainForm::marqueePlaceholder,
+                                     &MainForm::screenPlaceholder, &MainForm::cabinetPlaceholder}) {
+        ui::Control& placeholder = (main.*placeholderOf)();
         placeholder.setLeft(main.width());
         placeholder.setTop(0);
     }
@@ -186,11 +189,12 @@ void Skin::loadPlaceholders() {
     loader.setUsePlaceholder(false);
     for (const PlaceholderFile& placeholder : kPlaceholders) {
         const LayoutRect& box = m_skinLayout.*placeholder.box;
+        ui::Control& image = (main.*placeholder.image)();
         ignoreFailure([&] {
-            return loader.LoadPng(skinFile(placeholder.file), main.control(placeholder.image),
-                                  box.height, box.width, 0, main.width());
+            return loader.LoadPng(skinFile(placeholder.file), image, box.height, box.width, 0,
+                                  main.width());
         });
-        main.control(placeholder.image).setVisible(false);
+        image.setVisible(false);
     }
 }
 
@@ -222,7 +226,7 @@ void Skin::styleList() {
         label.setForeColour(scheme.textColour);
         label.setFont({scheme.listFont, scheme.listFontSize, slot == highlightSlot});
     }
-    if (ui::Control* highlighted = main.findControl("ll", highlightSlot)) {
+    if (ui::Control* highlighted = main.findListLabel(highlightSlot)) {
         highlighted->setAutoSize(layout.listColumns > 1);
         highlighted->setWordWrap(false);
         highlighted->bringToFront();

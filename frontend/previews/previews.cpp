@@ -4,15 +4,11 @@
 
 #include "common/ignore_failure.h"
 #include "common/paths.h"
-#include "frontend/catalogue/artwork_name.h"
-#include "frontend/catalogue/catalogue.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/highlight_hold.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/preview_hooks.h"
 #include "frontend/presentation/skin_layout.h"
-#include "frontend/previews/cabinet_rules.h"
-#include "frontend/state/browsing_state.h"
 #include "frontend/state/settings.h"
 
 namespace arv::frontend {
@@ -25,15 +21,6 @@ constexpr ui::Milliseconds kKeepFocusInterval = 1;
 
 constexpr const char* kMovieFile = "modelviewer.dcr";
 constexpr const char* kBackdropFile = "cabbg.bmp";
-constexpr const char* kPluginFile = "3dPlugin.ini";
-
-std::string mediaFolder(const std::string& appDir) {
-    return withTrailingSeparator(joinPath(appDir, "dswmedia"));
-}
-
-std::string modelFolder(const std::string& appDir) {
-    return withTrailingSeparator(joinPath(mediaFolder(appDir), "models"));
-}
 
 std::string videoFolder(const PreviewHandOver& handOver) {
     return handOver.snapArtRoot + withTrailingSeparator("vids");
@@ -48,9 +35,8 @@ int pixels(ui::Twips twips, double twipsPerPixel) {
 } // namespace
 
 Previews::Previews(const Collaborators& with)
-    : m_appDir(with.appDir), m_browsing(with.browsing), m_catalogue(with.catalogue), m_fs(with.fs),
-      m_highlightHold(with.highlightHold), m_loop(with.loop), m_main(with.main),
-      m_outsideNames(with.outsideNames), m_previewHandOver(with.previewHandOver),
+    : m_subject(with.subject), m_fs(with.fs), m_highlightHold(with.highlightHold),
+      m_loop(with.loop), m_main(with.main), m_previewHandOver(with.previewHandOver),
       m_settings(with.settings), m_skinLayout(with.skinLayout), m_screenvideo2(with.screenvideo2),
       m_Sw1(with.Sw1), m_windowEffects(with.windowEffects) {
     m_main.timCheckForVid().onTick = [this] { CheckForVid(); };
@@ -72,7 +58,7 @@ void Previews::provide(PreviewHooks& hooks) {
 }
 
 void Previews::giveMovie() {
-    m_Sw1.setMovie(mediaFolder(m_appDir) + kMovieFile);
+    m_Sw1.setMovie(m_subject.mediaFolder() + kMovieFile);
     m_Sw1.setOption26("True");
 }
 
@@ -84,45 +70,30 @@ void Previews::textFromViewer(const std::string& text) {
     }
 }
 
-Previews::Row Previews::highlighted() const {
-    return {.directory = m_browsing.currentDirectory, .index = m_main.rowList().listIndex()};
-}
-
-bool Previews::rowHighlighted() const {
-    const Row row = highlighted();
-    return row.index >= 0 &&
-           static_cast<std::size_t>(row.index) < m_catalogue.list(row.directory).size();
-}
-
 void Previews::CheckForVid() {
     m_main.timCheckForVid().setEnabled(false);
     if (m_previewBusy) {
         return;
     }
-    const Row row = highlighted();
+    const PreviewRow row = m_subject.highlighted();
     m_previewBusy = true;
     startFor(row);
     m_previewBusy = false;
 }
 
-void Previews::startFor(const Row& row) {
+void Previews::startFor(const PreviewRow& row) {
     const Settings& settings = m_settings;
     const SkinLayout& layout = m_skinLayout;
     m_videoFile.clear();
     m_modelFound = false;
     const bool videoWanted = settings.useRealPreviews && layout.showScreen;
     const bool cabinetWanted = settings.useCabPreviews && layout.show3dCabinet;
-    if (videoWanted || (cabinetWanted && rowHighlighted())) {
+    if (videoWanted || (cabinetWanted && m_subject.rowHighlighted())) {
         if (m_main.timhigh().enabled()) {
             m_highlightHold.holdHighlight();
         }
-        if (filesOfRowWanted(row)) {
-            const DirectoryList& list = m_catalogue.list(row.directory);
-            const auto index = static_cast<std::size_t>(row.index);
-            const std::string_view emulator = list.field(index, 5);
-            m_videoFile = findPreviewVideo(m_fs, videoFolder(m_previewHandOver),
-                                           artworkNameOf(emulator, list.field(index, 0)),
-                                           artworkNameOf(emulator, list.field(index, 4)));
+        if (m_subject.filesOfRowWanted(row)) {
+            m_videoFile = m_subject.videoOf(row);
         }
         if (!m_videoFile.empty() && videoWanted) {
             prepareVideo();
@@ -137,16 +108,6 @@ void Previews::startFor(const Row& row) {
     }
 }
 
-bool Previews::filesOfRowWanted(const Row& row) {
-    if (!rowHighlighted()) {
-        return false;
-    }
-    const DirectoryList& list = m_catalogue.list(row.directory);
-    const auto index = static_cast<std::size_t>(row.index);
-    return m_outsideNames.admitsGame(list.field(index, 5), list.field(index, 0),
-                                     list.field(index, 4));
-}
-
 void Previews::prepareVideo() {
     const ui::Control& screen = m_main.screenPicture();
     m_screenvideo2.move(screen.left(), screen.top(), screen.width(), screen.height());
@@ -155,17 +116,17 @@ void Previews::prepareVideo() {
     m_main.screenPicture().setVisible(false);
 }
 
-void Previews::prepareCabinet(const Row& row) {
+void Previews::prepareCabinet(const PreviewRow& row) {
     m_viewerReady = false;
     m_viewerFinished = false;
-    m_backgroundCaptured = false;
     const ui::Control& box = m_main.cabinet3dBox();
     m_Sw1.move(box.left(), box.top(), box.width(), box.height());
     m_Sw1.stop();
     m_Sw1.operation30();
     m_Sw1.play();
     // An empty directory has no game to look for a model of.
-    const std::string model = filesOfRowWanted(row) ? findModel(row) : std::string();
+    const std::string model =
+        m_subject.filesOfRowWanted(row) ? m_subject.modelOf(row) : std::string();
     m_modelFound = !model.empty();
     if (!m_modelFound) {
         return;
@@ -178,30 +139,11 @@ void Previews::prepareCabinet(const Row& row) {
     m_viewerCommand = showCommandText(buildShowCommand(model));
 }
 
-std::string Previews::findModel(const Row& row) {
-    const GameRecord game =
-        m_catalogue.list(row.directory).record(static_cast<std::size_t>(row.index));
-    const std::string folder = modelFolder(m_appDir);
-    std::string model = findOwnCabinet(m_fs, folder, artworkNameOf(game.emulator, game.romName),
-                                       artworkNameOf(game.emulator, game.cloneOf));
-    if (!model.empty()) {
-        return model;
-    }
-    const std::optional<std::string> plugin = m_fs.readFile(joinPath(m_appDir, kPluginFile));
-    if (!plugin) {
-        return {};
-    }
-    const ModelExists exists = [&](std::string_view name) {
-        return m_fs.fileExists(folder + std::string(name));
-    };
-    return FindAltCabs(*plugin, game, exists).value_or(std::string());
-}
-
 ShowCommand Previews::buildShowCommand(const std::string& model) {
     PreviewHandOver& handOver = m_previewHandOver;
     ShowCommand command;
     command.model = model;
-    command.modelFolder = modelFolder(m_appDir);
+    command.modelFolder = m_subject.modelFolder();
     if (m_settings.useCabVideos && !m_videoFile.empty()) {
         command.video = {.fileName = m_videoFile, .folder = videoFolder(handOver)};
     }
@@ -217,9 +159,8 @@ ShowCommand Previews::buildShowCommand(const std::string& model) {
     command.heightPixels = pixels(box.height(), twipsPerPixelY);
     captureBackdrop(pixels(box.left(), twipsPerPixelX), pixels(box.top(), twipsPerPixelY),
                     command.widthPixels, command.heightPixels);
-    m_loop.waitFor([this] { return m_backgroundCaptured; });
     command.backdrop = kBackdropFile;
-    command.backdropFolder = mediaFolder(m_appDir);
+    command.backdropFolder = m_subject.mediaFolder();
     return command;
 }
 
@@ -230,13 +171,12 @@ void Previews::captureBackdrop(int left, int top, int width, int height) {
         const ui::CaptureSource source = m_skinLayout.captureFromWindow != 0
                                              ? ui::CaptureSource::FormDrawing
                                              : ui::CaptureSource::Screen;
-        const std::string path = m_fs.resolve(mediaFolder(m_appDir) + kBackdropFile);
+        const std::string path = m_fs.resolve(m_subject.mediaFolder() + kBackdropFile);
         ignoreFailure([&] {
             return m_windowEffects->captureRegion(
                 m_main, source, {.left = left, .top = top, .width = width, .height = height}, path);
         });
     }
-    m_backgroundCaptured = true;
 }
 
 void Previews::takeFocusForPreview(bool previewFound) {
@@ -256,7 +196,7 @@ void Previews::takeFocusForPreview(bool previewFound) {
     focusBrowser();
 }
 
-bool Previews::handShake(const Row& row) {
+bool Previews::handShake(const PreviewRow& row) {
     const bool videoShown =
         !m_videoFile.empty() && m_settings.useRealPreviews && m_skinLayout.showScreen;
     if (!(m_modelFound && m_settings.useCabPreviews && m_skinLayout.show3dCabinet)) {
@@ -291,12 +231,12 @@ bool Previews::handShake(const Row& row) {
 // Waits, with every other event handled, for the viewer's answer. A highlight that moved on
 // abandons the start and re-arms the timer for the new game; a viewer stopped meanwhile (the
 // previews were killed) can never answer, so the start ends there.
-bool Previews::waitForViewer(const bool& flag, const Row& row) {
-    m_loop.waitFor([&] { return flag || !(highlighted() == row) || !m_Sw1.running(); });
+bool Previews::waitForViewer(const bool& flag, const PreviewRow& row) {
+    m_loop.waitFor([&] { return flag || !(m_subject.highlighted() == row) || !m_Sw1.running(); });
     if (flag) {
         return true;
     }
-    if (!(highlighted() == row)) {
+    if (!(m_subject.highlighted() == row)) {
         abandon();
     }
     return false;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frontend/presentation/outside_names.h"
+#include "frontend/previews/preview_subject.h"
 #include "frontend/previews/show_command.h"
 #include "platform/file_system.h"
 #include "platform/media/cabinet_viewer.h"
@@ -15,10 +15,8 @@
 
 namespace arv::frontend {
 
-class Catalogue;
 class HighlightHold;
 class MainForm;
-struct BrowsingState;
 struct PreviewHandOver;
 struct PreviewHooks;
 struct Settings;
@@ -27,14 +25,11 @@ struct SkinLayout;
 class Previews final {
 public:
     struct Collaborators {
-        const std::string& appDir;
-        BrowsingState& browsing;
-        Catalogue& catalogue;
+        const PreviewSubject& subject;
         FileSystem& fs;
         HighlightHold& highlightHold;
         ui::EventLoop& loop;
         MainForm& main;
-        OutsideNames& outsideNames;
         PreviewHandOver& previewHandOver;
         Settings& settings;
         SkinLayout& skinLayout;
@@ -63,29 +58,17 @@ public:
     bool previewBusy() const { return m_previewBusy; }
 
 private:
-    // The highlighted row: the directory shown and the row's place in it.
-    struct Row {
-        int directory = 0;
-        int index = -1;
-        friend bool operator==(const Row&, const Row&) = default;
-    };
-
     void giveMovie();
     void textFromViewer(const std::string& text);
-    Row highlighted() const;
-    bool rowHighlighted() const;
-    // A row is highlighted and its set names may become file names.
-    bool filesOfRowWanted(const Row& row);
-    void startFor(const Row& row);
+    void startFor(const PreviewRow& row);
     void prepareVideo();
-    void prepareCabinet(const Row& row);
-    std::string findModel(const Row& row);
+    void prepareCabinet(const PreviewRow& row);
     ShowCommand buildShowCommand(const std::string& model);
     void captureBackdrop(int left, int top, int width, int height);
     void takeFocusForPreview(bool previewFound);
     // False when the start was abandoned because the highlight moved or the viewer stopped.
-    bool handShake(const Row& row);
-    bool waitForViewer(const bool& flag, const Row& row);
+    bool handShake(const PreviewRow& row);
+    bool waitForViewer(const bool& flag, const PreviewRow& row);
     void abandon();
     void playVideo(const char* cabinetSwitch);
     void rotate();
@@ -94,14 +77,11 @@ private:
     // The browser takes the keyboard focus unless an overlay holds it.
     void focusBrowser();
 
-    const std::string& m_appDir;
-    BrowsingState& m_browsing;
-    Catalogue& m_catalogue;
+    const PreviewSubject& m_subject;
     FileSystem& m_fs;
     HighlightHold& m_highlightHold;
     ui::EventLoop& m_loop;
     MainForm& m_main;
-    OutsideNames& m_outsideNames;
     PreviewHandOver& m_previewHandOver;
     Settings& m_settings;
     SkinLayout& m_skinLayout;
@@ -113,7 +93,6 @@ private:
     bool m_modelFound = false;
     bool m_viewerReady = false;
     bool m_viewerFinished = false;
-    bool m_backgroundCaptured = false;
     std::string m_viewerCommand;
     bool m_videoPaused = false;
     std::string m_pausedVideoSource;

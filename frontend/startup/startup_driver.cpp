@@ -156,7 +156,7 @@ void StartupDriver::runStartupDriver() {
     main.Timer1().setEnabled(false);
     m_browsing.launchBusy = false;
     main.timScr().setEnabled(true);
-    m_browsing.currentDirectory = 0;
+    m_browsing.selection.setDirectory(0);
     readSettings();
     turnScreen();
     m_skin.setRes();
@@ -181,8 +181,7 @@ void StartupDriver::runStartupDriver() {
     ui::Control& path = main.pathLabel();
     path.setFontSize(kPathFontPerHeight * path.height());
     setSRate(main, m_settings.listScrollRate);
-    m_listPage.RefreshList();
-    m_artwork.cabRefresh();
+    m_browsing.selection.show();
     waitForIntro();
     m_blanker.hide();
     // Nothing would be shown and nobody would say why, so the catalogue is built for the

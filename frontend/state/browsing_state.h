@@ -1,11 +1,13 @@
-// Where the player is: the directory shown, the last one there is, and the modes the browser,
-// the launcher and the information panel share.
+// Where the player is: the highlighted directory and row, the last directory there is, and
+// the modes the browser, the launcher and the information panel share.
 #pragma once
+
+#include "frontend/state/selection.h"
 
 namespace arv::frontend {
 
 struct BrowsingState {
-    int currentDirectory = 0;
+    Selection selection;
     int lastDirectory = -1;
     bool launchBusy = false;
     bool shiftHeld = false;

@@ -39,7 +39,7 @@ protected:
             frontEnd.catalogue.listFor(0).append(record);
             rows.addItem(record.description);
         }
-        rows.setListIndex(current);
+        frontEnd.browsing.selection.setRow(current);
         Catalogue& catalogue = frontEnd.catalogue;
         catalogue.primaryArtworkDir = path("P/");
         catalogue.artworkDirs = {path("A/"), path("B/"), path("P/")};
@@ -60,7 +60,7 @@ protected:
             shown.catalogue.listFor(0).append(game(name, name, "MAME"));
             shown.main.rowList().addItem(name);
         }
-        shown.main.rowList().setListIndex(current);
+        shown.browsing.selection.setRow(current);
         shown.skinLayout.listStyle = "snap";
         shown.main.control("Shape1").move(1000, 500, 2500, 500);
         shown.main.listBox(0).move(0, 0, 500, 500);
@@ -227,11 +227,11 @@ TEST_F(ArtworkTest, AnEmptyDirectoryShowsThePlaceholders) {
     frontEnd.artwork.cabRefresh();
     ASSERT_EQ(screenPicture(frontEnd), path("P/snap/puckman.png"));
     frontEnd.catalogue.listFor(1);
-    frontEnd.browsing.currentDirectory = 1;
+    frontEnd.browsing.selection.setDirectory(1);
     ui::Control& rows = frontEnd.main.rowList();
     rows.clearItems();
     rows.addItem("No Games Available");
-    rows.setListIndex(0);
+    frontEnd.browsing.selection.setRow(0);
     frontEnd.artwork.cabRefresh();
     EXPECT_EQ(screenPicture(frontEnd), "ph");
     EXPECT_TRUE(frontEnd.main.control("screen").visible());
@@ -306,7 +306,7 @@ TEST_F(ArtworkTest, PictureListFillsSlotsAroundTheHighlightedRow) {
             shown.catalogue.listFor(0).append(game(names[row], names[row], "MAME"));
             shown.main.rowList().addItem(names[row]);
         }
-        shown.main.rowList().setListIndex(1);
+        shown.browsing.selection.setRow(1);
         shown.skinLayout.listStyle = "snap";
         shown.main.control("Shape1").move(1000, 500, 2500, 500);
         shown.main.listBox(0).move(0, 0, 500, 500);
@@ -358,13 +358,13 @@ TEST_F(BackgroundArtworkTest, BoxesKeepTheirPictureUntilTheNewOneIsReady) {
     EXPECT_EQ(screenPicture(frontEnd), path("P/snap/zero.png"));
     EXPECT_FALSE(frontEnd.artwork.waitingForPictures());
 
-    frontEnd.main.rowList().setListIndex(3);
+    frontEnd.browsing.selection.setRow(3);
     frontEnd.artwork.cabRefresh();
     EXPECT_EQ(screenPicture(frontEnd), path("P/snap/zero.png"));
     settle();
     EXPECT_EQ(screenPicture(frontEnd), path("P/snap/three.png"));
 
-    frontEnd.main.rowList().setListIndex(2);
+    frontEnd.browsing.selection.setRow(2);
     frontEnd.artwork.cabRefresh();
     EXPECT_FALSE(frontEnd.artwork.waitingForPictures()) << "decoded ahead";
     EXPECT_EQ(screenPicture(frontEnd), path("P/snap/two.png"));
@@ -382,7 +382,7 @@ TEST_F(BackgroundArtworkTest, ArrivedPicturesShowAsOnTheSpot) {
     writeFile("themes/Arvello/NotFound.gif", "gif");
     const auto scroll = [&](FrontEnd& frontEnd) {
         for (const int row : {2, 3, 5, 0}) {
-            frontEnd.main.rowList().setListIndex(row);
+            frontEnd.browsing.selection.setRow(row);
             frontEnd.listPage.RefreshList();
             frontEnd.artwork.cabRefresh();
         }
@@ -401,11 +401,11 @@ TEST_F(BackgroundArtworkTest, ArrivedPicturesShowAsOnTheSpot) {
 }
 
 TEST(ArtworkKindsTest, ClicksAndThumbnailFolders) {
-    EXPECT_EQ(zoomPageFor("screen"), 6);
-    EXPECT_EQ(zoomPageFor("marquee"), 3);
-    EXPECT_EQ(zoomPageFor("flyer"), 4);
-    EXPECT_EQ(zoomPageFor("cabinet"), 5);
-    EXPECT_EQ(zoomPageFor("tscreen"), std::nullopt);
+    EXPECT_EQ(zoomPageFor(Artwork::Kind::Screenshot), 6);
+    EXPECT_EQ(zoomPageFor(Artwork::Kind::Marquee), 3);
+    EXPECT_EQ(zoomPageFor(Artwork::Kind::Flyer), 4);
+    EXPECT_EQ(zoomPageFor(Artwork::Kind::Cabinet), 5);
+    EXPECT_EQ(zoomPageFor(Artwork::Kind::Title), std::nullopt);
     EXPECT_EQ(thumbnailFolderFor("titlesnap"), "titles/");
     EXPECT_EQ(thumbnailFolderFor("Snap"), std::nullopt);
 }

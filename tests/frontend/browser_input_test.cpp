@@ -139,14 +139,14 @@ TEST_F(BrowserTest, PathLabelChangesTheDirectoryCtrlGoingBack) {
     FrontEnd& frontEnd = startBrowsing({{"A"}, {"B"}, {"C"}});
     ui::Control& path = frontEnd.main.pathLabel();
     desktop.mouseOn(path, ui::MouseAction::Down, ui::MouseButton::Left, 0);
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1);
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 1);
     desktop.mouseOn(path, ui::MouseAction::Up, ui::MouseButton::Left, 0);
     runFor(600);
     desktop.mouseOn(path, ui::MouseAction::Down, ui::MouseButton::Left, ui::kCtrlMask);
     desktop.mouseOn(path, ui::MouseAction::Up, ui::MouseButton::Left, ui::kCtrlMask);
     runFor(600);
     desktop.mouseOn(path, ui::MouseAction::Down, ui::MouseButton::Left, ui::kCtrlMask);
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 2);
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 2);
 }
 
 // A button held on the list turns sideways motion into row steps; at the right edge the
@@ -200,11 +200,11 @@ TEST_F(BrowserTest, StickMovesLikeTheKeysAndButtonsActByTheirNames) {
     joystick.setState({true, 32767, 32767, 2});
     runFor(140);
     joystick.setState({true, 32767, 32767, 0});
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1);
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 1);
     joystick.setState({true, 0, 32767, 0});
     runFor(140);
     joystick.setState({true, 32767, 32767, 0});
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 0);
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 0);
 }
 
 TEST_F(BrowserTest, DeactivationBlocksSelectAndStopsTheJoystick) {

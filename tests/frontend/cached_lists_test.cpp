@@ -72,7 +72,7 @@ TEST_F(CachedListsTest, SavedPositionIsRestoredOnlyWhereItExists) {
         FrontEnd& frontEnd = start();
         runFor(200);
 
-        EXPECT_EQ(frontEnd.browsing.currentDirectory, c.currentDirectory);
+        EXPECT_EQ(frontEnd.browsing.selection.directory(), c.currentDirectory);
         EXPECT_EQ(frontEnd.browsing.lastDirectory, c.directories - 1);
         const ui::Control& rows = frontEnd.main.rowList();
         EXPECT_EQ(rows.items(), c.items);
@@ -92,7 +92,7 @@ TEST_F(CachedListsTest, EmptyFirstDirectoryLeavesDirsFileUnreadAndTheListEmpty) 
     EXPECT_TRUE(desktop.messages().empty()) << "dirs.ini is missing but must not be read";
     EXPECT_FALSE(loop.quitting());
     EXPECT_EQ(frontEnd.browsing.lastDirectory, 1);
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1) << "the last cache file read";
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 1) << "the last cache file read";
     EXPECT_TRUE(frontEnd.main.rowList().items().empty());
     EXPECT_EQ(frontEnd.catalogue.list(1).description(0), "Gamma");
 }

@@ -111,11 +111,11 @@ protected:
     }
 
     void highlight(frontend::FrontEnd& frontEnd, int row) {
-        frontEnd.main.rowList().setListIndex(row);
+        frontEnd.browsing.selection.setRow(row);
         frontEnd.listPage.RefreshList();
     }
     void showDirectory(frontend::FrontEnd& frontEnd, int directory) {
-        frontEnd.browsing.currentDirectory = directory;
+        frontEnd.browsing.selection.setDirectory(directory);
         frontEnd.catalogueView.populateList();
         frontEnd.listPage.RefreshList();
     }

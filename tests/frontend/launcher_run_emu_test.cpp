@@ -64,7 +64,7 @@ protected:
         frontEnd.catalogue.romPaths = {path("roms")};
         ui::Control& rows = frontEnd.main.rowList();
         rows.addItem(romName);
-        rows.setListIndex(0);
+        frontEnd.browsing.selection.setRow(0);
         return frontEnd;
     }
 };

@@ -26,7 +26,7 @@ void addRows(FrontEnd& frontEnd, int count, int current) {
     for (int row = 0; row < count; ++row) {
         rows.addItem("Game " + std::to_string(row));
     }
-    rows.setListIndex(current);
+    frontEnd.browsing.selection.setRow(current);
 }
 
 std::string labelText(const FrontEnd& frontEnd, int slot) {

@@ -101,7 +101,7 @@ TEST_F(BrowserTest, UnderStepOnPressPagesAndDirectoriesMoveAtThePress) {
     keyUp(kRight);
     EXPECT_EQ(row(frontEnd), 60);
     keyDown('X');
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1);
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 1);
     keyUp('X');
 }
 
@@ -118,10 +118,10 @@ TEST_F(BrowserTest, UnderStepOnPressTheJoystickActsAtThePressAndRepeatsAfterTheH
 
     joystick.setState({true, 32767, 32767, 2});
     runFor(300);
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1) << "a button held shorter than the delay";
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 1) << "a button held shorter than the delay";
     runFor(500);
     joystick.setState({true, 32767, 32767, 0});
-    EXPECT_GE(frontEnd.browsing.currentDirectory, 3) << "held on, it repeats at every poll";
+    EXPECT_GE(frontEnd.browsing.selection.directory(), 3) << "held on, it repeats at every poll";
 }
 
 TEST_F(BrowserTest, HeldPageKeyAtTheLastRowKeepsRedrawingAndSounding) {
@@ -159,11 +159,11 @@ TEST_F(BrowserTest, DirectoriesWrapAroundAndStartAtTheTop) {
     FrontEnd& frontEnd = startBrowsing({{"A", "B"}, {"C", "D", "E"}, {"F"}}, savedAt(1));
     ASSERT_EQ(frontEnd.browsing.lastDirectory, 2);
     press('Z', 80);
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 2);
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 2);
     EXPECT_EQ(row(frontEnd), 0);
     EXPECT_EQ(frontEnd.main.pathLabel().text(), "Directory 2");
     press('X', 80);
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 0);
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 0);
     EXPECT_EQ(frontEnd.main.listLabel(5).text(), "A");
 }
 
@@ -174,7 +174,7 @@ TEST_F(BrowserTest, RandomGameNeverComesFromTheLastDirectoryAndLaunches) {
         press(ui::vk::kControl, 10, ui::kCtrlMask);
         keyUp('C');
         runFor(7);
-        EXPECT_EQ(frontEnd.browsing.currentDirectory, 0);
+        EXPECT_EQ(frontEnd.browsing.selection.directory(), 0);
         EXPECT_LT(row(frontEnd), 49);
     }
     EXPECT_EQ(launches, 5);

@@ -36,7 +36,7 @@ protected:
             frontEnd.catalogue.listFor(0).append(record);
             rows.addItem(record.description);
         }
-        rows.setListIndex(0);
+        frontEnd.browsing.selection.setRow(0);
         frontEnd.catalogue.primaryArtworkDir = path("art/");
         Settings& settings = frontEnd.settings;
         settings.useRealPreviews = settings.useCabPreviews = true;
@@ -225,7 +225,7 @@ TEST_F(PreviewsTest, MovingTheHighlightBeforeTheCabinetIsReadyStopsBothAndReArms
     // The checks run as steps: the preview start waits for the viewer in a loop of its own.
     stepThrough({waitStep(1200), [&] { EXPECT_TRUE(frontEnd.previews.previewBusy()); },
                  [&] {
-                     frontEnd.main.rowList().setListIndex(1);
+                     frontEnd.browsing.selection.setRow(1);
                      frontEnd.artwork.cabRefresh();
                  },
                  waitStep(10),

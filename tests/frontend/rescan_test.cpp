@@ -100,7 +100,7 @@ TEST_F(RescanTest, BuildsEveryDirectoryWithProgressAndShowsTheFirst) {
     FrontEnd& frontEnd = startWithHooks();
     StatusRecorder recorder(frontEnd.main.statusLabel());
     loop.setRenderer(&recorder);
-    frontEnd.browsing.currentDirectory = 2;
+    frontEnd.browsing.selection.setDirectory(2);
 
     frontEnd.catalogueView.refreshIt();
 
@@ -121,7 +121,7 @@ TEST_F(RescanTest, BuildsEveryDirectoryWithProgressAndShowsTheFirst) {
                   "joy4way||\r\n",
                   ""}));
     EXPECT_EQ(readFile("custom.lst"), "");
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 0);
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 0);
     EXPECT_EQ(frontEnd.browsing.lastDirectory, 2);
     const ui::Control& rows = frontEnd.main.rowList();
     EXPECT_EQ(rows.items(), (std::vector<std::string>{"Donkey Kong", "Galaga", "Pac-Man"}));
@@ -130,7 +130,7 @@ TEST_F(RescanTest, BuildsEveryDirectoryWithProgressAndShowsTheFirst) {
     EXPECT_TRUE(pageDrawn(frontEnd));
     EXPECT_TRUE(artworkRefreshed(frontEnd));
 
-    frontEnd.browsing.currentDirectory = 2;
+    frontEnd.browsing.selection.setDirectory(2);
     frontEnd.catalogueView.populateList();
     EXPECT_EQ(rows.items(), (std::vector<std::string>{"No Games Available"}));
     EXPECT_EQ(frontEnd.main.pathLabel().text(), "Games 3/Sports");
@@ -156,7 +156,7 @@ TEST_F(RescanTest, RescansRepeatTheCacheAndLeaveFilesOfDroppedDirectories) {
 TEST_F(RescanTest, MissingMasterListOnlySaysSo) {
     FrontEnd& frontEnd = startWithHooks();
     frontEnd.catalogueView.refreshIt();
-    frontEnd.browsing.currentDirectory = 1;
+    frontEnd.browsing.selection.setDirectory(1);
     frontEnd.catalogueView.populateList();
     const std::vector<std::string> before = cacheFiles(3);
     std::remove(path("masterlist.lst").c_str());
@@ -169,7 +169,7 @@ TEST_F(RescanTest, MissingMasterListOnlySaysSo) {
     const ui::Control& status = frontEnd.main.statusLabel();
     EXPECT_TRUE(status.visible());
     EXPECT_EQ(status.text(), "Masterlist Not Found... Please Generate one First");
-    EXPECT_EQ(frontEnd.browsing.currentDirectory, 1);
+    EXPECT_EQ(frontEnd.browsing.selection.directory(), 1);
     EXPECT_EQ(frontEnd.main.rowList().items(), (std::vector<std::string>{"Pac-Man"}));
     EXPECT_EQ(cacheFiles(3), before);
     EXPECT_FALSE(pageDrawn(frontEnd));
@@ -207,7 +207,7 @@ TEST_F(RescanTest, WithoutAnyRomFolderTheListsAndCachesStayAndStandardErrorNames
         SetUp();
         FrontEnd& frontEnd = startWithHooks();
         frontEnd.catalogueView.refreshIt();
-        frontEnd.browsing.currentDirectory = 1;
+        frontEnd.browsing.selection.setDirectory(1);
         frontEnd.catalogueView.populateList();
         const std::vector<std::string> before = cacheFiles(3);
         writeFile("dirs.ini", dirsFile({"6=Shooter"}, c.roms));
@@ -229,7 +229,7 @@ TEST_F(RescanTest, WithoutAnyRomFolderTheListsAndCachesStayAndStandardErrorNames
             EXPECT_NE(errors.find("names no folder"), std::string::npos) << errors;
         }
         EXPECT_EQ(cacheFiles(3), before);
-        EXPECT_EQ(frontEnd.browsing.currentDirectory, 1);
+        EXPECT_EQ(frontEnd.browsing.selection.directory(), 1);
         EXPECT_EQ(frontEnd.browsing.lastDirectory, 2);
         EXPECT_EQ(frontEnd.main.rowList().items(), (std::vector<std::string>{"Pac-Man"}));
         EXPECT_EQ(frontEnd.catalogue.list(0).size(), 3u);
