@@ -155,7 +155,7 @@ ui::Colour scaledColour(ui::Colour colour, double factor) {
 } // namespace
 
 ListPage::ListPage(const Collaborators& with)
-    : m_artwork(with.artwork), m_loop(with.loop), m_main(with.main), m_settings(with.settings),
+    : m_loop(with.loop), m_main(with.main), m_settings(with.settings),
       m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme),
       m_favouriteMarks(with.main, with.skinScheme) {
     m_main.timhigh().onTick = [this] { pulseHighlightTick(); };
@@ -297,7 +297,7 @@ void ListPage::RefreshList() {
         listStyle = "list";
         RefreshList();
     } else if (const auto folder = thumbnailFolderFor(listStyle)) {
-        m_artwork.shootScreens(*folder);
+        shootScreens(*folder);
         showFavouriteMarks("list");
     }
 }

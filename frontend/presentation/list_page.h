@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "common/call_hook.h"
@@ -11,7 +12,6 @@
 
 namespace arv::frontend {
 
-class Artwork;
 class MainForm;
 struct Settings;
 struct SkinLayout;
@@ -23,7 +23,6 @@ bool isTextList(std::string_view listStyle);
 class ListPage final {
 public:
     struct Collaborators {
-        Artwork& artwork;
         ui::EventLoop& loop;
         MainForm& main;
         Settings& settings;
@@ -38,6 +37,8 @@ public:
     // Whether the game in a row of the shown directory is a favourite; asked only while the
     // history directories are on, and then every slot shows its mark.
     std::function<bool(int row)> isFavourite;
+    // Fills a picture list's slots with the pictures of the style's thumbnail folder.
+    std::function<void(const std::string& folder)> shootScreens;
 
     int slotCount = 0;
     // Slot k shows row currentRow - highlightSlot + k.
@@ -64,7 +65,6 @@ private:
     void buildTextList();
     void stackLabels(double columns);
 
-    Artwork& m_artwork;
     ui::EventLoop& m_loop;
     MainForm& m_main;
     Settings& m_settings;
