@@ -16,6 +16,7 @@
 #include "frontend/browser/repeat_timers.h"
 #include "frontend/browser/search_form.h"
 #include "frontend/catalogue/catalogue.h"
+#include "frontend/front_end_services.h"
 #include "frontend/history/history_keeper.h"
 #include "frontend/info/info_form.h"
 #include "frontend/launcher/after_launch.h"
@@ -59,7 +60,6 @@
 #include "frontend/state/save_failures.h"
 #include "frontend/state/settings.h"
 #include "frontend/state/startup_state.h"
-#include "frontend/front_end_services.h"
 #include "shared/ui/load_png.h"
 
 namespace arv::frontend {

@@ -10,8 +10,8 @@
 namespace arv::frontend {
 
 FirstList::FirstList(const Collaborators& with)
-    : m_appDir(with.appDir), m_browserHooks(with.browserHooks),
-      m_catalogueView(with.catalogueView), m_fs(with.fs) {}
+    : m_appDir(with.appDir), m_browserHooks(with.browserHooks), m_catalogueView(with.catalogueView),
+      m_fs(with.fs) {}
 
 bool FirstList::isFirstStart() {
     FileSystem& fs = m_fs;

@@ -22,8 +22,8 @@ constexpr const char* kReadOnlyAppDirNotice =
 } // namespace
 
 StartupNotices::StartupNotices(const Collaborators& with)
-    : m_appDir(with.appDir), m_catalogueView(with.catalogueView), m_fs(with.fs),
-      m_main(with.main), m_skin(with.skin) {}
+    : m_appDir(with.appDir), m_catalogueView(with.catalogueView), m_fs(with.fs), m_main(with.main),
+      m_skin(with.skin) {}
 
 // The first of them is shown, and each is written on standard error (the skin's with its
 // file, when it was read).

@@ -15,10 +15,10 @@ protected:
     // Writes one cached list per directory with these titles, and a skin whose list area
     // holds 11 rows, then starts and runs until the browser has the screen. `settings` is
     // the whole arvello.ini.
-    frontend::FrontEnd& startBrowsing(const std::vector<std::vector<std::string>>& directories,
-                                      const std::string& settings = "") {
+    frontend::FrontEndParts& startBrowsing(const std::vector<std::vector<std::string>>& directories,
+                                           const std::string& settings = "") {
         writeBrowsingFiles(directories, settings);
-        frontend::FrontEnd& frontEnd = start();
+        frontend::FrontEndParts& frontEnd = start();
         watchHooks(frontEnd);
         runFor(100);
         return frontEnd;
@@ -52,7 +52,7 @@ protected:
     }
 
     // Counts the launches, move and command sounds and information panel openings.
-    void watchHooks(frontend::FrontEnd& frontEnd) {
+    void watchHooks(frontend::FrontEndParts& frontEnd) {
         frontEnd.browserHooks.runEmu = [this] { ++launches; };
         frontEnd.browserHooks.showInfo = [this] { ++infoOpenings; };
         countSounds();
@@ -94,7 +94,7 @@ protected:
         runFor(holdMs % kRepeatEvery);
         keyUp(keyCode);
     }
-    int row(const frontend::FrontEnd& frontEnd) const {
+    int row(const frontend::FrontEndParts& frontEnd) const {
         return frontEnd.navigation.highlightedRow();
     }
 
