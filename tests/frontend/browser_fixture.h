@@ -7,6 +7,7 @@
 
 #include "frontend/browser/navigation.h"
 #include "tests/frontend/front_end_fixture.h"
+#include "tests/support/test_skin.h"
 
 namespace arv::test {
 
@@ -42,13 +43,8 @@ protected:
         // Effects a millisecond long, so the move and command sounds can be counted.
         writeFile("themes/Arvello/pop.mp3", "p");
         writeFile("themes/Arvello/com.mp3", "c");
-        // 20 values for the artwork boxes, then the list area: 1408 design twips are 2200
-        // on an 800 x 600 screen, 11 rows of the test font.
-        std::string skin;
-        for (int value = 0; value < 20; ++value) {
-            skin += "0\r\n";
-        }
-        writeFile("themes/Arvello/skin.ini", skin + "100\r\n100\r\n3000\r\n1408\r\n1\r\nlist\r\n");
+        // No artwork boxes, and a list area of 11 rows.
+        writeFile("themes/Arvello/skin.ini", TestSkin{}.text());
     }
 
     // Counts the launches, move and command sounds and information panel openings.

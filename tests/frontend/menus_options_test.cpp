@@ -12,6 +12,7 @@
 #include "frontend/menus/skin_form.h"
 #include "tests/frontend/menus_fixture.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/test_skin.h"
 
 namespace arv::frontend {
 namespace {
@@ -207,11 +208,9 @@ TEST_F(OptionScreenTest, SkinFolderTextGetsItsBackslashes) {
 // Neon's list stands elsewhere than Arvello's, so a browser that kept anything of the old
 // build would differ from one started on Neon.
 TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
-    std::string neonSkin;
-    for (int value = 0; value < 20; ++value) {
-        neonSkin += "0\r\n";
-    }
-    writeFile("themes/Neon/skin.ini", neonSkin + "2000\r\n3000\r\n3000\r\n1408\r\n1\r\nlist\r\n");
+    writeFile("themes/Neon/skin.ini",
+              test::TestSkin{.listArea = {.top = 2000, .left = 3000, .width = 3000, .height = 1408}}
+                  .text());
     writeScheme("Neon", 0x303030, false);
     FrontEndParts& frontEnd = startMenus();
     openScreen(kSkinItem);
@@ -242,11 +241,9 @@ TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
 // Rotate is read when the browser starts: a turn written into arvello.ini takes effect with
 // the next skin choice, laid out exactly as a fresh start on the turned screen.
 TEST_F(OptionScreenTest, RotateTakesEffectWhenTheBrowserStartsAgain) {
-    std::string tallSkin;
-    for (int value = 0; value < 20; ++value) {
-        tallSkin += "0\r\n";
-    }
-    writeFile("themes/Tall/skin.ini", tallSkin + "2000\r\n3000\r\n2000\r\n1408\r\n1\r\nlist\r\n");
+    writeFile("themes/Tall/skin.ini",
+              test::TestSkin{.listArea = {.top = 2000, .left = 3000, .width = 2000, .height = 1408}}
+                  .text());
     writeScheme("Tall", 0x303030, false);
     FrontEndParts& frontEnd = startMenus("[Arvello]\r\nxres=1024\r\nyres=768\r\n");
     EXPECT_EQ(desktop.rotation(), ui::ScreenRotation::Upright);

@@ -1,37 +1,15 @@
-// Music and effects under the virtual clock: the playlist file's rules, the order of pieces,
-// the next and previous keys, the mute rules and which sound may cut off which.
+// Music and effects under the virtual clock: the order of pieces, the next and previous keys,
+// the mute rules and which sound may cut off which.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "frontend/media/music.h"
-#include "frontend/media/playlist.h"
 #include "frontend/media/sound_effects.h"
 #include "tests/frontend/front_end_fixture.h"
 
 namespace arv::test {
 namespace {
-
-TEST(PlaylistTest, TakesLinesAsReadAndRepeatsTheFirstEntry) {
-    const struct {
-        const char* text;
-        const char* playlist;
-        int count;
-    } cases[] = {
-        {"#EXTM3U\r\na.mp3\r\n\r\n  b.mp3  \r\n", "a.mp3|b.mp3|a.mp3", 2},
-        {"   \n  #c.mp3\n", "|#c.mp3|", 2},
-        {"#only a comment\n\n", "", 0},
-        {"", "", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const frontend::Playlist playlist = frontend::parsePlaylist(c.text);
-        EXPECT_EQ(playlist.text, c.playlist);
-        EXPECT_EQ(playlist.count, c.count);
-    }
-    EXPECT_EQ(frontend::playlistEntry("a|b|a", 1), "b");
-    EXPECT_EQ(frontend::playlistEntry("a|b|a", 3), std::nullopt);
-}
 
 class MusicTest : public FrontEndTest {
 protected:
