@@ -21,11 +21,14 @@ public:
     ui::Timer& timresize() const { return m_timresize; }
     ui::Timer& timjoy() const { return m_timjoy; }
     ui::Timer& timexit() const { return m_timexit; }
+    // The control the intro is shown in.
+    ui::Control& mpIntro() const { return m_mpIntro; }
 
 private:
     ui::Timer& m_timresize;
     ui::Timer& m_timjoy;
     ui::Timer& m_timexit;
+    ui::Control& m_mpIntro;
 };
 
 } // namespace arv::frontend

@@ -19,7 +19,7 @@ BlankerIntro::BlankerIntro(const Collaborators& with)
     blanker.onActivate = [this] { activateForm(); };
     blanker.onKeyDown = [this](int, int) { m_mpIntro.stop(); };
     blanker.onClick = [this] { m_mpIntro.stop(); };
-    blanker.control("mpIntro").onClick = [this] { m_mpIntro.stop(); };
+    blanker.mpIntro().onClick = [this] { m_mpIntro.stop(); };
     blanker.timresize().onTick = [this] { startIntro(); };
     blanker.timjoy().onTick = [this] { pollJoystick(); };
     blanker.timexit().onTick = [this] { handOver(); };
@@ -55,7 +55,7 @@ void BlankerIntro::startIntro() {
     BlankerForm& blanker = m_blanker;
     blanker.setFocus();
     blanker.timresize().setEnabled(false);
-    blanker.control("mpIntro").move(0, 0, blanker.width(), blanker.height());
+    blanker.mpIntro().move(0, 0, blanker.width(), blanker.height());
     const Settings& settings = m_settings;
     BookKeeping& bookKeeping = m_bookKeeping;
     FileSystem& fs = m_fs;
