@@ -1,10 +1,10 @@
 // One navigation step of the browser on a skin with all five artwork boxes and a 5 × 3
 // thumbnail grid of photo-like 320 × 240 PNG files, with real decoding, in directories of
-// 4000 and 40000 games (the games take turns at 40 sets of pictures). A row step is RefreshList
-// + cabRefresh; cold: the decoded-picture cache is emptied before each step; warm: the
-// pictures of the rows around have been shown before. Pictures are decoded in the background
-// as on a real clock: median_ms and p99_ms are the user-interface thread's time per step,
-// the step itself and the hand-over of each picture that arrives; shown_median_ms and
+// 4000 and 40000 games (the games take turns at 40 sets of pictures). A row step shows the
+// selection (RefreshList + cabRefresh); cold: the decoded-picture cache is emptied before each
+// step; warm: the pictures of the rows around have been shown before. Pictures are decoded in the
+// background as on a real clock: median_ms and p99_ms are the user-interface thread's time per
+// step, the step itself and the hand-over of each picture that arrives; shown_median_ms and
 // shown_p99_ms the time until every box shows its own picture. The page, letter, directory
 // and random steps redraw the same way; the search step is one whole search that finds
 // nothing, the longest there is. The step stopping a preview is a warm row step taken while
@@ -25,7 +25,7 @@
 
 #include "common/ignore_failure.h"
 #include "frontend/browser/title_index.h"
-#include "frontend/front_end.h"
+#include "frontend/front_end_parts.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/skin.h"
@@ -140,7 +140,7 @@ public:
           m_frontEnd(m_services, appDir.path()) {
         m_cache.decodeInBackground();
         m_loop.setBackgroundWork(&m_cache);
-        frontend::FrontEnd& frontEnd = m_frontEnd;
+        frontend::FrontEndParts& frontEnd = m_frontEnd;
         m_desktop.setScreenSize(1024, 768);
         frontend::OpenINI(m_fs, frontEnd.AppDir, frontEnd.settings);
         frontEnd.skin.setRes();
@@ -232,10 +232,7 @@ private:
             navigation.letterAnchorRow = 0;
         }
     }
-    void redraw() {
-        m_frontEnd.listPage.RefreshList();
-        m_frontEnd.artwork.cabRefresh();
-    }
+    void redraw() { m_frontEnd.browsing.selection.show(); }
 
     PosixFileSystem m_fs;
     PosixProcessLauncher m_launcher;
@@ -259,7 +256,7 @@ private:
                                     sdl::VideoSound::Off};
     test::FixedCalendar m_calendar;
     frontend::FrontEndServices m_services;
-    frontend::FrontEnd m_frontEnd;
+    frontend::FrontEndParts m_frontEnd;
 };
 
 double percentile(std::vector<double> samples, double fraction) {

@@ -4,7 +4,7 @@
 // Usage: arv_demo_rescan --appdir APPDIR
 #include <iostream>
 
-#include "frontend/front_end.h"
+#include "frontend/front_end_parts.h"
 #include "frontend/host_services.h"
 #include "platform/host/program_host.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         return exitStatus;
     }
     const frontend::FrontEndServices services = frontend::servicesFrom(*host);
-    frontend::FrontEnd frontEnd(services, host->appDir());
+    frontend::FrontEndParts frontEnd(services, host->appDir());
     frontEnd.catalogueView.refreshIt();
     for (const std::string& message : services.desktop.messages()) {
         std::cerr << "arv_demo_rescan: " << message << "\n";

@@ -4,44 +4,28 @@
 #include <string>
 
 #include "frontend/browser/browser_hooks.h"
-#include "frontend/state/settings.h"
+#include "frontend/launcher/machine_restore.h"
 #include "platform/file_system.h"
-#include "platform/key_chords.h"
 #include "platform/media/media_player.h"
-#include "platform/power.h"
-#include "platform/ui/desktop.h"
-#include "platform/ui/display.h"
 #include "platform/ui/event_loop.h"
-#include "shared/shell_and_wait.h"
 
 namespace arv::frontend {
 
+class ExitSound;
 class SaveFailures;
-
-class MainForm;
-class Music;
-struct PreviewHooks;
-struct StartupState;
+struct BookKeeping;
 
 class ExitSequence final {
 public:
     struct Collaborators {
         const std::string& appDir;
         BookKeeping& bookKeeping;
-        ui::Desktop& desktop;
-        ui::Display& display;
+        ExitSound& exitSound;
         FileSystem& fs;
-        KeyChordSender& keyChords;
         ui::EventLoop& loop;
-        MainForm& main;
-        media::MediaPlayer& mpBg;
+        MachineRestore& machineRestore;
         media::MediaPlayer& mpFX;
-        Music& music;
-        PowerService& power;
-        PreviewHooks& previewHooks;
         SaveFailures& saveFailures;
-        Settings& settings;
-        StartupState& startup;
     };
 
     explicit ExitSequence(const Collaborators& with);
@@ -62,29 +46,17 @@ public:
     void exitOnRequest();
 
 private:
-    enum class PowerOff { AsSet, Never };
+    using PowerOff = MachineRestore::PowerOff;
     void runExitSequence(int exitStatus, PowerOff powerOffRule = PowerOff::AsSet);
-    // A refused shutdown would leave the cabinet with no taskbar and no way out, so
-    // the reason is shown and the exit goes on.
-    void powerOff();
-    void playExitSound(ExitSource source);
 
     const std::string& m_appDir;
     BookKeeping& m_bookKeeping;
-    ui::Desktop& m_desktop;
-    ui::Display& m_display;
+    ExitSound& m_exitSound;
     FileSystem& m_fs;
-    KeyChordSender& m_keyChords;
     ui::EventLoop& m_loop;
-    MainForm& m_main;
-    media::MediaPlayer& m_mpBg;
+    MachineRestore& m_machineRestore;
     media::MediaPlayer& m_mpFX;
-    Music& m_music;
-    PowerService& m_power;
-    PreviewHooks& m_previewHooks;
     SaveFailures& m_saveFailures;
-    Settings& m_settings;
-    StartupState& m_startup;
 };
 
 } // namespace arv::frontend

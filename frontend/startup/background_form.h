@@ -6,22 +6,9 @@
 
 namespace arv::frontend {
 
-class FrontEnd;
-class MainForm;
-
 class BackgroundForm final : public ui::Form {
 public:
-    struct Collaborators {
-        ui::Desktop& desktop;
-        MainForm& main;
-    };
-
-    explicit BackgroundForm(const Collaborators& with);
-
-private:
-    void showBrowser();
-
-    MainForm& m_main;
+    explicit BackgroundForm(ui::Desktop& desktop);
 };
 
 } // namespace arv::frontend

@@ -29,11 +29,11 @@ GameRecord game(std::string romName, std::string cloneOf, std::string emulator) 
 
 class ArtworkTest : public test::FrontEndTest {
 protected:
-    FrontEnd& showGames(std::initializer_list<GameRecord> games, int current) {
+    FrontEndParts& showGames(std::initializer_list<GameRecord> games, int current) {
         return showGamesOn(frontEndToShow(), games, current);
     }
-    FrontEnd& showGamesOn(FrontEnd& frontEnd, std::initializer_list<GameRecord> games,
-                          int current) {
+    FrontEndParts& showGamesOn(FrontEndParts& frontEnd, std::initializer_list<GameRecord> games,
+                               int current) {
         ui::Control& rows = frontEnd.main.rowList();
         for (const GameRecord& record : games) {
             frontEnd.catalogue.listFor(0).append(record);
@@ -50,12 +50,13 @@ protected:
         frontEnd.main.control("sh").setPicture(std::make_shared<ui::Picture>(10, 10), "ph");
         return frontEnd;
     }
-    std::string screenPicture(const FrontEnd& frontEnd) const {
+    std::string screenPicture(const FrontEndParts& frontEnd) const {
         return frontEnd.main.control("screen").pictureSource();
     }
     // A grid of thumbnails around `current` of the games named.
-    FrontEnd& showGrid(FrontEnd& frontEnd, const std::vector<std::string>& names, int current) {
-        FrontEnd& shown = showGamesOn(frontEnd, {}, 0);
+    FrontEndParts& showGrid(FrontEndParts& frontEnd, const std::vector<std::string>& names,
+                            int current) {
+        FrontEndParts& shown = showGamesOn(frontEnd, {}, 0);
         for (const std::string& name : names) {
             shown.catalogue.listFor(0).append(game(name, name, "MAME"));
             shown.main.rowList().addItem(name);
@@ -73,7 +74,7 @@ protected:
         writeFile("P/snap/zero.png", "broken");
         writeFile("themes/Arvello/NotFound.gif", "gif");
         decoder.failing.insert(path("P/snap/zero.png"));
-        FrontEnd& frontEnd = showGames({game("zero", "zero", "MAME")}, 0);
+        FrontEndParts& frontEnd = showGames({game("zero", "zero", "MAME")}, 0);
         frontEnd.artwork.cabRefresh();
         settle();
         EXPECT_EQ(screenPicture(frontEnd), "ph");
@@ -90,7 +91,7 @@ protected:
         EXPECT_EQ(thumbnail.pictureSource(), root() + "themes\\Arvello\\NotFound.gif");
     }
 
-    virtual FrontEnd& frontEndToShow() { return create(); }
+    virtual FrontEndParts& frontEndToShow() { return create(); }
     // Lets the pictures decoded elsewhere arrive.
     virtual void settle() {}
 };
@@ -105,11 +106,12 @@ protected:
         backgroundDesktop.setScreenSize(1024, 768);
         backgroundLoop.setBackgroundWork(&pictures);
     }
-    FrontEnd& frontEndToShow() override {
+    FrontEndParts& frontEndToShow() override {
         m_shown.reset();
         m_shown = std::make_unique<FrontEnd>(backgroundServices, root());
-        m_shown->settings.ThemesDir = root() + "themes";
-        return *m_shown;
+        FrontEndParts& parts = test::partsOf(*m_shown);
+        parts.settings.ThemesDir = root() + "themes";
+        return parts;
     }
     void settle() override { backgroundLoop.runUntil(clock.now()); }
 
@@ -155,7 +157,7 @@ TEST_F(ArtworkTest, ThumbnailCellSizedToNothingShowsNothing) {
     writeFile("P/snap/zero.png", "png");
     for (const auto& [width, height] : {std::pair{-500.0, 500.0}, std::pair{500.0, 0.0}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-        FrontEnd& frontEnd = showGames({game("zero", "zero", "MAME")}, 0);
+        FrontEndParts& frontEnd = showGames({game("zero", "zero", "MAME")}, 0);
         frontEnd.skinLayout.listStyle = "snap";
         frontEnd.main.control("Shape1").move(0, 0, 500, 500);
         frontEnd.main.listBox(0).move(0, 0, width, height);
@@ -182,7 +184,7 @@ TEST_F(ArtworkTest, MameGamesUseThePrimaryFolderAndTheParentsPngOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.romName);
-        FrontEnd& frontEnd = showGames({c.record}, 0);
+        FrontEndParts& frontEnd = showGames({c.record}, 0);
         frontEnd.artwork.cabRefresh();
         EXPECT_EQ(screenPicture(frontEnd), c.expectedPicture);
         EXPECT_TRUE(frontEnd.main.control("screen").visible());
@@ -208,7 +210,7 @@ TEST_F(ArtworkTest, SetNamesThatLeaveTheirFolderAreRefusedOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.romName + " of " + c.record.cloneOf);
-        FrontEnd& frontEnd = showGames({c.record}, 0);
+        FrontEndParts& frontEnd = showGames({c.record}, 0);
         frontEnd.artwork.cabRefresh();
         frontEnd.artwork.cabRefresh();
         EXPECT_EQ(screenPicture(frontEnd), "ph");
@@ -223,7 +225,7 @@ TEST_F(ArtworkTest, SetNamesThatLeaveTheirFolderAreRefusedOnce) {
 // An empty directory has no game: its boxes show the placeholders, not the last game's pictures.
 TEST_F(ArtworkTest, AnEmptyDirectoryShowsThePlaceholders) {
     writeFile("P/snap/puckman.png", "png");
-    FrontEnd& frontEnd = showGames({game("puckman", "puckman", "MAME")}, 0);
+    FrontEndParts& frontEnd = showGames({game("puckman", "puckman", "MAME")}, 0);
     frontEnd.artwork.cabRefresh();
     ASSERT_EQ(screenPicture(frontEnd), path("P/snap/puckman.png"));
     frontEnd.catalogue.listFor(1);
@@ -240,7 +242,7 @@ TEST_F(ArtworkTest, AnEmptyDirectoryShowsThePlaceholders) {
 
 TEST_F(ArtworkTest, OtherEmulatorsReuseTheFirstFolderThatHeldAPicture) {
     writeFile("B/snap/zork.jpg", "jpg");
-    FrontEnd& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
+    FrontEndParts& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
     frontEnd.artwork.cabRefresh();
     EXPECT_EQ(screenPicture(frontEnd), path("B/snap/zork.jpg"));
     EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, path("B/"));
@@ -267,7 +269,7 @@ TEST_F(ArtworkTest, CustomProgramsFindTheirArtworkByTheProgramsFileName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.romName);
-        FrontEnd& frontEnd = showGames({c.record}, 0);
+        FrontEndParts& frontEnd = showGames({c.record}, 0);
         frontEnd.artwork.cabRefresh();
         EXPECT_EQ(screenPicture(frontEnd), c.expected);
     }
@@ -275,14 +277,14 @@ TEST_F(ArtworkTest, CustomProgramsFindTheirArtworkByTheProgramsFileName) {
 }
 
 TEST_F(ArtworkTest, NoArtworkAnywhereEndsAtTheLastFolder) {
-    FrontEnd& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
+    FrontEndParts& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
     frontEnd.artwork.cabRefresh();
     EXPECT_EQ(frontEnd.previewHandOver.snapArtRoot, path("P/"));
     EXPECT_EQ(screenPicture(frontEnd), "ph");
 }
 
 TEST_F(ArtworkTest, UnusedScreenshotBoxIsNotProbed) {
-    FrontEnd& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
+    FrontEndParts& frontEnd = showGames({game("zork", "zork", "Frotz")}, 0);
     frontEnd.skinLayout.showScreen = false;
     frontEnd.skinLayout.show3dCabinet = false;
     frontEnd.previewHandOver.snapArtRoot = "earlier";
@@ -301,7 +303,7 @@ TEST_F(ArtworkTest, PictureListFillsSlotsAroundTheHighlightedRow) {
     for (const Case& c : {Case{4, true}, Case{3, false}}) {
         SCOPED_TRACE(c.rows);
         const char* names[] = {"zero", "one", "two", "three"};
-        FrontEnd& shown = showGames({}, 0);
+        FrontEndParts& shown = showGames({}, 0);
         for (int row = 0; row < c.rows; ++row) {
             shown.catalogue.listFor(0).append(game(names[row], names[row], "MAME"));
             shown.main.rowList().addItem(names[row]);
@@ -348,9 +350,10 @@ TEST_F(BackgroundArtworkTest, BoxesKeepTheirPictureUntilTheNewOneIsReady) {
     for (const char* name : {"zero", "one", "two", "three"}) {
         writeFile(std::string("P/snap/") + name + ".png", name);
     }
-    FrontEnd& frontEnd = showGames({game("zero", "zero", "MAME"), game("one", "one", "MAME"),
-                                    game("two", "two", "MAME"), game("three", "three", "MAME")},
-                                   0);
+    FrontEndParts& frontEnd =
+        showGames({game("zero", "zero", "MAME"), game("one", "one", "MAME"),
+                   game("two", "two", "MAME"), game("three", "three", "MAME")},
+                  0);
     frontEnd.artwork.cabRefresh();
     EXPECT_EQ(screenPicture(frontEnd), "ph");
     EXPECT_TRUE(frontEnd.artwork.waitingForPictures());
@@ -380,17 +383,17 @@ TEST_F(BackgroundArtworkTest, ArrivedPicturesShowAsOnTheSpot) {
         }
     }
     writeFile("themes/Arvello/NotFound.gif", "gif");
-    const auto scroll = [&](FrontEnd& frontEnd) {
+    const auto scroll = [&](FrontEndParts& frontEnd) {
         for (const int row : {2, 3, 5, 0}) {
             frontEnd.browsing.selection.setRow(row);
             frontEnd.listPage.RefreshList();
             frontEnd.artwork.cabRefresh();
         }
     };
-    FrontEnd& inBackground = showGrid(frontEndToShow(), names, 1);
+    FrontEndParts& inBackground = showGrid(frontEndToShow(), names, 1);
     scroll(inBackground);
     settle();
-    FrontEnd& onTheSpot = showGrid(create(), names, 1);
+    FrontEndParts& onTheSpot = showGrid(create(), names, 1);
     scroll(onTheSpot);
     const std::vector<ControlLook> expected = looksOf(onTheSpot.main);
     const std::vector<ControlLook> shown = looksOf(inBackground.main);

@@ -7,6 +7,7 @@
 
 #include "frontend/browser/navigation.h"
 #include "tests/frontend/front_end_fixture.h"
+#include "tests/support/test_skin.h"
 
 namespace arv::test {
 
@@ -15,10 +16,10 @@ protected:
     // Writes one cached list per directory with these titles, and a skin whose list area
     // holds 11 rows, then starts and runs until the browser has the screen. `settings` is
     // the whole arvello.ini.
-    frontend::FrontEnd& startBrowsing(const std::vector<std::vector<std::string>>& directories,
-                                      const std::string& settings = "") {
+    frontend::FrontEndParts& startBrowsing(const std::vector<std::vector<std::string>>& directories,
+                                           const std::string& settings = "") {
         writeBrowsingFiles(directories, settings);
-        frontend::FrontEnd& frontEnd = start();
+        frontend::FrontEndParts& frontEnd = start();
         watchHooks(frontEnd);
         runFor(100);
         return frontEnd;
@@ -42,17 +43,12 @@ protected:
         // Effects a millisecond long, so the move and command sounds can be counted.
         writeFile("themes/Arvello/pop.mp3", "p");
         writeFile("themes/Arvello/com.mp3", "c");
-        // 20 values for the artwork boxes, then the list area: 1408 design twips are 2200
-        // on an 800 x 600 screen, 11 rows of the test font.
-        std::string skin;
-        for (int value = 0; value < 20; ++value) {
-            skin += "0\r\n";
-        }
-        writeFile("themes/Arvello/skin.ini", skin + "100\r\n100\r\n3000\r\n1408\r\n1\r\nlist\r\n");
+        // No artwork boxes, and a list area of 11 rows.
+        writeFile("themes/Arvello/skin.ini", TestSkin{}.text());
     }
 
     // Counts the launches, move and command sounds and information panel openings.
-    void watchHooks(frontend::FrontEnd& frontEnd) {
+    void watchHooks(frontend::FrontEndParts& frontEnd) {
         frontEnd.browserHooks.runEmu = [this] { ++launches; };
         frontEnd.browserHooks.showInfo = [this] { ++infoOpenings; };
         countSounds();
@@ -94,7 +90,7 @@ protected:
         runFor(holdMs % kRepeatEvery);
         keyUp(keyCode);
     }
-    int row(const frontend::FrontEnd& frontEnd) const {
+    int row(const frontend::FrontEndParts& frontEnd) const {
         return frontEnd.navigation.highlightedRow();
     }
 

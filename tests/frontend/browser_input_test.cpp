@@ -14,7 +14,7 @@ using test::BrowserTest;
 
 constexpr int kShiftKey = 'C';
 
-const ui::Control& statusLabel(const FrontEnd& frontEnd) {
+const ui::Control& statusLabel(const FrontEndParts& frontEnd) {
     return frontEnd.main.statusLabel();
 }
 
@@ -33,7 +33,7 @@ TEST_F(BrowserTest, ShiftedRowKeysStepTheVolumeOncePerKeyDown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.volRate) + " key " + std::to_string(c.key));
-        FrontEnd& frontEnd =
+        FrontEndParts& frontEnd =
             startBrowsing({numberedTitles(20)}, std::string("[BookKeeping]\r\nVolRate=") +
                                                     c.volRate + "\r\ntempLi=10\r\n");
         keyDown(kShiftKey);
@@ -54,7 +54,7 @@ TEST_F(BrowserTest, ShiftedRowKeysStepTheVolumeOncePerKeyDown) {
 }
 
 TEST_F(BrowserTest, ShiftedSearchKeyTogglesSoundAndTheMessageHidesAfter300Ms) {
-    FrontEnd& frontEnd = startBrowsing({numberedTitles(3)});
+    FrontEndParts& frontEnd = startBrowsing({numberedTitles(3)});
     writeFile("themes/Arvello/pop.mp3", std::string(1000, 'x'));
     mpFX.setFileName(path("themes/Arvello/pop.mp3"));
     mpFX.play();
@@ -88,7 +88,8 @@ TEST_F(BrowserTest, PageKeysWithAModifierOpenTheFlyerAndCabinetPages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        FrontEnd& frontEnd = startBrowsing({numberedTitles(30)}, "[BookKeeping]\r\ntempLi=12\r\n");
+        FrontEndParts& frontEnd =
+            startBrowsing({numberedTitles(30)}, "[BookKeeping]\r\ntempLi=12\r\n");
         keyDown(c.key, c.shiftMask);
         runFor(50);
         EXPECT_EQ(frontEnd.browsing.infoPage, c.infoPage);
@@ -122,7 +123,7 @@ TEST_F(BrowserTest, SelectFollowsItsBindingButNeverTheFiveKey) {
 }
 
 TEST_F(BrowserTest, ClickMovesTheClickedTitleIntoTheHighlightAndDoubleClickLaunches) {
-    FrontEnd& frontEnd = startBrowsing({numberedTitles(10)}, "[BookKeeping]\r\ntempLi=1\r\n");
+    FrontEndParts& frontEnd = startBrowsing({numberedTitles(10)}, "[BookKeeping]\r\ntempLi=1\r\n");
     MainForm& main = frontEnd.main;
     desktop.mouseOn(main.listLabel(8), ui::MouseAction::Click, ui::MouseButton::Left, 0);
     EXPECT_EQ(row(frontEnd), 4);
@@ -136,7 +137,7 @@ TEST_F(BrowserTest, ClickMovesTheClickedTitleIntoTheHighlightAndDoubleClickLaunc
 }
 
 TEST_F(BrowserTest, PathLabelChangesTheDirectoryCtrlGoingBack) {
-    FrontEnd& frontEnd = startBrowsing({{"A"}, {"B"}, {"C"}});
+    FrontEndParts& frontEnd = startBrowsing({{"A"}, {"B"}, {"C"}});
     ui::Control& path = frontEnd.main.pathLabel();
     desktop.mouseOn(path, ui::MouseAction::Down, ui::MouseButton::Left, 0);
     EXPECT_EQ(frontEnd.browsing.selection.directory(), 1);
@@ -152,7 +153,7 @@ TEST_F(BrowserTest, PathLabelChangesTheDirectoryCtrlGoingBack) {
 // A button held on the list turns sideways motion into row steps; at the right edge the
 // pointer jumps back to the left so the motion can go on.
 TEST_F(BrowserTest, RowScrollModeFollowsThePointerAndWrapsIt) {
-    FrontEnd& frontEnd = startBrowsing({numberedTitles(20)}, "[BookKeeping]\r\ntempLi=10\r\n");
+    FrontEndParts& frontEnd = startBrowsing({numberedTitles(20)}, "[BookKeeping]\r\ntempLi=10\r\n");
     ui::Control& slot = frontEnd.main.listLabel(5);
     desktop.mouseOn(slot, ui::MouseAction::Down, ui::MouseButton::Left, 0);
     EXPECT_TRUE(frontEnd.main.timscroller2().enabled());
@@ -178,7 +179,7 @@ TEST_F(BrowserTest, RowScrollModeFollowsThePointerAndWrapsIt) {
 }
 
 TEST_F(BrowserTest, StickMovesLikeTheKeysAndButtonsActByTheirNames) {
-    FrontEnd& frontEnd = startBrowsing(
+    FrontEndParts& frontEnd = startBrowsing(
         {numberedTitles(40), numberedTitles(2)},
         "[Joystick]\r\nb0=select\r\nb1=NextPath\r\nleft=PREVPATH\r\n[BookKeeping]\r\ntempLi=5\r\n");
     joystick.setState({true, 32767, 65535, 0});
@@ -208,7 +209,7 @@ TEST_F(BrowserTest, StickMovesLikeTheKeysAndButtonsActByTheirNames) {
 }
 
 TEST_F(BrowserTest, DeactivationBlocksSelectAndStopsTheJoystick) {
-    FrontEnd& frontEnd = startBrowsing({numberedTitles(3)});
+    FrontEndParts& frontEnd = startBrowsing({numberedTitles(3)});
     EXPECT_TRUE(frontEnd.main.timjoy().enabled());
     desktop.applicationDeactivated();
     EXPECT_TRUE(frontEnd.browsing.launchBusy);

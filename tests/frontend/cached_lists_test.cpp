@@ -69,7 +69,7 @@ TEST_F(CachedListsTest, SavedPositionIsRestoredOnlyWhereItExists) {
         writeFile("dirs.ini", dirsFile(c.directories));
         writeFile("arvello.ini", "[BookKeeping]\r\ntempdr=" + std::to_string(c.savedDirectory) +
                                      "\r\ntempLi=" + std::to_string(c.savedRow) + "\r\n");
-        FrontEnd& frontEnd = start();
+        FrontEndParts& frontEnd = start();
         runFor(200);
 
         EXPECT_EQ(frontEnd.browsing.selection.directory(), c.currentDirectory);
@@ -86,7 +86,7 @@ TEST_F(CachedListsTest, SavedPositionIsRestoredOnlyWhereItExists) {
 TEST_F(CachedListsTest, EmptyFirstDirectoryLeavesDirsFileUnreadAndTheListEmpty) {
     writeCaches({"", cacheRow("g", "Gamma")});
     writeFile("arvello.ini", "[BookKeeping]\r\ntempdr=1\r\ntempLi=0\r\n");
-    FrontEnd& frontEnd = start();
+    FrontEndParts& frontEnd = start();
     runFor(200);
 
     EXPECT_TRUE(desktop.messages().empty()) << "dirs.ini is missing but must not be read";
@@ -133,7 +133,7 @@ TEST_F(CachedListsTest, FirstStartWithAMasterListBuildsTheCatalogueOnce) {
             writeFile("masterlist.lst", masterList);
         }
         writeCaches(c.caches);
-        FrontEnd& frontEnd = start();
+        FrontEndParts& frontEnd = start();
         runFor(200);
 
         EXPECT_EQ(frontEnd.main.rowList().items(), c.items);

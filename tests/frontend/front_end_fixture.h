@@ -29,7 +29,20 @@
 #include "tests/support/fixed_calendar.h"
 #include "tests/support/temp_folder.h"
 
+namespace arv::frontend {
+
+// The tests' way into the root's parts.
+struct FrontEndTestAccess {
+    static FrontEndParts& parts(FrontEnd& frontEnd) { return frontEnd.m_parts; }
+};
+
+} // namespace arv::frontend
+
 namespace arv::test {
+
+inline frontend::FrontEndParts& partsOf(frontend::FrontEnd& frontEnd) {
+    return frontend::FrontEndTestAccess::parts(frontEnd);
+}
 
 class ByteLengthProbe final : public media::MediaDurationProbe {
 public:
@@ -75,17 +88,19 @@ protected:
     }
 
     // Builds the front end and runs its process start; call after writing the AppDir's files.
-    frontend::FrontEnd& start() {
-        create().start();
-        return *m_frontEnd;
+    frontend::FrontEndParts& start() {
+        frontend::FrontEndParts& parts = create();
+        m_frontEnd->start();
+        return parts;
     }
     // The front end with its forms built but not started, its skin folder in place, for
     // tests of single procedures.
-    frontend::FrontEnd& create() {
+    frontend::FrontEndParts& create() {
         m_frontEnd.reset();
         m_frontEnd = std::make_unique<frontend::FrontEnd>(services, root());
-        m_frontEnd->settings.ThemesDir = root() + "themes";
-        return *m_frontEnd;
+        frontend::FrontEndParts& parts = partsOf(*m_frontEnd);
+        parts.settings.ThemesDir = root() + "themes";
+        return parts;
     }
     void runFor(ui::Milliseconds milliseconds) { loop.runUntil(clock.now() + milliseconds); }
     // Runs the loop through the steps; use where a handler waits for a sound or a video.

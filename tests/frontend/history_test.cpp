@@ -87,8 +87,8 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 class HistoryTest : public BrowserTest {
 protected:
     // Directory 0 holds three games, directory 1 one of them; the emulator is the test child.
-    frontend::FrontEnd& startWith(const std::string& settings,
-                                  const std::string& exe = testChildProgram()) {
+    frontend::FrontEndParts& startWith(const std::string& settings,
+                                       const std::string& exe = testChildProgram()) {
         writeBrowsingFiles({{}, {}}, settings);
         writeFile("lists/ 0.lst",
                   row("dkong", "Donkey Kong") + row("galaga", "Galaga") + row("pacman", "Pac-Man"));
@@ -98,23 +98,23 @@ protected:
         return restart();
     }
 
-    frontend::FrontEnd& restart() {
+    frontend::FrontEndParts& restart() {
         m_frontEnd.reset();
         m_frontEnd = std::make_unique<frontend::FrontEnd>(m_services, root());
         m_frontEnd->start();
         runFor(100);
-        return *m_frontEnd;
+        return partsOf(*m_frontEnd);
     }
 
     static std::string row(const std::string& rom, const std::string& title) {
         return rom + "|" + title + "|1981|Maker|" + rom + "|MAME|Maze|0.30|0|good|raster|joy||\r\n";
     }
 
-    void highlight(frontend::FrontEnd& frontEnd, int row) {
+    void highlight(frontend::FrontEndParts& frontEnd, int row) {
         frontEnd.browsing.selection.setRow(row);
         frontEnd.listPage.RefreshList();
     }
-    void showDirectory(frontend::FrontEnd& frontEnd, int directory) {
+    void showDirectory(frontend::FrontEndParts& frontEnd, int directory) {
         frontEnd.browsing.selection.setDirectory(directory);
         frontEnd.catalogueView.populateList();
         frontEnd.listPage.RefreshList();
@@ -124,19 +124,20 @@ protected:
         keyUp(keyCode);
     }
     // Launches the game in this row of the shown directory.
-    void launch(frontend::FrontEnd& frontEnd, int row) {
+    void launch(frontend::FrontEndParts& frontEnd, int row) {
         highlight(frontEnd, row);
         tap(kSelect);
     }
-    std::vector<std::string> titlesOf(frontend::FrontEnd& frontEnd, int directory) {
+    std::vector<std::string> titlesOf(frontend::FrontEndParts& frontEnd, int directory) {
         showDirectory(frontEnd, directory);
         return frontEnd.main.rowList().items();
     }
-    std::string dump(const frontend::FrontEnd& frontEnd) {
+    // The scene dump of the front end running now.
+    std::string dump() {
         return ui::sceneDumpText(desktop, clock.now(),
-                                 [&](ui::JsonWriter& writer) { frontEnd.writeState(writer); });
+                                 [&](ui::JsonWriter& writer) { m_frontEnd->writeState(writer); });
     }
-    bool markShown(const frontend::FrontEnd& frontEnd, int slot) {
+    bool markShown(const frontend::FrontEndParts& frontEnd, int slot) {
         const ui::Control* mark = frontEnd.main.findControl("favmark", slot);
         return mark && mark->visible();
     }
@@ -148,7 +149,7 @@ protected:
 };
 
 TEST_F(HistoryTest, ALaunchIsCountedOnceAfterTheGameWithTheDateTimeAndTimePlayed) {
-    frontend::FrontEnd& frontEnd = startWith(kOn);
+    frontend::FrontEndParts& frontEnd = startWith(kOn);
     calendar.setDate({2026, 12, 24});
     runFor(61'000);
     EXPECT_FALSE(exists("playhistory.ini")) << "nothing is written before a launch";
@@ -186,7 +187,7 @@ TEST_F(HistoryTest, ALaunchThatFailedIsNotCounted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_launcher.result = c.result;
-        frontend::FrontEnd& frontEnd = startWith(kOn, c.exe);
+        frontend::FrontEndParts& frontEnd = startWith(kOn, c.exe);
         launch(frontEnd, 0);
         EXPECT_FALSE(exists("playhistory.ini"));
         EXPECT_EQ(titlesOf(frontEnd, 3), std::vector<std::string>{"No Games Available"});
@@ -194,11 +195,11 @@ TEST_F(HistoryTest, ALaunchThatFailedIsNotCounted) {
 }
 
 TEST_F(HistoryTest, TheFavouriteKeyMarksAndUnmarksTheHighlightedGame) {
-    frontend::FrontEnd& frontEnd = startWith(kOn);
+    frontend::FrontEndParts& frontEnd = startWith(kOn);
     highlight(frontEnd, 1);
     const int slot = frontEnd.listPage.highlightSlot;
     EXPECT_FALSE(markShown(frontEnd, slot));
-    EXPECT_EQ(dump(frontEnd).find("\"favourite\":true"), std::string::npos);
+    EXPECT_EQ(dump().find("\"favourite\":true"), std::string::npos);
 
     tap(kFavourite);
     EXPECT_EQ(readFile("playhistory.ini"),
@@ -206,7 +207,7 @@ TEST_F(HistoryTest, TheFavouriteKeyMarksAndUnmarksTheHighlightedGame) {
     EXPECT_TRUE(markShown(frontEnd, slot));
     EXPECT_FALSE(markShown(frontEnd, slot + 1));
     EXPECT_EQ(frontEnd.main.listLabel(slot).text(), "Galaga") << "the title stays as it was";
-    const std::string marked = dump(frontEnd);
+    const std::string marked = dump();
     EXPECT_NE(marked.find("\"text\":\"Galaga\""), std::string::npos);
     EXPECT_NE(marked.find("\"favourite\":true"), std::string::npos);
     EXPECT_EQ(titlesOf(frontEnd, 2), std::vector<std::string>{"Galaga"});
@@ -221,12 +222,12 @@ TEST_F(HistoryTest, TheFavouriteKeyMarksAndUnmarksTheHighlightedGame) {
     tap(kFavourite);
     EXPECT_EQ(readFile("playhistory.ini"), "") << "a game neither played nor marked is dropped";
     EXPECT_FALSE(markShown(frontEnd, slot));
-    EXPECT_EQ(dump(frontEnd).find("\"favourite\":true"), std::string::npos);
+    EXPECT_EQ(dump().find("\"favourite\":true"), std::string::npos);
     EXPECT_EQ(titlesOf(frontEnd, 2), std::vector<std::string>{"No Games Available"});
 }
 
 TEST_F(HistoryTest, TheFavouriteButtonTogglesLikeTheKey) {
-    frontend::FrontEnd& frontEnd = startWith(kOn + "[Joystick]\r\nb2=Favourite\r\n");
+    frontend::FrontEndParts& frontEnd = startWith(kOn + "[Joystick]\r\nb2=Favourite\r\n");
     highlight(frontEnd, 2);
     joystick.setState({true, 32767, 32767, 4});
     runFor(140);
@@ -237,7 +238,7 @@ TEST_F(HistoryTest, TheFavouriteButtonTogglesLikeTheKey) {
 }
 
 TEST_F(HistoryTest, TheHistoryDirectoriesFollowLaunchesTogglesAndARestart) {
-    frontend::FrontEnd& frontEnd = startWith(kOn);
+    frontend::FrontEndParts& frontEnd = startWith(kOn);
     EXPECT_EQ(frontEnd.browsing.lastDirectory, 4);
     EXPECT_EQ(frontEnd.catalogue.directory(2).caption, "Favourites");
     EXPECT_EQ(frontEnd.catalogue.directory(3).caption, "Most Played");
@@ -249,7 +250,7 @@ TEST_F(HistoryTest, TheHistoryDirectoriesFollowLaunchesTogglesAndARestart) {
     launch(frontEnd, 1);
     highlight(frontEnd, 1);
     tap(kFavourite);
-    const auto expectLists = [&](frontend::FrontEnd& shown) {
+    const auto expectLists = [&](frontend::FrontEndParts& shown) {
         EXPECT_EQ(titlesOf(shown, 2), std::vector<std::string>{"Galaga"});
         EXPECT_EQ(titlesOf(shown, 3), (std::vector<std::string>{"Pac-Man", "Galaga"}));
         EXPECT_EQ(titlesOf(shown, 4), (std::vector<std::string>{"Galaga", "Pac-Man"}));
@@ -269,7 +270,7 @@ TEST_F(HistoryTest, TheHistoryDirectoriesFollowLaunchesTogglesAndARestart) {
     EXPECT_EQ(frontEnd.main.rowList().listIndex(), 0);
     EXPECT_EQ(m_launcher.runs, 5);
 
-    frontend::FrontEnd& again = restart();
+    frontend::FrontEndParts& again = restart();
     EXPECT_EQ(titlesOf(again, 3), (std::vector<std::string>{"Pac-Man", "Galaga"}));
     EXPECT_EQ(titlesOf(again, 2), std::vector<std::string>{"Galaga"});
     EXPECT_EQ(titlesOf(again, 4), (std::vector<std::string>{"Pac-Man", "Galaga"}));
@@ -288,7 +289,7 @@ TEST_F(HistoryTest, ADamagedFileLosesOnlyItsBadLinesNamedOnceAndStaysUntilAWhole
                                 "[MAME|pacman]\r\nLaunches=7\r\nLastPl";
     writeFile("playhistory.ini", damaged);
     ::testing::internal::CaptureStderr();
-    frontend::FrontEnd& frontEnd = startWith(kOn);
+    frontend::FrontEndParts& frontEnd = startWith(kOn);
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(titlesOf(frontEnd, 2), std::vector<std::string>{"Galaga"});
     EXPECT_EQ(titlesOf(frontEnd, 3), (std::vector<std::string>{"Pac-Man", "Donkey Kong"}));
@@ -330,7 +331,7 @@ TEST_F(HistoryTest, AHistoryFileThatCannotBeReadIsNeverWrittenOver) {
                             "give up the capability to override file permissions";
         }
         ::testing::internal::CaptureStderr();
-        frontend::FrontEnd& frontEnd = startWith(kOn);
+        frontend::FrontEndParts& frontEnd = startWith(kOn);
         launch(frontEnd, 2);
         highlight(frontEnd, 0);
         tap(kFavourite);
@@ -358,7 +359,7 @@ TEST_F(HistoryTest, ACountAtTheLargestTheFileHoldsStaysThereAndReadsBack) {
 // The settings and the history kept in a shared folder, reached through links; the history's
 // link names a file not made yet.
 TEST_F(HistoryTest, FilesKeptAsLinksStayLinksAndTheirTargetsChange) {
-    frontend::FrontEnd& frontEnd = startWith(kOn);
+    frontend::FrontEndParts& frontEnd = startWith(kOn);
     makeFolder("shared");
     std::filesystem::rename(path("arvello.ini"), path("shared/arvello.ini"));
     std::filesystem::create_symlink("shared/arvello.ini", path("arvello.ini"));
@@ -381,7 +382,7 @@ TEST_F(HistoryTest, SwitchedOffTheFrontEndKeepsNoHistoryAndShowsNothingOfIt) {
     for (const std::string& settings :
          {kOff, "[SpecialOptions]\r\nHistoryDirectories=0\r\n" + kOff}) {
         SCOPED_TRACE(settings);
-        frontend::FrontEnd& frontEnd = startWith(settings);
+        frontend::FrontEndParts& frontEnd = startWith(settings);
         highlight(frontEnd, 1);
         tap(kFavourite);
         launch(frontEnd, 1);
@@ -389,7 +390,7 @@ TEST_F(HistoryTest, SwitchedOffTheFrontEndKeepsNoHistoryAndShowsNothingOfIt) {
         EXPECT_FALSE(exists("playhistory.ini"));
         EXPECT_EQ(frontEnd.browsing.lastDirectory, 1);
         EXPECT_EQ(frontEnd.main.findControl("favmark", 0), nullptr);
-        EXPECT_EQ(dump(frontEnd).find("favourite"), std::string::npos);
+        EXPECT_EQ(dump().find("favourite"), std::string::npos);
         frontEnd.keysForm.open();
         for (int key = 'A'; key < 'A' + 12; ++key) {
             tap(key);
@@ -399,7 +400,7 @@ TEST_F(HistoryTest, SwitchedOffTheFrontEndKeepsNoHistoryAndShowsNothingOfIt) {
 }
 
 TEST_F(HistoryTest, TheKeyScreenAsksForTheFavouriteKeyLast) {
-    frontend::FrontEnd& frontEnd = startWith(kOn);
+    frontend::FrontEndParts& frontEnd = startWith(kOn);
     frontEnd.keysForm.open();
     for (int key = 'A'; key < 'A' + 12; ++key) {
         tap(key);

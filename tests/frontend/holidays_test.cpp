@@ -19,9 +19,9 @@ constexpr ui::Colour kOrange = ui::rgb(255, 128, 0);
 
 class HolidaysTest : public FrontEndTest {
 protected:
-    FrontEnd& startOn(int month, int day) {
+    FrontEndParts& startOn(int month, int day) {
         calendar.setDate({2026, month, day});
-        FrontEnd& frontEnd = start();
+        FrontEndParts& frontEnd = start();
         runFor(100);
         return frontEnd;
     }
@@ -46,7 +46,7 @@ TEST_F(HolidaysTest, TheDayDecidesTheEffectTuneAndShapes) {
         SetUp();
         writeFile("decryption.enc", std::string(4000, 'x'));
         writeFile("encryption.dec", std::string(4000, 'y'));
-        FrontEnd& frontEnd = startOn(c.month, c.day);
+        FrontEndParts& frontEnd = startOn(c.month, c.day);
         MainForm& main = frontEnd.main;
         const bool holiday = *c.tune != '\0';
 
@@ -102,7 +102,7 @@ TEST_F(HolidaysTest, TheTuneIsCopiedOnlyWhenMissing) {
 }
 
 TEST_F(HolidaysTest, AShapeReachingTheBottomReappearsAtTheTopAtANewLeft) {
-    FrontEnd& frontEnd = startOn(12, 25);
+    FrontEndParts& frontEnd = startOn(12, 25);
     Holidays& holidays = frontEnd.holidays;
     const ui::Twips height = frontEnd.main.height();
     holidays.snowY[7] = height - holidays.snowSpeed[7];
@@ -123,7 +123,7 @@ TEST_F(HolidaysTest, HalloweenFlashPlaysTheCommandSoundEvenWhenMuted) {
     writeFile("arvello.ini", "[BookKeeping]\r\nMute=1\r\n");
     std::vector<std::string> played;
     mpFX.onPlay = [&](const std::string& file) { played.push_back(file); };
-    FrontEnd& frontEnd = startOn(10, 31);
+    FrontEndParts& frontEnd = startOn(10, 31);
     ASSERT_TRUE(frontEnd.bookKeeping.soundMuted);
     ui::Control& label = frontEnd.main.pathLabel();
     frontEnd.main.snowShape(0).setVisible(true);
@@ -139,7 +139,7 @@ TEST_F(HolidaysTest, HalloweenFlashPlaysTheCommandSoundEvenWhenMuted) {
 }
 
 TEST_F(HolidaysTest, ChristmasGreetingTurnsRedThenGreen) {
-    FrontEnd& frontEnd = startOn(12, 25);
+    FrontEndParts& frontEnd = startOn(12, 25);
     frontEnd.main.timSnow().setEnabled(false);
     ui::Control& label = frontEnd.main.pathLabel();
     const ui::Colour red = ui::rgb(255, 0, 0);
@@ -154,7 +154,7 @@ TEST_F(HolidaysTest, ChristmasGreetingTurnsRedThenGreen) {
 }
 
 TEST_F(HolidaysTest, ListColoursAlternateAndTheHighlightStandsOut) {
-    FrontEnd& frontEnd = startOn(12, 25);
+    FrontEndParts& frontEnd = startOn(12, 25);
     frontEnd.main.timSnow().setEnabled(false);
     frontEnd.listPage.slotCount = 3;
     frontEnd.listPage.highlightSlot = 1;
@@ -195,7 +195,7 @@ TEST_F(HolidaysTest, AfterAGameTheMusicStartRunsAsUsual) {
         writeFile("decryption.enc", std::string(4000, 'x'));
         writeFile("themes/Arvello/scheme.cfg", "");
         writeFile(std::string("themes/Arvello/") + c.skinFile, c.contents);
-        FrontEnd& frontEnd = startOn(12, 25);
+        FrontEndParts& frontEnd = startOn(12, 25);
         frontEnd.music.restartMusicAtRandom();
         runFor(100);
         EXPECT_EQ(fs.resolve(mpBg.fileName()), fs.resolve(path(c.expected)));

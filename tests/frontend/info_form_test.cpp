@@ -17,14 +17,14 @@ constexpr int kLeft = 37;
 class InfoFormTest : public test::BrowserTest {
 protected:
     // A clone of puckman highlighted, with both information files in place.
-    FrontEnd& startOnClone() {
+    FrontEndParts& startOnClone() {
         writeBrowsingFiles({{}}, "");
         writeFile("lists/ 0.lst", "pacmanf|Pac-Man Fast|1981|Maker|puckman|MAME|Maze|0.30|0|"
                                   "good|raster|joy||\r\n");
         writeFile("mamedats/history.dat",
                   "$info=puckman,pacman,\r\n$bio\r\nThe story.\r\n$end\r\n");
         writeFile("mamedats/mameinfo.dat", "$info=pacmanf,\r\n$mame\r\nOwn notes.\r\n$end\r\n");
-        FrontEnd& frontEnd = start();
+        FrontEndParts& frontEnd = start();
         countSounds();
         runFor(100);
         return frontEnd;
@@ -34,13 +34,13 @@ protected:
         keyDown(kSpace);
         runFor(400);
     }
-    std::string text(const FrontEnd& frontEnd) const {
+    std::string text(const FrontEndParts& frontEnd) const {
         return frontEnd.info.control("infoc").text();
     }
 };
 
 TEST_F(InfoFormTest, PagesWrapBothWaysAndEachPlaysTheCommandSound) {
-    FrontEnd& frontEnd = startOnClone();
+    FrontEndParts& frontEnd = startOnClone();
     openPanel();
     ASSERT_TRUE(frontEnd.info.active());
     EXPECT_EQ(frontEnd.browsing.infoPage, 0);
@@ -56,7 +56,7 @@ TEST_F(InfoFormTest, PagesWrapBothWaysAndEachPlaysTheCommandSound) {
 }
 
 TEST_F(InfoFormTest, CloneShowsItsOwnFieldsAndItsParentsTexts) {
-    FrontEnd& frontEnd = startOnClone();
+    FrontEndParts& frontEnd = startOnClone();
     openPanel();
     EXPECT_EQ(text(frontEnd), "\r\nPac-Man Fast\r\nMade by:  Maker in 1981\r\n\r\n"
                               "Rom Name:  pacmanf\r\nParent Rom Name:  puckman\r\n"
@@ -68,7 +68,7 @@ TEST_F(InfoFormTest, CloneShowsItsOwnFieldsAndItsParentsTexts) {
 }
 
 TEST_F(InfoFormTest, KeysWithinTheGuardAreIgnored) {
-    FrontEnd& frontEnd = startOnClone();
+    FrontEndParts& frontEnd = startOnClone();
     keyDown(kSpace);
     runFor(100);
     keyDown(27);
@@ -80,7 +80,7 @@ TEST_F(InfoFormTest, KeysWithinTheGuardAreIgnored) {
 }
 
 TEST_F(InfoFormTest, ScrollingMovesByAThousandTwipsAndAlwaysPops) {
-    FrontEnd& frontEnd = startOnClone();
+    FrontEndParts& frontEnd = startOnClone();
     openPanel();
     const ui::Control& label = frontEnd.info.control("infoc");
     const double top = label.top();
@@ -105,7 +105,7 @@ TEST_F(InfoFormTest, LongEntryWrapsAndScrollsToItsLastLine) {
         }
         entry += "\r\n";
     }
-    FrontEnd& frontEnd = startOnClone();
+    FrontEndParts& frontEnd = startOnClone();
     writeFile("mamedats/history.dat", entry + "$end\r\n");
     frontEnd.browsing.infoPage = 2;
     openPanel();
@@ -129,7 +129,7 @@ TEST_F(InfoFormTest, LongEntryWrapsAndScrollsToItsLastLine) {
 }
 
 TEST_F(InfoFormTest, MissingFilesAndPicturesLeaveTheirPagesEmpty) {
-    FrontEnd& frontEnd = startOnClone();
+    FrontEndParts& frontEnd = startOnClone();
     std::remove(path("mamedats/history.dat").c_str());
     frontEnd.browsing.infoPage = 2;
     openPanel();

@@ -12,12 +12,12 @@ namespace {
 
 using test::BrowserTest;
 
-std::string prompt(const FrontEnd& frontEnd) {
+std::string prompt(const FrontEndParts& frontEnd) {
     return frontEnd.keysForm.control("Label1").text();
 }
 
 TEST_F(BrowserTest, EveryKeyIsStoredAtOnceEscToo) {
-    FrontEnd& frontEnd = startBrowsing({numberedTitles(3)});
+    FrontEndParts& frontEnd = startBrowsing({numberedTitles(3)});
     frontEnd.keysForm.open();
     EXPECT_EQ(prompt(frontEnd), "Press Key for Up\r\nand\r\nVolume Up");
     const double left = frontEnd.keysForm.control("Label1").left();
@@ -63,7 +63,7 @@ TEST_F(BrowserTest, EveryKeyIsStoredAtOnceEscToo) {
 }
 
 TEST_F(BrowserTest, FlasherScalesThePackedHighlightColour) {
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     ui::Control& label = frontEnd.keysForm.control("Label1");
     int pulseStep = 0;
     const ui::Colour expected[] = {32, 64, 128, 255, 255, 128, 64};

@@ -98,7 +98,7 @@ TEST_F(ExitTest, ExitSequenceFollowsTheSettings) {
         power = FakePower();
         power.refusal = c.refusal;
         keyChords.chords.clear();
-        frontend::FrontEnd& frontEnd = create();
+        frontend::FrontEndParts& frontEnd = create();
         frontEnd.settings.shutDownOnExit = c.shutDownOnExit;
         frontEnd.settings.atiSwitcher = c.atiSwitcher;
         const std::size_t messagesBefore = desktop.messages().size();
@@ -124,7 +124,7 @@ TEST_F(ExitTest, ExitSequenceFollowsTheSettings) {
 TEST_F(ExitTest, ExitSoundPlaysToItsEndBeforeTheExit) {
     writeFile("themes/Arvello/end.mp3", std::string(400, 'e'));
     writeFile("themes/Arvello/background.mp3", std::string(5000, 'b'));
-    frontend::FrontEnd& frontEnd = create();
+    frontend::FrontEndParts& frontEnd = create();
     mpBg.setFileName(root() + "themes/Arvello/background.mp3");
     mpBg.play();
     bool exitedDuringSound = false;
@@ -143,7 +143,7 @@ TEST_F(ExitTest, ExitSoundPlaysToItsEndBeforeTheExit) {
 
 TEST_F(ExitTest, MutedExitPlaysNothing) {
     writeFile("themes/Arvello/end.mp3", std::string(400, 'e'));
-    frontend::FrontEnd& frontEnd = create();
+    frontend::FrontEndParts& frontEnd = create();
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.exitSequence.exitWithSound(frontend::ExitSource::Joystick);
     EXPECT_EQ(mpFX.fileName(), "");

@@ -46,14 +46,14 @@ protected:
     }
 
     // The browser loaded, so its timers run, without the start-up driver.
-    frontend::FrontEnd& loaded(frontend::FrontEnd& frontEnd) {
+    frontend::FrontEndParts& loaded(frontend::FrontEndParts& frontEnd) {
         frontEnd.main.load();
         frontEnd.main.Timer1().setEnabled(false);
         return frontEnd;
     }
 
-    frontend::FrontEnd& withGame(frontend::FrontEnd& frontEnd, const std::string& romName,
-                                 const std::string& emulator) {
+    frontend::FrontEndParts& withGame(frontend::FrontEndParts& frontEnd, const std::string& romName,
+                                      const std::string& emulator) {
         GameRecord record;
         record.romName = romName;
         record.description = romName;
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(RunEmuTest, ShellCharactersReachTheEmulatorAsOneWord) {
     writeConfig("MAME");
-    frontend::FrontEnd& frontEnd = withGame(create(), "x;touch pwned&&echo>out|$(id)", "MAME");
+    frontend::FrontEndParts& frontEnd = withGame(create(), "x;touch pwned&&echo>out|$(id)", "MAME");
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.launcher.runEmu();
 
@@ -96,7 +96,7 @@ TEST_F(RunEmuTest, ShellCharactersReachTheEmulatorAsOneWord) {
 // The catalogue holds ROM folders as dirs.ini's reading made them: absolute.
 TEST_F(RunEmuTest, RomFolderWithABlankIsOneArgument) {
     writeConfig("Snes", "full=1\r\nkeys=0");
-    frontend::FrontEnd& frontEnd = withGame(create(), "zelda3", "Snes");
+    frontend::FrontEndParts& frontEnd = withGame(create(), "zelda3", "Snes");
     frontEnd.catalogue.romPaths = {path("SNES Roms")};
     frontEnd.bookKeeping.soundMuted = true;
     makeFolder("elsewhere");
@@ -146,7 +146,8 @@ TEST_F(RunEmuTest, RelativeFoldersAreTakenFromTheAppDirWhateverTheCurrentFolder)
         RecordingLauncher recorder;
         ProcessRunner runner(fs, recorder, path("bin"));
         const frontend::FrontEndServices recorded = servicesWith(runner);
-        frontend::FrontEnd frontEnd(recorded, root());
+        frontend::FrontEnd program(recorded, root());
+        frontend::FrontEndParts& frontEnd = partsOf(program);
         frontEnd.settings.ThemesDir = root() + "themes";
         frontEnd.bookKeeping.soundMuted = true;
         withGame(frontEnd, c.romName, c.emulator);
@@ -187,7 +188,8 @@ TEST_F(RunEmuTest, RowsThatMustNotStartAreRefusedWithTheReason) {
         RecordingLauncher recorder;
         ProcessRunner runner(fs, recorder, "");
         const frontend::FrontEndServices recorded = servicesWith(runner);
-        frontend::FrontEnd frontEnd(recorded, root());
+        frontend::FrontEnd program(recorded, root());
+        frontend::FrontEndParts& frontEnd = partsOf(program);
         frontEnd.settings.ThemesDir = root() + "themes";
         frontEnd.bookKeeping.soundMuted = true;
         withGame(loaded(frontEnd), c.romName, c.emulator);
@@ -205,7 +207,7 @@ TEST_F(RunEmuTest, RowsThatMustNotStartAreRefusedWithTheReason) {
 }
 
 TEST_F(RunEmuTest, EmulatorNameOutsideCfgsIsToldOnce) {
-    frontend::FrontEnd& frontEnd = withGame(loaded(create()), "pacman", "..\\..\\evil");
+    frontend::FrontEndParts& frontEnd = withGame(loaded(create()), "pacman", "..\\..\\evil");
     frontEnd.bookKeeping.soundMuted = true;
     testing::internal::CaptureStderr();
     frontEnd.launcher.runEmu();
@@ -234,7 +236,7 @@ TEST_F(RunEmuTest, FailedLaunchIsShownForFourSecondsAndLogged) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeConfig("Emu", c.exe, c.options);
-        frontend::FrontEnd& frontEnd = withGame(loaded(create()), "pacman", "Emu");
+        frontend::FrontEndParts& frontEnd = withGame(loaded(create()), "pacman", "Emu");
         frontEnd.bookKeeping.soundMuted = true;
         frontEnd.launcher.runEmu();
 
@@ -256,7 +258,7 @@ TEST_F(RunEmuTest, FailedLaunchIsShownForFourSecondsAndLogged) {
 
 TEST_F(RunEmuTest, LaterStatusTextOutlivesTheLaunchFailure) {
     writeConfig("Emu", "nosuchemu", "");
-    frontend::FrontEnd& frontEnd = withGame(loaded(create()), "pacman", "Emu");
+    frontend::FrontEndParts& frontEnd = withGame(loaded(create()), "pacman", "Emu");
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.launcher.runEmu();
     ui::Control& status = frontEnd.main.statusLabel();
@@ -269,7 +271,7 @@ TEST_F(RunEmuTest, LaterStatusTextOutlivesTheLaunchFailure) {
 
 TEST_F(RunEmuTest, FullRomPathAndExitButton) {
     writeConfig("Snes", "full=1\r\nkeys=1");
-    frontend::FrontEnd& frontEnd = withGame(create(), "game1", "Snes");
+    frontend::FrontEndParts& frontEnd = withGame(create(), "game1", "Snes");
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.keys.joystickActions[2] = "Exit";
     frontEnd.launcher.runEmu();
@@ -280,7 +282,7 @@ TEST_F(RunEmuTest, FullRomPathAndExitButton) {
 }
 
 TEST_F(RunEmuTest, MissingConfigStillLogsTheLine) {
-    frontend::FrontEnd& frontEnd = withGame(create(), "pacman", "Nowhere");
+    frontend::FrontEndParts& frontEnd = withGame(create(), "pacman", "Nowhere");
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.launcher.runEmu();
     EXPECT_EQ(readFile("arv_log.txt"), " pacman\r\nCould not start : not found\r\n");
@@ -292,7 +294,7 @@ TEST_F(RunEmuTest, LaunchSoundEndsBeforeTheGameAndMusicRestartsAfter) {
     writeConfig("MAME");
     writeFile("themes/Arvello/com.mp3", std::string(250, 'c'));
     writeFile("themes/Arvello/background.mp3", std::string(5000, 'b'));
-    frontend::FrontEnd& frontEnd = withGame(create(), "pacman", "MAME");
+    frontend::FrontEndParts& frontEnd = withGame(create(), "pacman", "MAME");
     // The music start timer runs once the browser is loaded; the start-up driver is not wanted.
     frontEnd.main.load();
     frontEnd.main.Timer1().setEnabled(false);
@@ -327,7 +329,8 @@ TEST_F(RunEmuTest, LaunchStyleGivesTheChildWindowStyle) {
         RecordingLauncher recorder;
         ProcessRunner runner(fs, recorder, "");
         const frontend::FrontEndServices recorded = servicesWith(runner);
-        frontend::FrontEnd frontEnd(recorded, root());
+        frontend::FrontEnd program(recorded, root());
+        frontend::FrontEndParts& frontEnd = partsOf(program);
         frontEnd.settings.ThemesDir = root() + "themes";
         frontEnd.settings.launchStyle = c.launchStyle;
         frontEnd.bookKeeping.soundMuted = true;
@@ -347,7 +350,7 @@ TEST_F(RunEmuTest, SelectBoundToFiveNeverLaunches) {
     } cases[] = {{53, false}, {13, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selectKey);
-        frontend::FrontEnd& frontEnd = withGame(create(), "pacman", "MAME");
+        frontend::FrontEndParts& frontEnd = withGame(create(), "pacman", "MAME");
         frontEnd.bookKeeping.soundMuted = true;
         frontEnd.keys.selectKey = c.selectKey;
         frontEnd.main.onKeyDown(c.selectKey, 0);

@@ -18,8 +18,8 @@ protected:
         std::filesystem::copy_file(buildProgram("arv_stand_in_screensaver"), path("default.scr"));
     }
 
-    frontend::FrontEnd& idleAfter(double seconds) {
-        frontend::FrontEnd& frontEnd = create();
+    frontend::FrontEndParts& idleAfter(double seconds) {
+        frontend::FrontEndParts& frontEnd = create();
         // The browser's timers run once it is loaded; the start-up driver is not wanted here.
         frontEnd.main.load();
         frontEnd.main.Timer1().setEnabled(false);
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(ScreensaverTest, StartsAfterTheDelayCountedFromTheLastKeyRelease) {
-    frontend::FrontEnd& frontEnd = idleAfter(5);
+    frontend::FrontEndParts& frontEnd = idleAfter(5);
     runFor(3500);
     constexpr int kUnboundKey = 65;
     frontEnd.main.onKeyDown(kUnboundKey, 0);
@@ -71,7 +71,7 @@ TEST_F(ScreensaverTest, RateTable) {
 }
 
 TEST_F(ScreensaverTest, StartNowWorksEvenWhenTheCountdownNeverMoves) {
-    frontend::FrontEnd& frontEnd = idleAfter(-1);
+    frontend::FrontEndParts& frontEnd = idleAfter(-1);
     frontEnd.browserInput.startScreensaverNow();
     EXPECT_EQ(runs(), 1);
     EXPECT_EQ(frontEnd.bookKeeping.idleCountdown, -1);
@@ -80,7 +80,7 @@ TEST_F(ScreensaverTest, StartNowWorksEvenWhenTheCountdownNeverMoves) {
 
 TEST_F(ScreensaverTest, MissingScreensaverLeavesTheBrowserBlockedUntilFocus) {
     std::filesystem::remove(path("default.scr"));
-    frontend::FrontEnd& frontEnd = idleAfter(1);
+    frontend::FrontEndParts& frontEnd = idleAfter(1);
     runFor(1000);
     EXPECT_TRUE(frontEnd.browsing.launchBusy);
     EXPECT_FALSE(frontEnd.main.timScr().enabled());

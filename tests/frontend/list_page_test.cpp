@@ -14,14 +14,14 @@ using test::FrontEndTest;
 // Every text line measures 200 twips high, so an area of 2200 holds 11 rows.
 constexpr double kRowHeight = 200;
 
-void setList(FrontEnd& frontEnd, std::string style, double columns, double areaHeight,
+void setList(FrontEndParts& frontEnd, std::string style, double columns, double areaHeight,
              double areaWidth = 3000) {
     frontEnd.skinLayout.listStyle = std::move(style);
     frontEnd.skinLayout.listColumns = columns;
     frontEnd.main.control("Shape1").move(1000, 500, areaWidth, areaHeight);
 }
 
-void addRows(FrontEnd& frontEnd, int count, int current) {
+void addRows(FrontEndParts& frontEnd, int count, int current) {
     ui::Control& rows = frontEnd.main.rowList();
     for (int row = 0; row < count; ++row) {
         rows.addItem("Game " + std::to_string(row));
@@ -29,7 +29,7 @@ void addRows(FrontEnd& frontEnd, int count, int current) {
     frontEnd.browsing.selection.setRow(current);
 }
 
-std::string labelText(const FrontEnd& frontEnd, int slot) {
+std::string labelText(const FrontEndParts& frontEnd, int slot) {
     return frontEnd.main.listLabel(slot).text();
 }
 
@@ -43,7 +43,7 @@ TEST_F(FrontEndTest, TextListSlotsAndTheHighlightedSlot) {
     const Case cases[] = {{1, 11, 11, 5}, {1, 10, 10, 5}, {3, 10, 30, 15}, {0, 4, 4, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.columns) + " columns of " + std::to_string(c.rows));
-        FrontEnd& frontEnd = create();
+        FrontEndParts& frontEnd = create();
         setList(frontEnd, "list", c.columns, c.rows * kRowHeight);
         frontEnd.listPage.SetListSize();
         EXPECT_EQ(frontEnd.listPage.slotCount, c.slotCount);
@@ -54,7 +54,7 @@ TEST_F(FrontEndTest, TextListSlotsAndTheHighlightedSlot) {
 }
 
 TEST_F(FrontEndTest, SlotsRunDownEachColumnThenAcross) {
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     setList(frontEnd, "list", 3, 10 * kRowHeight);
     frontEnd.listPage.SetListSize();
     const MainForm& main = frontEnd.main;
@@ -72,7 +72,7 @@ TEST_F(FrontEndTest, SlotsRunDownEachColumnThenAcross) {
 }
 
 TEST_F(FrontEndTest, RowsBeforeTheFirstShowBlankLabels) {
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     setList(frontEnd, "", 1, 11 * kRowHeight);
     frontEnd.listPage.SetListSize();
     addRows(frontEnd, 3, 0);
@@ -87,7 +87,7 @@ TEST_F(FrontEndTest, RowsBeforeTheFirstShowBlankLabels) {
 }
 
 TEST_F(FrontEndTest, ThumbnailCellsStopWhereSpacingLeavesNoRoom) {
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     setList(frontEnd, "snap", 1, 1000, 1500);
     frontEnd.main.listBox(0).move(0, 0, 500, 500);
     frontEnd.skinLayout.thumbSpacing = 0;
@@ -106,7 +106,7 @@ TEST_F(FrontEndTest, ThumbnailCellsStopWhereSpacingLeavesNoRoom) {
 }
 
 TEST_F(FrontEndTest, PulseMultipliesThePackedColour) {
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     setList(frontEnd, "list", 1, 11 * kRowHeight);
     frontEnd.listPage.SetListSize();
     frontEnd.skinScheme.highlightColour = 0x0000FF;
@@ -128,7 +128,7 @@ TEST_F(FrontEndTest, PulseMultipliesThePackedColour) {
 }
 
 TEST_F(FrontEndTest, LaunchBlinkGrowsLoadingDotsInTextListsOnly) {
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     setList(frontEnd, "list", 1, 11 * kRowHeight);
     frontEnd.listPage.SetListSize();
     ui::Control& status = frontEnd.main.statusLabel();
@@ -148,7 +148,7 @@ TEST_F(FrontEndTest, LaunchBlinkGrowsLoadingDotsInTextListsOnly) {
 }
 
 TEST_F(FrontEndTest, ArrowsStandEdgeToEdgeAndFollowTheSkinFlags) {
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     MainForm& main = frontEnd.main;
     main.navArrow(0).setLeft(100);
     main.navArrow(0).setTop(4000);

@@ -25,12 +25,12 @@ class MenuTest : public BrowserTest {
 protected:
     // `settings` is the whole arvello.ini; the scheme has the colours above and the pulse
     // flag given.
-    frontend::FrontEnd& startMenus(const std::string& settings = "", bool pulse = false,
-                                   ui::Colour back = kBack) {
+    frontend::FrontEndParts& startMenus(const std::string& settings = "", bool pulse = false,
+                                        ui::Colour back = kBack) {
         writeBrowsingFiles({numberedTitles(3)}, settings);
         writeScheme("Arvello", back, pulse);
         services.windowEffects = &effects;
-        frontend::FrontEnd& frontEnd = start();
+        frontend::FrontEndParts& frontEnd = start();
         watchHooks(frontEnd);
         runFor(100);
         return frontEnd;

@@ -26,7 +26,7 @@ const char* const kLabels[] = {"lblFs", "lblGL", "lblRL", "lblRK", "lblSS", "lbl
 
 // A browser narrower than the screen keeps the menu at its own left, not the screen's middle.
 TEST_F(MenuTest, MenuStandsAtATenthOfTheBrowserOnAWiderScreen) {
-    FrontEnd& frontEnd = startMenus();
+    FrontEndParts& frontEnd = startMenus();
     desktop.setScreenSize(2048, 768);
     tap(kTab);
     const MenuForm& menu = frontEnd.menus.menu;
@@ -38,7 +38,7 @@ TEST_F(MenuTest, MenuStandsAtATenthOfTheBrowserOnAWiderScreen) {
 }
 
 TEST_F(MenuTest, ConfigKeyOpensTheSevenItemsLaidOutFromTheBrowsersSize) {
-    FrontEnd& frontEnd = startMenus();
+    FrontEndParts& frontEnd = startMenus();
     tap(kTab);
     const MenuForm& menu = frontEnd.menus.menu;
     ASSERT_TRUE(menu.active());
@@ -79,7 +79,7 @@ TEST_F(MenuTest, ConfigKeyOpensTheSevenItemsLaidOutFromTheBrowsersSize) {
 // fit its row instead of being cut.
 TEST_F(MenuTest, OnATurnedScreenEveryItemFitsItsRow) {
     measurer.scaleWithFontSize();
-    FrontEnd& frontEnd = startMenus("[Arvello]\r\nxres=1024\r\nyres=768\r\nRotate=90\r\n");
+    FrontEndParts& frontEnd = startMenus("[Arvello]\r\nxres=1024\r\nyres=768\r\nRotate=90\r\n");
     tap(kTab);
     const MenuForm& menu = frontEnd.menus.menu;
     ASSERT_TRUE(menu.active());
@@ -95,7 +95,7 @@ TEST_F(MenuTest, OnATurnedScreenEveryItemFitsItsRow) {
 }
 
 TEST_F(MenuTest, UpAndDownWrapBetweenFontSizeAndExit) {
-    FrontEnd& frontEnd = startMenus();
+    FrontEndParts& frontEnd = startMenus();
     tap(kTab);
     const int soundsAtOpen = moveSounds;
     struct Case {
@@ -122,7 +122,7 @@ TEST_F(MenuTest, SelectedItemFlashesOrStaysSteadyWithoutPulse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pulse);
-        FrontEnd& frontEnd = startMenus("", c.pulse);
+        FrontEndParts& frontEnd = startMenus("", c.pulse);
         tap(kTab);
         const MenuForm& menu = frontEnd.menus.menu;
         runFor(149);
@@ -159,7 +159,7 @@ TEST_F(MenuTest, MenuStyleChoosesTintedBackdropOrOpacity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.settings) + std::to_string(c.back));
-        FrontEnd& frontEnd = startMenus(c.settings, false, c.back);
+        FrontEndParts& frontEnd = startMenus(c.settings, false, c.back);
         tap(kTab);
         const std::size_t callsBefore = effects.calls().size();
         runFor(10);
@@ -175,16 +175,16 @@ TEST_F(MenuTest, MenuStyleChoosesTintedBackdropOrOpacity) {
 TEST_F(MenuTest, RescanClosesTheMenuBeforeItStarts) {
     writeFile("masterlist.lst",
               "rom|Game 1000|1981|Maker|rom|MAME|Maze|0.30|0|good|raster|joy||\r\n");
-    FrontEnd& frontEnd = startMenus();
+    FrontEndParts& frontEnd = startMenus();
     // Notes whether the menu is open when the rescan draws its first progress text.
     struct RescanWatch final : ui::Renderer {
-        explicit RescanWatch(const FrontEnd& watched) : frontEnd(watched) {}
+        explicit RescanWatch(const FrontEndParts& watched) : frontEnd(watched) {}
         void present(const ui::Desktop&) override {
             if (!menuOpenDuringRescan && frontEnd.main.statusLabel().text() == kClearingStatus) {
                 menuOpenDuringRescan = frontEnd.menus.menu.loaded();
             }
         }
-        const FrontEnd& frontEnd;
+        const FrontEndParts& frontEnd;
         std::optional<bool> menuOpenDuringRescan;
     } watch(frontEnd);
     loop.setRenderer(&watch);
@@ -199,25 +199,25 @@ TEST_F(MenuTest, RescanClosesTheMenuBeforeItStarts) {
 TEST_F(MenuTest, ExitItemExitKeyClickAndLostFocusCloseTheMenu) {
     struct Case {
         const char* how;
-        std::function<void(FrontEnd&)> close;
+        std::function<void(FrontEndParts&)> close;
     };
     const Case cases[] = {
-        {"exit key", [this](FrontEnd&) { tap(kEsc); }},
+        {"exit key", [this](FrontEndParts&) { tap(kEsc); }},
         {"Exit item",
-         [this](FrontEnd&) {
+         [this](FrontEndParts&) {
              tap(kUp);
              tap(kSelect);
          }},
         {"click",
-         [this](FrontEnd& f) {
+         [this](FrontEndParts& f) {
              desktop.mouseOn(f.menus.menu.control("lblEx"), ui::MouseAction::Click,
                              ui::MouseButton::Left, 0);
          }},
-        {"lost focus", [](FrontEnd& f) { f.info.open(); }},
+        {"lost focus", [](FrontEndParts& f) { f.info.open(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        FrontEnd& frontEnd = startMenus();
+        FrontEndParts& frontEnd = startMenus();
         tap(kTab);
         ASSERT_TRUE(frontEnd.menus.menu.active());
         c.close(frontEnd);
@@ -234,7 +234,7 @@ TEST_F(MenuTest, LeavingAnOptionScreenShowsTheMenuAgainAtFontSize) {
     const Case cases[] = {{1, "frmFont"}, {2, "frmGL"}, {5, "frmSS"}, {6, "frmSkin"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        FrontEnd& frontEnd = startMenus();
+        FrontEndParts& frontEnd = startMenus();
         openMenuAt(c.item);
         const int soundsBefore = commandSounds;
         tap(kSelect);
@@ -250,7 +250,7 @@ TEST_F(MenuTest, LeavingAnOptionScreenShowsTheMenuAgainAtFontSize) {
 }
 
 TEST_F(MenuTest, ClickOnAnItemChoosesIt) {
-    FrontEnd& frontEnd = startMenus();
+    FrontEndParts& frontEnd = startMenus();
     tap(kTab);
     desktop.mouseOn(frontEnd.menus.menu.control("lblRK"), ui::MouseAction::Click,
                     ui::MouseButton::Left, 0);
@@ -259,7 +259,7 @@ TEST_F(MenuTest, ClickOnAnItemChoosesIt) {
 }
 
 TEST_F(MenuTest, JoystickActsOncePerPushWhileTheMenuIsActive) {
-    FrontEnd& frontEnd = startMenus("[Joystick]\r\nb0=select\r\nb1=Exit\r\n");
+    FrontEndParts& frontEnd = startMenus("[Joystick]\r\nb0=select\r\nb1=Exit\r\n");
     tap(kTab);
     const MenuForm& menu = frontEnd.menus.menu;
     const auto push = [this](int y, std::uint32_t buttons, ui::Milliseconds hold) {

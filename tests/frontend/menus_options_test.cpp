@@ -12,6 +12,7 @@
 #include "frontend/menus/skin_form.h"
 #include "tests/frontend/menus_fixture.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/test_skin.h"
 
 namespace arv::frontend {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(OptionScreenTest, ScreensShowTheirTextsOnTheMenusRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
-        FrontEnd& frontEnd = startMenus();
+        FrontEndParts& frontEnd = startMenus();
         openScreen(c.item);
         const ui::Form& screen = *desktop.findForm(c.form);
         const ui::Form& menuPlace = frontEnd.main;
@@ -124,7 +125,7 @@ TEST_F(OptionScreenTest, ScreensShowTheirTextsOnTheMenusRows) {
 }
 
 TEST_F(OptionScreenTest, ValueStandsRightOfItsCaptionOnTheSameLine) {
-    FrontEnd& frontEnd = startMenus();
+    FrontEndParts& frontEnd = startMenus();
     openScreen(kFontItem);
     const ui::Control& caption = frontEnd.menus.fontForm.control("lblFs");
     const ui::Control& value = frontEnd.menus.fontForm.control("lblSize");
@@ -161,7 +162,7 @@ TEST_F(OptionScreenTest, MouseButtonsOnTheValueFollowEachScreensRule) {
 }
 
 TEST_F(OptionScreenTest, DelayChoiceIsStoredAndTheMenuReturns) {
-    FrontEnd& frontEnd = startMenus("[BookKeeping]\r\nScreenSaverRate=-1\r\n");
+    FrontEndParts& frontEnd = startMenus("[BookKeeping]\r\nScreenSaverRate=-1\r\n");
     openScreen(kScreenSaverItem);
     tap(kUp);
     tap(kUp);
@@ -187,7 +188,7 @@ TEST_F(OptionScreenTest, SkinListCyclesFromOnePastTheEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.size());
-        FrontEnd& frontEnd = startMenus();
+        FrontEndParts& frontEnd = startMenus();
         openScreen(kSkinItem);
         EXPECT_EQ(text("frmSkin", "lblcurskin"), "\\Arvello\\");
         EXPECT_EQ(frontEnd.menus.skinForm.skins(),
@@ -207,13 +208,11 @@ TEST_F(OptionScreenTest, SkinFolderTextGetsItsBackslashes) {
 // Neon's list stands elsewhere than Arvello's, so a browser that kept anything of the old
 // build would differ from one started on Neon.
 TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
-    std::string neonSkin;
-    for (int value = 0; value < 20; ++value) {
-        neonSkin += "0\r\n";
-    }
-    writeFile("themes/Neon/skin.ini", neonSkin + "2000\r\n3000\r\n3000\r\n1408\r\n1\r\nlist\r\n");
+    writeFile("themes/Neon/skin.ini",
+              test::TestSkin{.listArea = {.top = 2000, .left = 3000, .width = 3000, .height = 1408}}
+                  .text());
     writeScheme("Neon", 0x303030, false);
-    FrontEnd& frontEnd = startMenus();
+    FrontEndParts& frontEnd = startMenus();
     openScreen(kSkinItem);
     tap(kDown);
     tap(kDown);
@@ -229,7 +228,7 @@ TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
     EXPECT_DOUBLE_EQ(frontEnd.main.control("Shape1").left(), 3000 * frontEnd.main.width() / 7680);
     const auto rebuilt = layoutOf(frontEnd.main);
 
-    FrontEnd& fresh = start();
+    FrontEndParts& fresh = start();
     runFor(100);
     const auto started = layoutOf(fresh.main);
     ASSERT_EQ(rebuilt.size(), started.size());
@@ -242,13 +241,11 @@ TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
 // Rotate is read when the browser starts: a turn written into arvello.ini takes effect with
 // the next skin choice, laid out exactly as a fresh start on the turned screen.
 TEST_F(OptionScreenTest, RotateTakesEffectWhenTheBrowserStartsAgain) {
-    std::string tallSkin;
-    for (int value = 0; value < 20; ++value) {
-        tallSkin += "0\r\n";
-    }
-    writeFile("themes/Tall/skin.ini", tallSkin + "2000\r\n3000\r\n2000\r\n1408\r\n1\r\nlist\r\n");
+    writeFile("themes/Tall/skin.ini",
+              test::TestSkin{.listArea = {.top = 2000, .left = 3000, .width = 2000, .height = 1408}}
+                  .text());
     writeScheme("Tall", 0x303030, false);
-    FrontEnd& frontEnd = startMenus("[Arvello]\r\nxres=1024\r\nyres=768\r\n");
+    FrontEndParts& frontEnd = startMenus("[Arvello]\r\nxres=1024\r\nyres=768\r\n");
     EXPECT_EQ(desktop.rotation(), ui::ScreenRotation::Upright);
     writeFile("arvello.ini", "[Arvello]\r\nxres=1024\r\nyres=768\r\nRotate=90\r\n");
     EXPECT_EQ(desktop.rotation(), ui::ScreenRotation::Upright) << "not before the browser restarts";
@@ -265,7 +262,7 @@ TEST_F(OptionScreenTest, RotateTakesEffectWhenTheBrowserStartsAgain) {
     EXPECT_DOUBLE_EQ(frontEnd.main.control("Shape1").left(), 3000 * frontEnd.main.width() / 5760);
     const auto rebuilt = layoutOf(frontEnd.main);
 
-    FrontEnd& fresh = start();
+    FrontEndParts& fresh = start();
     runFor(100);
     const auto started = layoutOf(fresh.main);
     ASSERT_EQ(rebuilt.size(), started.size());
@@ -288,7 +285,7 @@ TEST_F(OptionScreenTest, FontChoiceRebuildsTheListInThatSizeOrTheSkinsOwn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        FrontEnd& frontEnd = startMenus(c.settings);
+        FrontEndParts& frontEnd = startMenus(c.settings);
         openScreen(kFontItem);
         for (int key : c.keys) {
             tap(key);
@@ -309,7 +306,7 @@ TEST_F(OptionScreenTest, FontChoiceRebuildsTheListInThatSizeOrTheSkinsOwn) {
 // pixel of its height. An oversized saved size is held as it is read; up stops there.
 TEST_F(OptionScreenTest, FontSizeStopsWhereOneRowFillsTheScreen) {
     measurer.scaleWithFontSize();
-    FrontEnd& frontEnd = startMenus("[BookKeeping]\r\ntempfs=3000\r\n");
+    FrontEndParts& frontEnd = startMenus("[BookKeeping]\r\ntempfs=3000\r\n");
     const long long largest = desktop.screenHeightPixels() * 3 / 5;
     EXPECT_EQ(frontEnd.skinScheme.listFontSize, largest);
     openScreen(kFontItem);
@@ -325,7 +322,7 @@ TEST_F(OptionScreenTest, FontSizeStopsWhereOneRowFillsTheScreen) {
 }
 
 TEST_F(OptionScreenTest, MissingListGeneratorIsReportedAndTheBrowserGoesOn) {
-    FrontEnd& frontEnd = startMenus();
+    FrontEndParts& frontEnd = startMenus();
     const std::string list = readFile("lists/ 0.lst");
     openScreen(kGenerateItem);
     tap(kSelect);
@@ -343,7 +340,7 @@ TEST_F(OptionScreenTest, GeneratorRunsInItsFolderThenTheRescanFollows) {
     makeFolder("list generator");
     std::filesystem::copy_file(test::testChildProgram(), path("list generator/Tabulon"));
     const std::string startFolder = fs.currentDirectory();
-    FrontEnd& frontEnd = startMenus();
+    FrontEndParts& frontEnd = startMenus();
     openScreen(kGenerateItem);
     tap(kSelect);
     const std::string folder = fs.currentDirectory();

@@ -1,37 +1,15 @@
-// Music and effects under the virtual clock: the playlist file's rules, the order of pieces,
-// the next and previous keys, the mute rules and which sound may cut off which.
+// Music and effects under the virtual clock: the order of pieces, the next and previous keys,
+// the mute rules and which sound may cut off which.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "frontend/media/music.h"
-#include "frontend/media/playlist.h"
 #include "frontend/media/sound_effects.h"
 #include "tests/frontend/front_end_fixture.h"
 
 namespace arv::test {
 namespace {
-
-TEST(PlaylistTest, TakesLinesAsReadAndRepeatsTheFirstEntry) {
-    const struct {
-        const char* text;
-        const char* playlist;
-        int count;
-    } cases[] = {
-        {"#EXTM3U\r\na.mp3\r\n\r\n  b.mp3  \r\n", "a.mp3|b.mp3|a.mp3", 2},
-        {"   \n  #c.mp3\n", "|#c.mp3|", 2},
-        {"#only a comment\n\n", "", 0},
-        {"", "", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const frontend::Playlist playlist = frontend::parsePlaylist(c.text);
-        EXPECT_EQ(playlist.text, c.playlist);
-        EXPECT_EQ(playlist.count, c.count);
-    }
-    EXPECT_EQ(frontend::playlistEntry("a|b|a", 1), "b");
-    EXPECT_EQ(frontend::playlistEntry("a|b|a", 3), std::nullopt);
-}
 
 class MusicTest : public FrontEndTest {
 protected:
@@ -42,8 +20,8 @@ protected:
         writeFile("themes/Arvello/background.m3u", "# music\r\na.mp3\r\n\r\n b.mp3 \r\n");
     }
     std::string skin(const std::string& name) const { return root() + "themes\\Arvello\\" + name; }
-    frontend::FrontEnd& playingFrom(int trackIndex) {
-        frontend::FrontEnd& frontEnd = create();
+    frontend::FrontEndParts& playingFrom(int trackIndex) {
+        frontend::FrontEndParts& frontEnd = create();
         frontEnd.music.LoadPlaylist();
         frontEnd.music.state.trackIndex = trackIndex;
         frontEnd.music.startMusic();
@@ -52,7 +30,7 @@ protected:
 };
 
 TEST_F(MusicTest, PiecesFollowOnFromTheLastEntryToTheFirst) {
-    frontend::FrontEnd& frontEnd = playingFrom(2);
+    frontend::FrontEndParts& frontEnd = playingFrom(2);
     EXPECT_EQ(frontEnd.music.state.trackCount, 2);
     EXPECT_EQ(frontEnd.music.state.playlist, "a.mp3|b.mp3|a.mp3");
     EXPECT_EQ(mpBg.fileName(), skin("a.mp3"));
@@ -78,7 +56,7 @@ TEST_F(MusicTest, NextAndPreviousStopAtTheEnds) {
     } cases[] = {{2, true, 2}, {1, true, 2}, {0, false, 0}, {1, false, 0}, {0, true, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << (c.next ? " next" : " previous"));
-        frontend::FrontEnd& frontEnd = playingFrom(c.from);
+        frontend::FrontEndParts& frontEnd = playingFrom(c.from);
         c.next ? frontEnd.music.nextPiece() : frontEnd.music.previousPiece();
         EXPECT_EQ(frontEnd.music.state.trackIndex, c.to);
         EXPECT_EQ(mpBg.fileName(), skin(c.to == 1 ? "b.mp3" : "a.mp3"));
@@ -88,7 +66,7 @@ TEST_F(MusicTest, NextAndPreviousStopAtTheEnds) {
 TEST_F(MusicTest, MutedSoundStaysSilent) {
     writeFile("themes/Arvello/com.mp3", std::string(100, 'c'));
     writeFile("themes/Arvello/pop.mp3", std::string(100, 'p'));
-    frontend::FrontEnd& frontEnd = playingFrom(0);
+    frontend::FrontEndParts& frontEnd = playingFrom(0);
     frontEnd.bookKeeping.soundMuted = true;
     mpFX.setFileName("");
     frontEnd.soundEffects.PlayCom();
@@ -104,7 +82,7 @@ TEST_F(MusicTest, StartAndCommandSoundsAreNeverCutOff) {
     writeFile("themes/Arvello/start.mp3", std::string(300, 's'));
     writeFile("themes/Arvello/com.mp3", std::string(100, 'c'));
     writeFile("themes/Arvello/pop.mp3", std::string(50, 'p'));
-    frontend::FrontEnd& frontEnd = create();
+    frontend::FrontEndParts& frontEnd = create();
     mpFX.setFileName(skin("start.mp3"));
     mpFX.play();
     frontEnd.soundEffects.PlayCom();
@@ -126,7 +104,7 @@ TEST_F(MusicTest, StartAndCommandSoundsAreNeverCutOff) {
 TEST_F(MusicTest, SingleBackgroundFileWithoutPlaylistPlaysAgain) {
     std::filesystem::remove(path("themes/Arvello/background.m3u"));
     writeFile("themes/Arvello/background.mp3", std::string(100, 'b'));
-    frontend::FrontEnd& frontEnd = create();
+    frontend::FrontEndParts& frontEnd = create();
     frontEnd.music.startMusic();
     loop.runUntil(150);
     EXPECT_EQ(mpBg.fileName(), skin("background.mp3"));

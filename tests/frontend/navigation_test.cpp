@@ -33,7 +33,7 @@ TEST_F(BrowserTest, PageJumpsLandOnTheEndsWithoutWrapping) {
     const Case cases[] = {{95, kRight, 99}, {8, kLeft, 0}, {11, kLeft, 1}, {50, kRight, 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE("from row " + std::to_string(c.from));
-        FrontEnd& frontEnd = startBrowsing({numberedTitles(100)}, savedAt(c.from));
+        FrontEndParts& frontEnd = startBrowsing({numberedTitles(100)}, savedAt(c.from));
         ASSERT_EQ(frontEnd.listPage.slotCount, 11);
         ASSERT_EQ(row(frontEnd), c.from);
         press(c.key, kOnePageTick);
@@ -52,7 +52,7 @@ TEST_F(BrowserTest, HeldRowKeyStepsOncePerIntervalAndStopsAtTheLastRow) {
     const Case cases[] = {{40, 0}, {100, 2}, {1000, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hold);
-        FrontEnd& frontEnd = startBrowsing({numberedTitles(5)});
+        FrontEndParts& frontEnd = startBrowsing({numberedTitles(5)});
         press(ui::vk::kDown, c.hold);
         EXPECT_EQ(row(frontEnd), c.expected);
         runFor(200);
@@ -77,7 +77,7 @@ TEST_F(BrowserTest, KeyboardRepeatsAndStepOnPressKeepOneStepPerTimerTick) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stepOnPress ? "StepOnPress" : "timer steps") +
                      (c.keyboardRepeats ? " with repeats, " : ", ") + std::to_string(c.hold));
-        FrontEnd& frontEnd =
+        FrontEndParts& frontEnd =
             startBrowsing({numberedTitles(40)}, std::string("[SpecialOptions]\r\nStepOnPress=") +
                                                     (c.stepOnPress ? "1" : "0"));
         if (c.keyboardRepeats) {
@@ -93,8 +93,8 @@ TEST_F(BrowserTest, KeyboardRepeatsAndStepOnPressKeepOneStepPerTimerTick) {
 }
 
 TEST_F(BrowserTest, UnderStepOnPressPagesAndDirectoriesMoveAtThePress) {
-    FrontEnd& frontEnd = startBrowsing({numberedTitles(100), numberedTitles(3)},
-                                       "[SpecialOptions]\r\nStepOnPress=1\r\n" + savedAt(50));
+    FrontEndParts& frontEnd = startBrowsing({numberedTitles(100), numberedTitles(3)},
+                                            "[SpecialOptions]\r\nStepOnPress=1\r\n" + savedAt(50));
     keyDown(kRight);
     EXPECT_EQ(row(frontEnd), 60) << "one page at the key-down";
     runFor(300);
@@ -108,8 +108,8 @@ TEST_F(BrowserTest, UnderStepOnPressPagesAndDirectoriesMoveAtThePress) {
 TEST_F(BrowserTest, UnderStepOnPressTheJoystickActsAtThePressAndRepeatsAfterTheHoldDelay) {
     std::vector<std::vector<std::string>> directories(10, numberedTitles(2));
     directories[0] = numberedTitles(40);
-    FrontEnd& frontEnd = startBrowsing(directories, "[SpecialOptions]\r\nStepOnPress=1\r\n"
-                                                    "[Joystick]\r\nb1=NextPath\r\n");
+    FrontEndParts& frontEnd = startBrowsing(directories, "[SpecialOptions]\r\nStepOnPress=1\r\n"
+                                                         "[Joystick]\r\nb1=NextPath\r\n");
     joystick.setState({true, 32767, 65535, 0});
     runFor(300);
     joystick.setState({true, 32767, 32767, 0});
@@ -125,14 +125,14 @@ TEST_F(BrowserTest, UnderStepOnPressTheJoystickActsAtThePressAndRepeatsAfterTheH
 }
 
 TEST_F(BrowserTest, HeldPageKeyAtTheLastRowKeepsRedrawingAndSounding) {
-    FrontEnd& frontEnd = startBrowsing({numberedTitles(5)}, savedAt(4));
+    FrontEndParts& frontEnd = startBrowsing({numberedTitles(5)}, savedAt(4));
     press(kRight, 60);
     EXPECT_EQ(row(frontEnd), 4);
     EXPECT_EQ(moveSounds, 4);
 }
 
 TEST_F(BrowserTest, LetterJumpsCompareWithTheAnchorRow) {
-    FrontEnd& frontEnd = startBrowsing({{"Alpha", "Apex", "Bravo", "Bronze", "Comet"}});
+    FrontEndParts& frontEnd = startBrowsing({{"Alpha", "Apex", "Bravo", "Bronze", "Comet"}});
     keyDown(kShiftKey);
     press(kRight, kOnePageTick);
     EXPECT_EQ(row(frontEnd), 2) << "Bravo";
@@ -145,7 +145,7 @@ TEST_F(BrowserTest, LetterJumpsCompareWithTheAnchorRow) {
 
     // Row steps leave the anchor behind: moved from Alpha down to Bravo, the next letter
     // stays on Bravo, then goes on to Comet.
-    FrontEnd& again = startBrowsing({{"Alpha", "Apex", "Bravo", "Bronze", "Comet"}});
+    FrontEndParts& again = startBrowsing({{"Alpha", "Apex", "Bravo", "Bronze", "Comet"}});
     press(ui::vk::kDown, 100);
     ASSERT_EQ(row(again), 2);
     keyDown(kShiftKey);
@@ -156,7 +156,7 @@ TEST_F(BrowserTest, LetterJumpsCompareWithTheAnchorRow) {
 }
 
 TEST_F(BrowserTest, DirectoriesWrapAroundAndStartAtTheTop) {
-    FrontEnd& frontEnd = startBrowsing({{"A", "B"}, {"C", "D", "E"}, {"F"}}, savedAt(1));
+    FrontEndParts& frontEnd = startBrowsing({{"A", "B"}, {"C", "D", "E"}, {"F"}}, savedAt(1));
     ASSERT_EQ(frontEnd.browsing.lastDirectory, 2);
     press('Z', 80);
     EXPECT_EQ(frontEnd.browsing.selection.directory(), 2);
@@ -168,7 +168,7 @@ TEST_F(BrowserTest, DirectoriesWrapAroundAndStartAtTheTop) {
 }
 
 TEST_F(BrowserTest, RandomGameNeverComesFromTheLastDirectoryAndLaunches) {
-    FrontEnd& frontEnd = startBrowsing({numberedTitles(50), numberedTitles(50)}, "");
+    FrontEndParts& frontEnd = startBrowsing({numberedTitles(50), numberedTitles(50)}, "");
     for (int attempt = 0; attempt < 5; ++attempt) {
         keyDown('C');
         press(ui::vk::kControl, 10, ui::kCtrlMask);
@@ -191,7 +191,7 @@ std::vector<std::string> longDirectory() {
 }
 
 TEST_F(BrowserTest, EveryRowOfALongDirectoryIsShownAndReached) {
-    FrontEnd& frontEnd = startBrowsing({longDirectory(), longDirectory()}, savedAt(4400));
+    FrontEndParts& frontEnd = startBrowsing({longDirectory(), longDirectory()}, savedAt(4400));
     ASSERT_EQ(frontEnd.navigation.rowCount(), 4500);
     ASSERT_EQ(row(frontEnd), 4400) << "the saved row is restored";
     press(kRight, kOnePageTick);

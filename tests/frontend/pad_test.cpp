@@ -63,9 +63,10 @@ TEST_F(PadTest, AButtonCutsTheIntroShort) {
     writeBrowsingFiles({numberedTitles(4)}, "");
     writeFile("themes/Arvello/intro.mpeg", std::string(5000, 'v'));
     plugIn();
-    FrontEnd frontEnd(padServices(), root());
+    FrontEnd program(padServices(), root());
+    FrontEndParts& frontEnd = test::partsOf(program);
     frontEnd.settings.ThemesDir = root() + "themes";
-    frontEnd.start();
+    program.start();
     runSteps({
         waitStep(100),
         [&] {
@@ -83,9 +84,10 @@ TEST_F(PadTest, AButtonCutsTheIntroShort) {
 
 TEST_F(PadTest, PadPluggedInAfterStartMovesTheHighlight) {
     writeBrowsingFiles({numberedTitles(40)}, "");
-    FrontEnd frontEnd(padServices(), root());
+    FrontEnd program(padServices(), root());
+    FrontEndParts& frontEnd = test::partsOf(program);
     frontEnd.settings.ThemesDir = root() + "themes";
-    frontEnd.start();
+    program.start();
     runFor(300);
     EXPECT_FALSE(m_pad.state().connected);
 

@@ -29,8 +29,8 @@ class PreviewsTest : public test::FrontEndTest {
 protected:
     // The browser on `games` with the highlight on the first, both previews on, and nothing
     // shown yet: the highlight has just arrived.
-    FrontEnd& browse(std::initializer_list<GameRecord> games) {
-        FrontEnd& frontEnd = create();
+    FrontEndParts& browse(std::initializer_list<GameRecord> games) {
+        FrontEndParts& frontEnd = create();
         ui::Control& rows = frontEnd.main.rowList();
         for (const GameRecord& record : games) {
             frontEnd.catalogue.listFor(0).append(record);
@@ -53,18 +53,18 @@ protected:
         return frontEnd;
     }
     // The highlight rests on the current row for `milliseconds`.
-    void rest(FrontEnd& frontEnd, ui::Milliseconds milliseconds) {
+    void rest(FrontEndParts& frontEnd, ui::Milliseconds milliseconds) {
         frontEnd.artwork.cabRefresh();
         stepThrough({waitStep(milliseconds)});
     }
-    media::ClockCabinetViewer& cabinet(FrontEnd& frontEnd) {
+    media::ClockCabinetViewer& cabinet(FrontEndParts& frontEnd) {
         return dynamic_cast<media::ClockCabinetViewer&>(*frontEnd.Sw1);
     }
-    const std::vector<std::string>& commands(FrontEnd& frontEnd) {
+    const std::vector<std::string>& commands(FrontEndParts& frontEnd) {
         return cabinet(frontEnd).commands();
     }
     // The fields of the last "show" command.
-    std::vector<std::string> showFields(FrontEnd& frontEnd) {
+    std::vector<std::string> showFields(FrontEndParts& frontEnd) {
         const std::vector<std::string>& sent = commands(frontEnd);
         for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
             if (it->starts_with("show|")) {
@@ -107,7 +107,7 @@ TEST_F(PreviewsTest, TheVideoOfTheGameOrItsParentPlaysOverTheScreenshotAfterASec
         for (const char* file : c.files) {
             writeFile(file, std::string(4000, 'v'));
         }
-        FrontEnd& frontEnd = browse({game("pacmanf", "puckman")});
+        FrontEndParts& frontEnd = browse({game("pacmanf", "puckman")});
         frontEnd.settings.useCabPreviews = false;
         rest(frontEnd, 900);
         EXPECT_EQ(frontEnd.screenvideo2->source(), "");
@@ -128,7 +128,7 @@ TEST_F(PreviewsTest, TheVideoOfTheGameOrItsParentPlaysOverTheScreenshotAfterASec
 
 TEST_F(PreviewsTest, AnEmptyDirectoryStartsNoPreviewAndSendsNoModel) {
     writeFile("dswmedia/models/pacmanf.w3d", "model");
-    FrontEnd& frontEnd = browse({});
+    FrontEndParts& frontEnd = browse({});
     rest(frontEnd, 1100);
     EXPECT_EQ(frontEnd.screenvideo2->source(), "");
     EXPECT_TRUE(showFields(frontEnd).empty());
@@ -139,7 +139,7 @@ TEST_F(PreviewsTest, TheCabinetIsShownWithTheFieldsOfTheShowCommandAfterTheHandS
     writeFile("art/marquees/pacmanf.png", "png");
     writeFile("art/vids/puckman.rm", std::string(4000, 'v'));
     writeFile("dswmedia/models/puckman.w3d", "model");
-    FrontEnd& frontEnd = browse({game("pacmanf", "puckman")});
+    FrontEndParts& frontEnd = browse({game("pacmanf", "puckman")});
     frontEnd.settings.useCabVideos = true;
     rest(frontEnd, 1300);
     const std::vector<std::string> expected = {"show",
@@ -167,7 +167,7 @@ TEST_F(PreviewsTest, TheCabinetIsShownWithTheFieldsOfTheShowCommandAfterTheHandS
 TEST_F(PreviewsTest, WithoutCabinetVideosFieldsEightAndNineStayEmptyAndTheCabinetDoesNotTurn) {
     writeFile("art/vids/pacman.rm", std::string(4000, 'v'));
     writeFile("dswmedia/models/pacman.w3d", "model");
-    FrontEnd& frontEnd = browse({game("pacman", "pacman")});
+    FrontEndParts& frontEnd = browse({game("pacman", "pacman")});
     frontEnd.settings.useCabVideos = false;
     rest(frontEnd, 1500);
     const std::vector<std::string> fields = showFields(frontEnd);
@@ -185,7 +185,7 @@ TEST_F(PreviewsTest, CabinetVideosTurnTheModelAndSkipFramesThreeHundredMilliseco
     writeFile("dswmedia/models/pacman.w3d", "model");
     for (const bool stopRotation : {true, false}) {
         SCOPED_TRACE(stopRotation);
-        FrontEnd& frontEnd = browse({game("pacman", "pacman")});
+        FrontEndParts& frontEnd = browse({game("pacman", "pacman")});
         frontEnd.settings.useCabVideos = true;
         frontEnd.settings.stopRotation = stopRotation;
         // "ready" 50 ms after the tick, "finished" 100 ms after the show command.
@@ -204,7 +204,7 @@ TEST_F(PreviewsTest, AnAlternativeCabinetFromThePluginFileAndAMissingMarqueeSent
     writeFile("3dPlugin.ini", "# cabinets\r\nmissing.w3d:6=maze;5=MAME;0=*pac\r\n"
                               "default=generic.w3d\r\n");
     writeFile("dswmedia/models/generic.w3d", "model");
-    FrontEnd& frontEnd = browse({game("pacman", "pacman")});
+    FrontEndParts& frontEnd = browse({game("pacman", "pacman")});
     rest(frontEnd, 1300);
     const std::vector<std::string> fields = showFields(frontEnd);
     ASSERT_EQ(fields.size(), 13u);
@@ -220,7 +220,7 @@ TEST_F(PreviewsTest, MovingTheHighlightBeforeTheCabinetIsReadyStopsBothAndReArms
     writeFile("dswmedia/models/pacman.w3d", "model");
     writeFile("dswmedia/models/galaga.w3d", "model");
     viewers.setCabinetAnswerDelays({.ready = 500, .finished = 100});
-    FrontEnd& frontEnd = browse({game("pacman", "pacman"), game("galaga", "galaga")});
+    FrontEndParts& frontEnd = browse({game("pacman", "pacman"), game("galaga", "galaga")});
     frontEnd.artwork.cabRefresh();
     // The checks run as steps: the preview start waits for the viewer in a loop of its own.
     stepThrough({waitStep(1200), [&] { EXPECT_TRUE(frontEnd.previews.previewBusy()); },
@@ -243,7 +243,7 @@ TEST_F(PreviewsTest, MovingTheHighlightBeforeTheCabinetIsReadyStopsBothAndReArms
 
 TEST_F(PreviewsTest, ALaunchPausesTheVideoAndResumesTheSameVideo) {
     writeFile("art/vids/pacman.rm", std::string(40000, 'v'));
-    FrontEnd& frontEnd = browse({game("pacman", "pacman")});
+    FrontEndParts& frontEnd = browse({game("pacman", "pacman")});
     frontEnd.settings.useCabPreviews = false;
     rest(frontEnd, 1100);
     const std::string source = frontEnd.screenvideo2->source();
@@ -266,7 +266,7 @@ TEST_F(PreviewsTest, ALaunchPausesTheVideoAndResumesTheSameVideo) {
 TEST_F(PreviewsTest, KillExtrasStopsAndHidesBothViewers) {
     writeFile("art/vids/pacman.rm", std::string(40000, 'v'));
     writeFile("dswmedia/models/pacman.w3d", "model");
-    FrontEnd& frontEnd = browse({game("pacman", "pacman")});
+    FrontEndParts& frontEnd = browse({game("pacman", "pacman")});
     rest(frontEnd, 1300);
     ASSERT_TRUE(frontEnd.Sw1->visible());
     frontEnd.previewHooks.KillExtras();
@@ -281,7 +281,7 @@ TEST_F(PreviewsTest, KillExtrasStopsAndHidesBothViewers) {
 // its key-up starts the resting game's previews again.
 TEST_F(PreviewsTest, APressThatMovesNothingStartsThePreviewsAgainAtItsKeyUp) {
     writeFile("art/vids/pacman.rm", std::string(40000, 'v'));
-    FrontEnd& frontEnd = browse({game("pacman", "pacman")});
+    FrontEndParts& frontEnd = browse({game("pacman", "pacman")});
     frontEnd.settings.useCabPreviews = false;
     rest(frontEnd, 1100);
     ASSERT_TRUE(frontEnd.screenvideo2->visible());
@@ -299,28 +299,28 @@ TEST_F(PreviewsTest, AnOverlayOpenedBeforeThePreviewStartsKeepsTheKeyboardFocus)
     writeFile("art/vids/pacman.rm", std::string(40000, 'v'));
     struct Case {
         const char* name;
-        std::function<ui::Form&(FrontEnd&)> open;
+        std::function<ui::Form&(FrontEndParts&)> open;
     };
     const Case cases[] = {
         {"information panel",
-         [](FrontEnd& f) -> ui::Form& {
+         [](FrontEndParts& f) -> ui::Form& {
              f.info.open();
              return f.info;
          }},
         {"settings menu",
-         [](FrontEnd& f) -> ui::Form& {
+         [](FrontEndParts& f) -> ui::Form& {
              f.menus.menu.open();
              return f.menus.menu;
          }},
         {"search",
-         [](FrontEnd& f) -> ui::Form& {
+         [](FrontEndParts& f) -> ui::Form& {
              f.searchForm.open();
              return f.searchForm;
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrontEnd& frontEnd = browse({game("pacman", "pacman")});
+        FrontEndParts& frontEnd = browse({game("pacman", "pacman")});
         frontEnd.settings.useCabPreviews = false;
         frontEnd.settings.pulseHighlight = true;
         rest(frontEnd, 500);

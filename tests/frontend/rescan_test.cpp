@@ -59,15 +59,15 @@ protected:
 
     // The skin is not read before the first page, so a drawn page is one whose empty list
     // style became "list"; the artwork refresh takes the skin's 3D flag for the previews.
-    FrontEnd& startWithHooks() {
-        FrontEnd& frontEnd = start();
+    FrontEndParts& startWithHooks() {
+        FrontEndParts& frontEnd = start();
         frontEnd.skinLayout.show3dCabinet = true;
         return frontEnd;
     }
-    static bool pageDrawn(const FrontEnd& frontEnd) {
+    static bool pageDrawn(const FrontEndParts& frontEnd) {
         return frontEnd.skinLayout.listStyle == "list";
     }
-    static bool artworkRefreshed(const FrontEnd& frontEnd) {
+    static bool artworkRefreshed(const FrontEndParts& frontEnd) {
         return frontEnd.settings.useCabPreviews;
     }
 
@@ -79,13 +79,13 @@ protected:
         return files;
     }
 
-    static ui::Control& controlOf(FrontEnd& frontEnd, const char* name, ui::ControlKind kind) {
+    static ui::Control& controlOf(FrontEndParts& frontEnd, const char* name, ui::ControlKind kind) {
         ui::Control* control = frontEnd.main.findControl(name);
         return control ? *control : frontEnd.main.addControl(name, kind);
     }
 
     void expectEndsWithMessage(const std::string& message) {
-        FrontEnd& frontEnd = startWithHooks();
+        FrontEndParts& frontEnd = startWithHooks();
         frontEnd.catalogueView.refreshIt();
         EXPECT_EQ(desktop.messages(), (std::vector<std::string>{message}));
         EXPECT_TRUE(loop.quitting());
@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(RescanTest, BuildsEveryDirectoryWithProgressAndShowsTheFirst) {
-    FrontEnd& frontEnd = startWithHooks();
+    FrontEndParts& frontEnd = startWithHooks();
     StatusRecorder recorder(frontEnd.main.statusLabel());
     loop.setRenderer(&recorder);
     frontEnd.browsing.selection.setDirectory(2);
@@ -138,7 +138,7 @@ TEST_F(RescanTest, BuildsEveryDirectoryWithProgressAndShowsTheFirst) {
 }
 
 TEST_F(RescanTest, RescansRepeatTheCacheAndLeaveFilesOfDroppedDirectories) {
-    FrontEnd& frontEnd = startWithHooks();
+    FrontEndParts& frontEnd = startWithHooks();
     frontEnd.catalogueView.refreshIt();
     const std::vector<std::string> first = cacheFiles(3);
     frontEnd.catalogueView.refreshIt();
@@ -154,7 +154,7 @@ TEST_F(RescanTest, RescansRepeatTheCacheAndLeaveFilesOfDroppedDirectories) {
 }
 
 TEST_F(RescanTest, MissingMasterListOnlySaysSo) {
-    FrontEnd& frontEnd = startWithHooks();
+    FrontEndParts& frontEnd = startWithHooks();
     frontEnd.catalogueView.refreshIt();
     frontEnd.browsing.selection.setDirectory(1);
     frontEnd.catalogueView.populateList();
@@ -179,7 +179,7 @@ TEST_F(RescanTest, RelativeFoldersAreTheAppDirsWhateverTheCurrentFolder) {
     writeFile("dirs.ini", dirsFile({"5=MAME"}, "roms;more roms"));
     std::remove(path("roms/galaga.zip").c_str());
     writeFile("more roms/galaga.zip", "");
-    FrontEnd& frontEnd = startWithHooks();
+    FrontEndParts& frontEnd = startWithHooks();
 
     frontEnd.catalogueView.refreshIt();
 
@@ -205,7 +205,7 @@ TEST_F(RescanTest, WithoutAnyRomFolderTheListsAndCachesStayAndStandardErrorNames
         SCOPED_TRACE(c.roms);
         TearDown();
         SetUp();
-        FrontEnd& frontEnd = startWithHooks();
+        FrontEndParts& frontEnd = startWithHooks();
         frontEnd.catalogueView.refreshIt();
         frontEnd.browsing.selection.setDirectory(1);
         frontEnd.catalogueView.populateList();
@@ -252,7 +252,7 @@ TEST_F(RescanTest, IncompleteDirsFileEndsTheProgramNamingTheMissingLine) {
 
 TEST_F(RescanTest, DirectoryLogoFollowsTheSkinFlagAndTheFile) {
     writeFile("logos/logo.png", "png");
-    FrontEnd& frontEnd = startWithHooks();
+    FrontEndParts& frontEnd = startWithHooks();
     ui::Control& logo = controlOf(frontEnd, "logo", ui::ControlKind::Image);
     controlOf(frontEnd, "xlogo", ui::ControlKind::Shape).move(300, 200, 1000, 500);
     frontEnd.catalogueView.refreshIt();

@@ -17,14 +17,14 @@ constexpr std::string_view kWheel = "_0123456789abcdefghijklnmopqrstuvwxyz";
 
 class SearchTest : public test::BrowserTest {
 protected:
-    FrontEnd& startSearching(std::vector<std::string> titles, int row) {
-        FrontEnd& frontEnd = startBrowsing(
+    FrontEndParts& startSearching(std::vector<std::string> titles, int row) {
+        FrontEndParts& frontEnd = startBrowsing(
             {std::move(titles)}, "[BookKeeping]\r\ntempLi=" + std::to_string(row) + "\r\n");
         press(ui::vk::kMenu, 10, ui::kAltMask);
         return frontEnd;
     }
     // Turns the wheel up to each letter, then moves the cursor right onto a copy of it.
-    void type(const FrontEnd& frontEnd, std::string_view letters) {
+    void type(const FrontEndParts& frontEnd, std::string_view letters) {
         for (std::size_t i = 0; i < letters.size(); ++i) {
             const std::size_t from = kWheel.find(character(frontEnd, static_cast<int>(i)));
             const std::size_t to = kWheel.find(letters[i]);
@@ -37,7 +37,7 @@ protected:
         }
     }
     void select() { keyDown(ui::vk::kControl, ui::kCtrlMask); }
-    std::string character(const FrontEnd& frontEnd, int index) const {
+    std::string character(const FrontEndParts& frontEnd, int index) const {
         return frontEnd.searchForm.control("searchChar", index).text();
     }
 };
@@ -49,7 +49,7 @@ TEST_F(SearchTest, SelectOnAFreshOverlayMovesOneRowDownAndWrapsFromTheLast) {
     };
     for (const Case& c : {Case{1, 2}, Case{3, 0}}) {
         SCOPED_TRACE(c.from);
-        FrontEnd& frontEnd = startSearching({"A", "B", "C", "D"}, c.from);
+        FrontEndParts& frontEnd = startSearching({"A", "B", "C", "D"}, c.from);
         ASSERT_TRUE(frontEnd.searchForm.active());
         EXPECT_TRUE(frontEnd.browsing.launchBusy) << "the browser is deactivated under the overlay";
         select();
@@ -59,7 +59,7 @@ TEST_F(SearchTest, SelectOnAFreshOverlayMovesOneRowDownAndWrapsFromTheLast) {
 }
 
 TEST_F(SearchTest, FindsTitlesContainingTheTextInAnyCase) {
-    FrontEnd& frontEnd =
+    FrontEndParts& frontEnd =
         startSearching({"Alpha Beta", "Galaxian", "Ms. PAC-Man", "Space Pacer", "Zaxxon"}, 0);
     type(frontEnd, "pac");
     select();
@@ -71,7 +71,7 @@ TEST_F(SearchTest, FindsTitlesContainingTheTextInAnyCase) {
 }
 
 TEST_F(SearchTest, BlankStandsForASpaceAndAMatchOnlyAboveHidesTheOverlay) {
-    FrontEnd& frontEnd = startSearching({"Alpha Beta", "Galaxian", "Zaxxon"}, 1);
+    FrontEndParts& frontEnd = startSearching({"Alpha Beta", "Galaxian", "Zaxxon"}, 1);
     type(frontEnd, "a_b");
     select();
     EXPECT_EQ(row(frontEnd), 0);
@@ -82,7 +82,7 @@ TEST_F(SearchTest, BlankStandsForASpaceAndAMatchOnlyAboveHidesTheOverlay) {
 }
 
 TEST_F(SearchTest, WheelOrderAndTheCursor) {
-    FrontEnd& frontEnd = startSearching({"A"}, 0);
+    FrontEndParts& frontEnd = startSearching({"A"}, 0);
     keyDown(ui::vk::kDown);
     EXPECT_EQ(character(frontEnd, 0), "z");
     keyDown(ui::vk::kUp);
@@ -118,7 +118,7 @@ TEST_F(SearchTest, WheelOrderAndTheCursor) {
 TEST_F(SearchTest, OverlayHoldsEveryCharacterWhateverTheLettersWidths) {
     measurer.setCharacterWidth('w', 250);
     measurer.setCharacterWidth('i', 40);
-    FrontEnd& frontEnd = startSearching({"A"}, 0);
+    FrontEndParts& frontEnd = startSearching({"A"}, 0);
     const ui::Form& overlay = frontEnd.searchForm;
     const auto expectAllInside = [&] {
         const double margin = overlay.control("searchChar", 0).left();
@@ -145,7 +145,7 @@ TEST_F(SearchTest, FindsTitlesBeyondRowFourThousand) {
         titles.push_back("Game " + std::to_string(10000 + row));
     }
     titles[4321] = "Game Zzyzx";
-    FrontEnd& frontEnd = startSearching(std::move(titles), 4400);
+    FrontEndParts& frontEnd = startSearching(std::move(titles), 4400);
     ASSERT_EQ(row(frontEnd), 4400);
     type(frontEnd, "zz");
     select();

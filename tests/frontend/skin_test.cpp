@@ -41,7 +41,7 @@ void expectRect(const ui::Control& control, double top, double left, double widt
 
 TEST_F(FrontEndTest, SkinLayoutPlacesEveryRectangle) {
     writeFile("themes/Arvello/skin.ini", kFullSkin);
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     frontEnd.skin.setRes();
 
     const MainForm& main = frontEnd.main;
@@ -82,7 +82,7 @@ TEST_F(FrontEndTest, PreviewSwitchesShareOneTextHolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ending);
         writeFile("themes/Arvello/skin.ini", upToSwitches + c.ending);
-        FrontEnd& frontEnd = create();
+        FrontEndParts& frontEnd = create();
         frontEnd.skin.setRes();
         EXPECT_EQ(frontEnd.settings.useRealPreviews, c.realPreviews);
         EXPECT_EQ(frontEnd.settings.useCabVideos, c.cabVideos);
@@ -90,7 +90,7 @@ TEST_F(FrontEndTest, PreviewSwitchesShareOneTextHolder) {
 }
 
 TEST_F(FrontEndTest, ShortSkinKeepsEarlierValuesForWhatItLacks) {
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     frontEnd.skinLayout.showTitle = true;
     frontEnd.skinLayout.listStyle = "snap";
     writeFile("themes/Arvello/skin.ini", "10,20,30,40\r\n-1\r\n");
@@ -107,7 +107,7 @@ TEST_F(FrontEndTest, SchemeStylesTextsAndUserFontSizeWins) {
     writeFile("themes/Arvello/scheme.cfg", "\"DejaVu Sans\",12,16777215,255,65280,200,-1\r\n");
     writeFile("themes/Arvello/screen32.jpg", "picture");
     writeFile("themes/Arvello/start.mp3", std::string(100, 's'));
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     frontEnd.bookKeeping.savedListFontSize = 14;
     frontEnd.skin.setRes();
     frontEnd.skin.SetTheme();
@@ -149,7 +149,7 @@ TEST_F(FrontEndTest, SchemeNumbersOutOfRangeFailTheRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scheme);
         writeFile("themes/Arvello/scheme.cfg", c.scheme);
-        FrontEnd& frontEnd = create();
+        FrontEndParts& frontEnd = create();
         frontEnd.skin.setScheme();
         const SkinScheme& scheme = frontEnd.skinScheme;
         EXPECT_EQ(scheme.backColour, c.backColour);
@@ -226,7 +226,7 @@ TEST_F(FrontEndTest, HostileSkinValuesGiveAPageTheScreenCanHold) {
         writeFile("arvello.ini",
                   *c.settings ? c.settings : "[Arvello]\r\nxres=1024\r\nyres=768\r\n");
         writeFile("themes/Arvello/skin.ini", c.skin);
-        FrontEnd& frontEnd = start();
+        FrontEndParts& frontEnd = start();
         runFor(100);
         const MainForm& main = frontEnd.main;
         const bool textList = isTextList(frontEnd.skinLayout.listStyle);
@@ -262,7 +262,7 @@ TEST_F(FrontEndTest, SkinThatCannotBeFoundGivesWayToOneThatCan) {
         }
         makeFolder("themes/Alpha"); // a folder without a skin.ini is never chosen
         fs.invalidateCache();
-        FrontEnd& frontEnd = create();
+        FrontEndParts& frontEnd = create();
         frontEnd.bookKeeping.CurrentSkin = c.stored;
         testing::internal::CaptureStderr();
         frontEnd.skin.setRes();
@@ -302,7 +302,7 @@ TEST_F(FrontEndTest, SkinNameThatLeavesTheThemesFolderIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        FrontEnd& frontEnd = create();
+        FrontEndParts& frontEnd = create();
         frontEnd.bookKeeping.CurrentSkin = c.stored;
         testing::internal::CaptureStderr();
         frontEnd.skin.setRes();
@@ -321,7 +321,7 @@ TEST_F(FrontEndTest, SkinNameThatLeavesTheThemesFolderIsRefused) {
 TEST_F(FrontEndTest, SkinIsReadFromTheAppDirWhateverTheCurrentFolder) {
     writeFile("themes/Arvello/skin.ini", "10,20,30,40\r\n-1\r\n");
     writeFile("elsewhere/themes/Arvello/skin.ini", "1,2,3,4\r\n-1\r\n");
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     ASSERT_TRUE(fs.setCurrentDirectory(path("elsewhere")));
     frontEnd.skin.setRes();
     expectRect(frontEnd.main.control("xscreen"), 10, 20, 30, 40);
@@ -329,7 +329,7 @@ TEST_F(FrontEndTest, SkinIsReadFromTheAppDirWhateverTheCurrentFolder) {
 
 TEST_F(FrontEndTest, MutedSkinPlaysNoStartSound) {
     writeFile("themes/Arvello/start.mp3", std::string(100, 's'));
-    FrontEnd& frontEnd = create();
+    FrontEndParts& frontEnd = create();
     frontEnd.bookKeeping.soundMuted = true;
     frontEnd.skin.SetTheme();
     EXPECT_EQ(mpFX.playState(), media::PlayState::Stopped);

@@ -38,7 +38,7 @@ TEST_F(FrontEndTest, DisplayModeAndWindowSizeFollowTheSettings) {
         SetUp();
         writeFile("arvello.ini", c.settings);
         display = headless::HeadlessDisplay();
-        FrontEnd& frontEnd = start();
+        FrontEndParts& frontEnd = start();
         runFor(100);
 
         const auto& calls = display.calls();
@@ -79,7 +79,7 @@ TEST_F(FrontEndTest, ATurnedScreenLaysTheBrowserOutForItsTurnedSize) {
                   std::string("[Arvello]\r\nxres=1024\r\nyres=768\r\nRotate=") + c.rotate + "\r\n");
         writeFile("themes/Arvello/skin.ini", "1080,2880,960,480\r\n-1\r\n");
         display = headless::HeadlessDisplay();
-        FrontEnd& frontEnd = start();
+        FrontEndParts& frontEnd = start();
         runFor(100);
 
         EXPECT_EQ(desktop.rotation(), c.rotation);
@@ -105,7 +105,7 @@ TEST_F(FrontEndTest, StartHidesTaskbarAndParksThePointerOffTheRightEdge) {
 
 TEST_F(FrontEndTest, BrowserWaitsBehindTheBlankerUntilTheIntroEnds) {
     writeFile("themes/Arvello/intro.mpeg", std::string(500, 'v'));
-    FrontEnd& frontEnd = start();
+    FrontEndParts& frontEnd = start();
     runSteps({
         waitStep(300),
         [&] {
@@ -124,7 +124,7 @@ TEST_F(FrontEndTest, BrowserWaitsBehindTheBlankerUntilTheIntroEnds) {
 
 TEST_F(FrontEndTest, KeyCutsTheIntroShort) {
     writeFile("themes/Arvello/intro.mpeg", std::string(5000, 'v'));
-    FrontEnd& frontEnd = start();
+    FrontEndParts& frontEnd = start();
     runSteps({
         waitStep(100),
         [&] { desktop.keyDown(32, 0); },
@@ -139,7 +139,7 @@ TEST_F(FrontEndTest, KeyCutsTheIntroShort) {
 TEST_F(FrontEndTest, AfterAKeyStopsTheIntroTheHandOverComesTwoSecondsLater) {
     writeFile("themes/Arvello/intro.mpeg", std::string(5000, 'v'));
     std::vector<std::pair<media::PlayState, media::PlayState>> changes;
-    FrontEnd& frontEnd = start();
+    FrontEndParts& frontEnd = start();
     runSteps({
         waitStep(100),
         [&] {
@@ -170,7 +170,7 @@ TEST_F(FrontEndTest, AfterAKeyStopsTheIntroTheHandOverComesTwoSecondsLater) {
 // The desktop's size comes back with the colour depth and refresh rate of the settings.
 TEST_F(FrontEndTest, ExitKeySavesRestoresTheDisplayAndEnds) {
     writeFile("arvello.ini", "[Arvello]\r\nBits=24\r\nRefR=60\r\n[Keys]\r\nuiExit=81\r\n");
-    FrontEnd& frontEnd = start();
+    FrontEndParts& frontEnd = start();
     runFor(100);
     frontEnd.bookKeeping.savedRow = 7;
     desktop.keyDown(27, 0);
@@ -187,7 +187,7 @@ TEST_F(FrontEndTest, ExitKeySavesRestoresTheDisplayAndEnds) {
 
 TEST_F(FrontEndTest, StartupDriverSetsTheScrollRatesAndParksTheRowList) {
     writeFile("arvello.ini", "[Arvello]\r\nlistScrollRate=45\r\n");
-    FrontEnd& frontEnd = start();
+    FrontEndParts& frontEnd = start();
     runFor(100);
     EXPECT_EQ(frontEnd.main.timdown().interval(), 45);
     EXPECT_EQ(frontEnd.main.timjoy().interval(), 135);

@@ -33,7 +33,7 @@ TEST_F(StatusTextTest, LongTextWrapsInsideTheListAreaInASmallerFont) {
         {"Loading", true},
     };
     measurer.scaleWithFontSize();
-    FrontEnd& frontEnd = startBrowsing({{"Alpha"}});
+    FrontEndParts& frontEnd = startBrowsing({{"Alpha"}});
     const ui::Control& area = frontEnd.main.control("Shape1");
     const ui::Control& status = frontEnd.main.statusLabel();
     ASSERT_DOUBLE_EQ(area.height(), 2200);

@@ -1,0 +1,40 @@
+// What is wrong at start-up, said where the player looks: a skin that could not be read in
+// full, a browser without a single game or an AppDir that keeps nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace arv::frontend {
+
+class CatalogueView;
+class MainForm;
+class Skin;
+
+class StartupNotices final {
+public:
+    struct Collaborators {
+        const std::string& appDir;
+        CatalogueView& catalogueView;
+        FileSystem& fs;
+        MainForm& main;
+        Skin& skin;
+    };
+
+    explicit StartupNotices(const Collaborators& with);
+
+    void tellWhatIsWrong();
+
+private:
+    std::optional<std::string> appDirKeepsNothing();
+
+    const std::string& m_appDir;
+    CatalogueView& m_catalogueView;
+    FileSystem& m_fs;
+    MainForm& m_main;
+    Skin& m_skin;
+};
+
+} // namespace arv::frontend
