@@ -173,7 +173,7 @@ void StartupDriver::runStartupDriver() {
         return;
     }
     getKeys(m_fs, m_appDir, m_keys);
-    m_catalogueView.restoreLastPosition();
+    m_catalogueView.restoreLastPosition(m_bookKeeping.savedDirectory, m_bookKeeping.savedRow);
     parkRowList(main);
     GetJoyKeys(m_fs, m_appDir, m_keys);
     GetStickKeys(m_fs, m_appDir, m_keys);
