@@ -73,10 +73,10 @@ RescanOutcome RescanJob::run(RescanProgress& progress) {
     }
     clearArrays(m_catalogue);
     progress.show(kInitialisingStatus);
-    return buildDirectories(*file, progress);
+    return OpenVdirs(*file, progress);
 }
 
-RescanOutcome RescanJob::buildDirectories(DirsFile& file, RescanProgress& progress) {
+RescanOutcome RescanJob::OpenVdirs(DirsFile& file, RescanProgress& progress) {
     Catalogue& catalogue = m_catalogue;
     takeFolders(catalogue, file);
     RescanRomLocator roms(m_fs, m_appDir, catalogue.romPaths);

@@ -60,7 +60,8 @@ public:
     RescanOutcome run(RescanProgress& progress);
 
 private:
-    RescanOutcome buildDirectories(DirsFile& file, RescanProgress& progress);
+    // Builds every directory and adds its cache file to one batch, put in place after the last.
+    RescanOutcome OpenVdirs(DirsFile& file, RescanProgress& progress);
 
     FileSystem& m_fs;
     const std::string& m_appDir;
