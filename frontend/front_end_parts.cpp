@@ -80,8 +80,6 @@ FrontEndParts::FrontEndParts(const FrontEndServices& frontEndServices, std::stri
                  .mpFX = services.mpFX,
                  .music = music}),
       catalogueView({.appDir = AppDir,
-                     .artwork = artwork,
-                     .bookKeeping = bookKeeping,
                      .browserHooks = browserHooks,
                      .browsing = browsing,
                      .catalogue = catalogue,

@@ -7,12 +7,9 @@
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/catalogue/current_directory_cache.h"
 #include "frontend/catalogue/list_cache.h"
-#include "frontend/presentation/artwork.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
-#include "frontend/state/save_failures.h"
-#include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
@@ -26,24 +23,27 @@ long long entryCount(const DirectoryList& list) {
 } // namespace
 
 CatalogueView::CatalogueView(const Collaborators& with)
-    : m_appDir(with.appDir), m_artwork(with.artwork), m_bookKeeping(with.bookKeeping),
-      m_browserHooks(with.browserHooks), m_browsing(with.browsing), m_catalogue(with.catalogue),
-      m_desktop(with.desktop), m_fs(with.fs), m_saveFailures(with.saveFailures),
-      m_listPage(with.listPage), m_loop(with.loop), m_main(with.main),
-      m_pictureLoader(with.pictureLoader), m_skinLayout(with.skinLayout) {}
+    : m_appDir(with.appDir), m_browserHooks(with.browserHooks), m_browsing(with.browsing),
+      m_catalogue(with.catalogue), m_desktop(with.desktop), m_fs(with.fs),
+      m_saveFailures(with.saveFailures), m_listPage(with.listPage), m_loop(with.loop),
+      m_main(with.main), m_pictureLoader(with.pictureLoader), m_skinLayout(with.skinLayout) {}
 
 int CatalogueView::readCacheFiles() {
     int count = 0;
     while (count < kMaxDirectories && m_fs.fileExists(listCachePath(m_appDir, count))) {
-        m_browsing.selection.setDirectory(count);
-        loadIntoArray(m_fs, m_appDir, m_catalogue, m_browsing.selection.directory());
+        loadIntoArray(m_fs, m_appDir, m_catalogue, count);
         ++count;
     }
     return count;
 }
 
 bool CatalogueView::loadCachedLists() {
-    m_browsing.lastDirectory = readCacheFiles() - 1;
+    const int cached = readCacheFiles();
+    m_browsing.lastDirectory = cached - 1;
+    // Until a directory is shown, the position is the last directory read.
+    if (cached > 0) {
+        m_browsing.selection.setDirectory(cached - 1);
+    }
     if (m_catalogue.list(0).empty()) {
         return true;
     }
@@ -56,22 +56,20 @@ bool CatalogueView::loadCachedLists() {
     return true;
 }
 
-void CatalogueView::restoreLastPosition() {
+void CatalogueView::restoreLastPosition(long long savedDirectory, long long savedRow) {
     const Catalogue& catalogue = m_catalogue;
-    const long long directory = m_bookKeeping.savedDirectory;
-    const long long row = m_bookKeeping.savedRow;
     // Directories beyond the last one of dirs.ini are never shown, even when cached.
-    if (catalogue.list(0).empty() || directory < 0 || directory > m_browsing.lastDirectory ||
-        row < 0) {
+    if (catalogue.list(0).empty() || savedDirectory < 0 ||
+        savedDirectory > m_browsing.lastDirectory || savedRow < 0) {
         return;
     }
-    const int savedDirectory = static_cast<int>(directory);
-    if (row >= entryCount(catalogue.list(savedDirectory))) {
+    const int directory = static_cast<int>(savedDirectory);
+    if (savedRow >= entryCount(catalogue.list(directory))) {
         return;
     }
-    m_browsing.selection.setDirectory(savedDirectory);
+    m_browsing.selection.setDirectory(directory);
     populateList();
-    m_browsing.selection.setRow(static_cast<int>(row));
+    m_browsing.selection.setRow(static_cast<int>(savedRow));
 }
 
 } // namespace arv::frontend

@@ -1,17 +1,10 @@
-// The texts the browser shows while it reads and rebuilds the catalogue.
+// The texts the browser shows about the catalogue: the entry of an empty directory and why no
+// directory has a game.
 #pragma once
 
 namespace arv::frontend {
 
 inline constexpr const char* kNoGamesEntry = "No Games Available";
-inline constexpr const char* kDirsMissingMessage =
-    "Dirs.ini Not Found Please Replace and try again";
-inline constexpr const char* kClearingStatus = "Clearing Buffer and Allocating Arrays";
-inline constexpr const char* kMasterListMissingStatus =
-    "Masterlist Not Found... Please Generate one First";
-inline constexpr const char* kNoRomFolderStatus = "No Rom Folder Found... Check dirs.ini";
-inline constexpr const char* kInitialisingStatus = "Initilazing VDirs";
-inline constexpr const char* kCheckingStatus = "Checking VDir:  ";
 
 // Why the browser shows no game at all, and what to do about it.
 inline constexpr const char* kNoDirsNotice =

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "frontend/browser/title_index.h"
-#include "frontend/catalogue/dirs_file.h"
+#include "frontend/catalogue/rescan_job.h"
+#include "frontend/catalogue/virtual_directory.h"
 #include "platform/file_system.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/event_loop.h"
@@ -16,23 +17,19 @@ namespace arv::frontend {
 
 class SaveFailures;
 
-class Artwork;
 class Catalogue;
-class CatalogueBuilder;
 class ListPage;
 class MainForm;
-struct BookKeeping;
 struct BrowserHooks;
 struct BrowsingState;
 struct SkinLayout;
 
-// Reads and rebuilds the catalogue and shows it in the browser.
-class CatalogueView final {
+// Reads and rebuilds the catalogue and shows it in the browser; the rescan's progress goes on
+// the status label.
+class CatalogueView final : private RescanProgress {
 public:
     struct Collaborators {
         const std::string& appDir;
-        Artwork& artwork;
-        BookKeeping& bookKeeping;
         BrowserHooks& browserHooks;
         BrowsingState& browsing;
         Catalogue& catalogue;
@@ -54,23 +51,21 @@ public:
     bool loadCachedLists();
     // Shows the saved directory with the saved row highlighted, when directory 0 was shown and
     // the saved directory exists and has that row; otherwise changes nothing.
-    void restoreLastPosition();
+    void restoreLastPosition(long long savedDirectory, long long savedRow);
     // The hidden list `List1` gets the titles of the directory's rows, or "No Games Available"
     // when it has none, and its first entry is highlighted.
     void populateList();
     // The titles `populateList` put in the row list, for letter jumps and the search; indexed
     // at the first use, so a change of directory does not pay for it.
     const TitleIndex& titles();
-    // Ends showing directory 0 with its first game highlighted. Without masterlist.lst, or
-    // when none of the ROM folders of dirs.ini exists, it only says so on the status label,
-    // and the lists, their cache files and the shown directory stay as they were.
+    // Runs the rescan and ends showing directory 0 with its first game highlighted. Without
+    // masterlist.lst, or when none of the ROM folders of dirs.ini exists, it only says so on
+    // the status label, and the lists, their cache files and the shown directory stay as they
+    // were.
     void refreshIt();
     void showStatus(std::string text);
     // Why no directory has a game, as the player is told; none when one has.
     std::optional<std::string> whyNoGames();
-    // Takes the folders and every definition of dirs.ini and builds, caches and counts the
-    // directories.
-    void OpenVdirs(DirsFile& file);
     // Reads the folders and each directory's logo, caption and clone rule; builds nothing.
     // Without a usable dirs.ini it tells the user, runs the exit sequence and answers false.
     bool OpenVdirsInitial();
@@ -80,18 +75,17 @@ private:
     // The logo is fitted into the skin's `xlogo` box; without the skin's flag or the file, the
     // logo is hidden and emptied.
     void showDirectoryLogo(const VirtualDirectory& directory);
-    void showStatusLabel();
-    // Lets pending events run, as the rescan does at two points; false when one ended the
-    // program.
+    void show(const std::string& text) override;
+    bool mayGoOn(Pause pause) override;
+    // Lets pending events run; false when one ended the program.
     bool letEventsRun();
-    void buildDirectory(CatalogueBuilder& builder, FileBatch& caches,
-                        const DirectoryDefinition& definition);
-    // The front end cannot browse without the file, so a missing or damaged one ends it.
-    std::optional<DirsFile> readDirsFile();
+    // The rescan's new lists: counted, their failed save told, and followed by further
+    // directories.
+    void directoriesBuilt(const RescanOutcome& outcome);
+    // The front end cannot browse without dirs.ini, so a missing or damaged one ends it.
+    void endForDirsFile(const std::string& error);
 
     const std::string& m_appDir;
-    Artwork& m_artwork;
-    BookKeeping& m_bookKeeping;
     BrowserHooks& m_browserHooks;
     BrowsingState& m_browsing;
     Catalogue& m_catalogue;

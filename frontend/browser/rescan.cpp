@@ -1,92 +1,87 @@
-// The rescan: reloads the master list and rebuilds every directory and its list cache.
-#include <algorithm>
-#include <iostream>
+// The rescan on the browser: its progress on the status label, events let run at its pauses,
+// and its outcome shown.
 #include <string>
-#include <vector>
 
-#include "frontend/browser/catalogue_texts.h"
+#include "common/call_hook.h"
+#include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/catalogue_view.h"
-#include "frontend/catalogue/catalogue.h"
-#include "frontend/presentation/artwork.h"
+#include "frontend/catalogue/rescan_texts.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
+#include "frontend/state/save_failures.h"
 
 namespace arv::frontend {
 
 namespace {
 
-bool anyFolderExists(FileSystem& fs, const std::vector<std::string>& folders) {
-    return std::any_of(folders.begin(), folders.end(),
-                       [&](const std::string& folder) { return fs.directoryExists(folder); });
-}
-
-// The status text says what to fix; standard error says where the folders were looked for.
-void reportMissingRomFolders(const std::vector<std::string>& romPaths) {
-    std::string line = std::string("Arvello: ") + kNoRomFolderStatus;
-    if (romPaths.empty()) {
-        line += ": its roms line names no folder";
-    } else {
-        line += ": none of these ROM folders exists:";
-        for (const std::string& folder : romPaths) {
-            line += " \"" + folder + "\"";
-        }
-    }
-    std::cerr << line << std::endl;
-}
+using Result = RescanOutcome::Result;
 
 } // namespace
 
 bool CatalogueView::letEventsRun() {
+    // The rescan holds the loop for long; keys and a request to end the program are taken here.
     m_loop.doEvents();
     return !m_loop.quitting();
 }
 
-void CatalogueView::showStatusLabel() {
+void CatalogueView::show(const std::string& text) {
+    showStatus(text);
+}
+
+bool CatalogueView::mayGoOn(Pause pause) {
+    if (pause == Pause::BeforeRebuilding) {
+        m_browsing.selection.setDirectory(0);
+        m_main.rowList().clearItems();
+        m_browsing.selection.setRow(-1);
+        return letEventsRun();
+    }
+    if (!letEventsRun()) {
+        return false;
+    }
+    // The status label comes up for the texts that follow.
     ui::Control& status = m_main.statusLabel();
     status.setVisible(true);
     status.bringToFront();
-    showStatus(kClearingStatus);
+    return true;
 }
 
 void CatalogueView::refreshIt() {
-    if (!letEventsRun()) {
+    const RescanOutcome outcome = RescanJob(m_fs, m_appDir, m_catalogue).run(*this);
+    switch (outcome.result) {
+    case Result::Stopped:
         return;
-    }
-    showStatusLabel();
-    // A rescan is how the player tells us ROM folders and lists changed on disk.
-    m_fs.invalidateCache();
-    Catalogue& catalogue = m_catalogue;
-    // Without a master list nothing else changes, the shown directory included.
-    std::string whyNoMasterList;
-    if (!catalogue.masterList.load(m_fs, m_appDir, &whyNoMasterList)) {
+    case Result::NoMasterList:
         showStatus(kMasterListMissingStatus);
-        std::cerr << "Arvello: no game list read: " << whyNoMasterList << "\n" << std::flush;
         return;
-    }
-    auto file = readDirsFile();
-    if (!file) {
+    case Result::DirsFileUnusable:
+        endForDirsFile(outcome.reason);
         return;
-    }
-    // Folders that are all gone (a disk not mounted, a typing error) would empty every list
-    // and its cache; what was built before stays instead.
-    if (!anyFolderExists(m_fs, file->romPaths)) {
+    case Result::NoRomFolder:
         showStatus(kNoRomFolderStatus);
-        reportMissingRomFolders(file->romPaths);
         return;
+    case Result::ListsWritten:
+    case Result::ListsNotSaved:
+        break;
     }
-    m_browsing.selection.setDirectory(0);
-    m_main.rowList().clearItems();
-    m_browsing.selection.setRow(-1);
-    if (!letEventsRun()) {
-        return;
-    }
-    clearArrays(catalogue);
-    showStatus(kInitialisingStatus);
-    OpenVdirs(*file);
+    directoriesBuilt(outcome);
+    // Events let run during the rescan may have shown another directory.
     m_browsing.selection.setDirectory(0);
     populateList();
     m_browsing.selection.show();
+}
+
+void CatalogueView::directoriesBuilt(const RescanOutcome& outcome) {
+    m_browsing.lastDirectory = outcome.directories - 1;
+    m_main.statusLabel().setVisible(false);
+    // The new lists are shown either way; their failed save is told as any other.
+    if (outcome.result == Result::ListsNotSaved) {
+        m_saveFailures.attempt(kListsNotSaved, [&outcome](std::string* error) {
+            *error = outcome.reason;
+            return false;
+        });
+    }
+    callHook(m_browserHooks.directoriesRead);
 }
 
 } // namespace arv::frontend

@@ -3,6 +3,9 @@
 #include "frontend/catalogue/catalogue.h"
 
 #include <cstddef>
+#include <utility>
+
+#include "frontend/catalogue/dirs_file.h"
 
 namespace arv::frontend {
 
@@ -36,6 +39,13 @@ void clearArrays(Catalogue& catalogue) {
         list.clear();
     }
     catalogue.rows = std::make_shared<RowStore>();
+}
+
+void takeFolders(Catalogue& catalogue, DirsFile& file) {
+    catalogue.romPaths = std::move(file.romPaths);
+    catalogue.primaryArtworkDir = std::move(file.primaryArtworkDir);
+    catalogue.artworkDirs = std::move(file.artworkDirs);
+    catalogue.directories.clear();
 }
 
 } // namespace arv::frontend

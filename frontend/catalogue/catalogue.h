@@ -12,6 +12,8 @@
 
 namespace arv::frontend {
 
+struct DirsFile;
+
 class Catalogue final {
 public:
     // The list of a directory; an index without one gives an empty list.
@@ -41,5 +43,8 @@ private:
 // Empties every directory's list and starts a new store for their rows; the cache files stay
 // on disk.
 void clearArrays(Catalogue& catalogue);
+// Takes the ROM and artwork folders of dirs.ini and forgets the directories, which the caller
+// adds again from the file.
+void takeFolders(Catalogue& catalogue, DirsFile& file);
 
 } // namespace arv::frontend

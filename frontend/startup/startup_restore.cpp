@@ -37,7 +37,7 @@ bool StartupRestore::restoreLists() {
         return false;
     }
     getKeys(m_fs, m_appDir, m_keys);
-    m_catalogueView.restoreLastPosition();
+    m_catalogueView.restoreLastPosition(m_bookKeeping.savedDirectory, m_bookKeeping.savedRow);
     parkRowList(m_main);
     GetJoyKeys(m_fs, m_appDir, m_keys);
     GetStickKeys(m_fs, m_appDir, m_keys);

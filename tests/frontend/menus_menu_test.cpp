@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/browser/catalogue_texts.h"
+#include "frontend/catalogue/rescan_texts.h"
 #include "tests/frontend/menus_fixture.h"
 
 namespace arv::frontend {
