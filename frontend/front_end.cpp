@@ -253,28 +253,45 @@ FrontEnd::FrontEnd(const FrontEndServices& frontEndServices, std::string appDir)
                     .saveFailures = saveFailures,
                     .settings = settings,
                     .startup = startup}),
-      menus({.appDir = AppDir,
-             .bookKeeping = bookKeeping,
-             .catalogueView = catalogueView,
-             .desktop = services.desktop,
-             .display = services.display,
-             .fs = services.fs,
-             .saveFailures = saveFailures,
-             .joystick = services.joystick,
-             .keys = keys,
-             .keysForm = keysForm,
-             .listPage = listPage,
-             .loop = services.loop,
-             .main = main,
-             .menuFamily = menuFamily,
-             .mpFX = services.mpFX,
-             .previewHooks = previewHooks,
-             .processRunner = services.processRunner,
-             .searchForm = searchForm,
-             .settings = settings,
-             .skinLayout = skinLayout,
-             .skinScheme = skinScheme,
-             .soundEffects = soundEffects}),
+      browserDesign(main), teardown({.browserDesign = browserDesign,
+                                     .listPage = listPage,
+                                     .main = main,
+                                     .previewHooks = previewHooks,
+                                     .searchForm = searchForm,
+                                     .settings = settings,
+                                     .skinLayout = skinLayout}),
+      menu({.catalogueView = catalogueView,
+            .desktop = services.desktop,
+            .joystick = services.joystick,
+            .keys = keys,
+            .keysForm = keysForm,
+            .main = main,
+            .menuFamily = menuFamily,
+            .menuScreens = menuScreens,
+            .previewHooks = previewHooks,
+            .settings = settings,
+            .skinScheme = skinScheme,
+            .soundEffects = soundEffects}),
+      fontForm(optionScreen(), numberScreen(), teardown),
+      screensaverForm(optionScreen(), numberScreen()),
+      skinForm(optionScreen(), {.appDir = AppDir,
+                                .bookKeeping = bookKeeping,
+                                .displayTeardown = teardown,
+                                .fs = services.fs,
+                                .saveFailures = saveFailures,
+                                .menuFamily = menuFamily,
+                                .mpFX = services.mpFX,
+                                .settings = settings,
+                                .skinScheme = skinScheme,
+                                .soundEffects = soundEffects}),
+      generateForm(optionScreen(), {.appDir = AppDir,
+                                    .catalogueView = catalogueView,
+                                    .display = services.display,
+                                    .fs = services.fs,
+                                    .loop = services.loop,
+                                    .main = main,
+                                    .menuFamily = menuFamily,
+                                    .processRunner = services.processRunner}),
       holidays({.appDir = AppDir,
                 .calendar = services.calendar,
                 .fs = services.fs,
@@ -320,17 +337,39 @@ void FrontEnd::wireHooks() {
     browserHooks.idleTick = [this] { screensaverStart.idleTick(); };
     browserHooks.runEmu = [this] { launcher.runEmu(); };
     browserHooks.showInfo = [this] { info.open(); };
-    browserHooks.showMenu = [this] { menus.menu.open(); };
+    browserHooks.showMenu = [this] { menu.open(); };
     browserHooks.toggleFavourite = [this] { historyKeeper.toggleFavourite(); };
     browserHooks.directoriesRead = [this] { historyKeeper.directoriesRead(); };
-    browserHooks.makeFirstList = [this] { menus.generateForm.makeFirstList(); };
+    browserHooks.makeFirstList = [this] { generateForm.makeFirstList(); };
+    menuScreens.openFontSize = [this] { fontForm.open(); };
+    menuScreens.openGenerate = [this] { generateForm.open(); };
+    menuScreens.openScreensaver = [this] { screensaverForm.open(); };
+    menuScreens.openSkins = [this] { skinForm.open(); };
     launcher.afterGamePlayed = [this](const GameRecord& row, std::chrono::milliseconds runTime) {
         historyKeeper.gamePlayed(row, runTime);
     };
     listPage.isFavourite = [this](int row) { return historyKeeper.isFavourite(row); };
     info.playedText = [this](const GameRecord& game) { return historyKeeper.playedText(game); };
-    menus.teardown.showBrowserAgain = [this] { blanker.timexit().setEnabled(true); };
+    teardown.showBrowserAgain = [this] { blanker.timexit().setEnabled(true); };
     saveFailures.show = [this](const std::string& text) { launcher.showForAWhile(text); };
+}
+
+OptionScreen::Collaborators FrontEnd::optionScreen() {
+    return {.desktop = services.desktop,
+            .keys = keys,
+            .menuFamily = menuFamily,
+            .menu = menu,
+            .settings = settings,
+            .skinScheme = skinScheme};
+}
+
+NumberScreen::Collaborators FrontEnd::numberScreen() {
+    return {.appDir = AppDir,
+            .bookKeeping = bookKeeping,
+            .fs = services.fs,
+            .saveFailures = saveFailures,
+            .mpFX = services.mpFX,
+            .soundEffects = soundEffects};
 }
 
 void FrontEnd::start() {

@@ -309,8 +309,8 @@ TEST_F(PreviewsTest, AnOverlayOpenedBeforeThePreviewStartsKeepsTheKeyboardFocus)
          }},
         {"settings menu",
          [](FrontEnd& f) -> ui::Form& {
-             f.menus.menu.open();
-             return f.menus.menu;
+             f.menu.open();
+             return f.menu;
          }},
         {"search",
          [](FrontEnd& f) -> ui::Form& {
