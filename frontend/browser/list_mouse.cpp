@@ -2,7 +2,6 @@
 // that never runs out.
 #include "frontend/browser/list_mouse.h"
 
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/browser_input.h"
 #include "frontend/browser/navigation.h"
 #include "frontend/presentation/highlight_hold.h"
@@ -32,7 +31,7 @@ void toggle(ui::Timer& timer) {
 } // namespace
 
 ListMouse::ListMouse(const Collaborators& with)
-    : m_browserHooks(with.browserHooks), m_browserInput(with.browserInput), m_display(with.display),
+    : m_browserInput(with.browserInput), m_display(with.display),
       m_highlightHold(with.highlightHold), m_listPage(with.listPage), m_loop(with.loop),
       m_main(with.main), m_navigation(with.navigation), m_settings(with.settings) {
     m_listPage.afterSlotsBuilt = [this] { wireListMouse(); };
@@ -89,7 +88,7 @@ void ListMouse::wireSlot(ui::Control& control, Slot slot) {
     } else {
         control.onClick = [this, index] { moveToSlot(index); };
     }
-    control.onDblClick = [this] { callHook(m_browserHooks.runEmu); };
+    control.onDblClick = [this] { m_browserInput.run(BrowserCommand::Select); };
 }
 
 void ListMouse::warpPointer(double x, double y) {
