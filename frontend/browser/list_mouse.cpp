@@ -43,6 +43,7 @@ void ListMouse::slotDown(Slot slot, const ui::MouseEvent& event) {
     MainForm& main = m_main;
     if (slot == Slot::Label) {
         main.timScr().setEnabled(false);
+        // What was queued before the press (a move, a paint) is handled before scrolling starts.
         m_loop.doEvents();
     }
     toggle(timerFor(main,
@@ -100,6 +101,7 @@ void ListMouse::warpPointer(double x, double y) {
 void ListMouse::scrollStep(ScrollMode mode) {
     MainForm& main = m_main;
     timerFor(main, mode).setInterval(m_settings.artWScrollRate);
+    // The pointer's movements since the last step must be noted before the step reads them.
     m_loop.doEvents();
     main.setMousePointer(ui::MousePointer::Custom);
     const double x = pointerX;

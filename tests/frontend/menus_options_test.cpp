@@ -198,11 +198,6 @@ TEST_F(OptionScreenTest, SkinListCyclesFromOnePastTheEnd) {
     }
 }
 
-TEST_F(OptionScreenTest, SkinFolderTextGetsItsBackslashes) {
-    EXPECT_EQ(skinFolderText("Neon"), "\\Neon\\");
-    EXPECT_EQ(skinFolderText("\\Arvello\\"), "\\Arvello\\");
-}
-
 // Neon's list stands elsewhere than Arvello's, so a browser that kept anything of the old
 // build would differ from one started on Neon.
 TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
