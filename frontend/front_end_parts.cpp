@@ -126,8 +126,7 @@ FrontEndParts::FrontEndParts(const FrontEndServices& frontEndServices, std::stri
                     .searchForm = searchForm,
                     .settings = settings,
                     .soundKeys = soundKeys}),
-      listMouse({.browserHooks = browserHooks,
-                 .browserInput = browserInput,
+      listMouse({.browserInput = browserInput,
                  .display = services.display,
                  .highlightHold = highlightHold,
                  .listPage = listPage,
@@ -148,9 +147,7 @@ FrontEndParts::FrontEndParts(const FrontEndServices& frontEndServices, std::stri
                     .joystick = services.joystick,
                     .keys = keys,
                     .main = main,
-                    .navigation = navigation,
-                    .settings = settings,
-                    .soundKeys = soundKeys}),
+                    .settings = settings}),
       historyKeeper({.appDir = AppDir,
                      .browsing = browsing,
                      .calendar = services.calendar,
@@ -241,28 +238,45 @@ FrontEndParts::FrontEndParts(const FrontEndServices& frontEndServices, std::stri
                     .machineRestore = machineRestore,
                     .mpFX = services.mpFX,
                     .saveFailures = saveFailures}),
-      menus({.appDir = AppDir,
-             .bookKeeping = bookKeeping,
-             .catalogueView = catalogueView,
-             .desktop = services.desktop,
-             .display = services.display,
-             .fs = services.fs,
-             .saveFailures = saveFailures,
-             .joystick = services.joystick,
-             .keys = keys,
-             .keysForm = keysForm,
-             .listPage = listPage,
-             .loop = services.loop,
-             .main = main,
-             .menuFamily = menuFamily,
-             .mpFX = services.mpFX,
-             .previewHooks = previewHooks,
-             .processRunner = services.processRunner,
-             .searchForm = searchForm,
-             .settings = settings,
-             .skinLayout = skinLayout,
-             .skinScheme = skinScheme,
-             .soundEffects = soundEffects}),
+      browserDesign(main), teardown({.browserDesign = browserDesign,
+                                     .listPage = listPage,
+                                     .main = main,
+                                     .previewHooks = previewHooks,
+                                     .searchForm = searchForm,
+                                     .settings = settings,
+                                     .skinLayout = skinLayout}),
+      menu({.catalogueView = catalogueView,
+            .desktop = services.desktop,
+            .joystick = services.joystick,
+            .keys = keys,
+            .keysForm = keysForm,
+            .main = main,
+            .menuFamily = menuFamily,
+            .menuScreens = menuScreens,
+            .previewHooks = previewHooks,
+            .settings = settings,
+            .skinScheme = skinScheme,
+            .soundEffects = soundEffects}),
+      fontForm(optionScreen(), numberScreen(), teardown),
+      screensaverForm(optionScreen(), numberScreen()),
+      skinForm(optionScreen(), {.appDir = AppDir,
+                                .bookKeeping = bookKeeping,
+                                .displayTeardown = teardown,
+                                .fs = services.fs,
+                                .saveFailures = saveFailures,
+                                .menuFamily = menuFamily,
+                                .mpFX = services.mpFX,
+                                .settings = settings,
+                                .skinScheme = skinScheme,
+                                .soundEffects = soundEffects}),
+      generateForm(optionScreen(), {.appDir = AppDir,
+                                    .catalogueView = catalogueView,
+                                    .display = services.display,
+                                    .fs = services.fs,
+                                    .loop = services.loop,
+                                    .main = main,
+                                    .menuFamily = menuFamily,
+                                    .processRunner = services.processRunner}),
       holidays({.appDir = AppDir,
                 .calendar = services.calendar,
                 .fs = services.fs,
@@ -343,6 +357,24 @@ void FrontEndParts::wireSelection() {
     selection.follow([this] { artwork.cabRefresh(); });
 }
 
+OptionScreen::Collaborators FrontEndParts::optionScreen() {
+    return {.desktop = services.desktop,
+            .keys = keys,
+            .menuFamily = menuFamily,
+            .menu = menu,
+            .settings = settings,
+            .skinScheme = skinScheme};
+}
+
+NumberScreen::Collaborators FrontEndParts::numberScreen() {
+    return {.appDir = AppDir,
+            .bookKeeping = bookKeeping,
+            .fs = services.fs,
+            .saveFailures = saveFailures,
+            .mpFX = services.mpFX,
+            .soundEffects = soundEffects};
+}
+
 // The work the lower subsystems ask of the higher ones.
 void FrontEndParts::wireHooks() {
     previews.provide(previewHooks);
@@ -352,16 +384,20 @@ void FrontEndParts::wireHooks() {
     browserHooks.idleTick = [this] { screensaverStart.idleTick(); };
     browserHooks.runEmu = [this] { launcher.runEmu(); };
     browserHooks.showInfo = [this] { info.open(); };
-    browserHooks.showMenu = [this] { menus.menu.open(); };
+    browserHooks.showMenu = [this] { menu.open(); };
     browserHooks.toggleFavourite = [this] { historyKeeper.toggleFavourite(); };
     browserHooks.directoriesRead = [this] { historyKeeper.directoriesRead(); };
-    browserHooks.makeFirstList = [this] { menus.generateForm.makeFirstList(); };
+    browserHooks.makeFirstList = [this] { generateForm.makeFirstList(); };
+    menuScreens.openFontSize = [this] { fontForm.open(); };
+    menuScreens.openGenerate = [this] { generateForm.open(); };
+    menuScreens.openScreensaver = [this] { screensaverForm.open(); };
+    menuScreens.openSkins = [this] { skinForm.open(); };
     launcher.afterGamePlayed = [this](const GameRecord& row, std::chrono::milliseconds runTime) {
         historyKeeper.gamePlayed(row, runTime);
     };
     listPage.isFavourite = [this](int row) { return historyKeeper.isFavourite(row); };
     info.playedText = [this](const GameRecord& game) { return historyKeeper.playedText(game); };
-    menus.teardown.showBrowserAgain = [this] { blanker.timexit().setEnabled(true); };
+    teardown.showBrowserAgain = [this] { blanker.timexit().setEnabled(true); };
     saveFailures.show = [this](const std::string& text) { launchStatus.showForAWhile(text); };
 }
 

@@ -33,7 +33,14 @@
 #include "frontend/media/music.h"
 #include "frontend/media/sound_effects.h"
 #include "frontend/media/sound_keys.h"
-#include "frontend/menus/menus.h"
+#include "frontend/menus/display_teardown.h"
+#include "frontend/menus/font_form.h"
+#include "frontend/menus/form_design.h"
+#include "frontend/menus/generate_form.h"
+#include "frontend/menus/menu_form.h"
+#include "frontend/menus/menu_screens.h"
+#include "frontend/menus/screensaver_delay_form.h"
+#include "frontend/menus/skin_form.h"
 #include "frontend/presentation/artwork.h"
 #include "frontend/presentation/form_resize.h"
 #include "frontend/presentation/highlight_hold.h"
@@ -86,6 +93,7 @@ struct FrontEndParts {
     PreviewHandOver previewHandOver;
     PreviewHooks previewHooks;
     BrowserHooks browserHooks;
+    MenuScreens menuScreens;
 
     // The forms in the order the desktop lists them.
     BlankerForm blanker;
@@ -132,7 +140,14 @@ struct FrontEndParts {
     MachineRestore machineRestore;
     ExitSequence exitSequence;
 
-    Menus menus;
+    // The browser form as designed, before it is loaded: what `KillDisplay` gives it back.
+    FormDesign browserDesign;
+    DisplayTeardown teardown;
+    MenuForm menu;
+    FontForm fontForm;
+    ScreensaverDelayForm screensaverForm;
+    SkinForm skinForm;
+    GenerateForm generateForm;
     Holidays holidays;
 
     StartupDisplay startupDisplay;
@@ -147,6 +162,9 @@ struct FrontEndParts {
 private:
     void wireSelection();
     void wireHooks();
+    // What the option screens share, and what the two number screens share besides.
+    OptionScreen::Collaborators optionScreen();
+    NumberScreen::Collaborators numberScreen();
 };
 
 } // namespace arv::frontend

@@ -24,8 +24,47 @@ namespace {
 constexpr int kKeyFive = 53;
 
 bool stopsPreviews(const KeyBindings& keys, int keyCode) {
-    return keyCode == keys.upKey || keyCode == keys.downKey || keyCode == keys.nextPageKey ||
-           keyCode == keys.prevPageKey || keyCode == keys.searchKey;
+    for (BrowserCommand command :
+         {BrowserCommand::RowUp, BrowserCommand::RowDown, BrowserCommand::PageOn,
+          BrowserCommand::PageBack, BrowserCommand::Search}) {
+        if (keyCode == boundKey(keys, command)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// In this order the first match acts, so of two commands sharing a key only the first works.
+constexpr BrowserCommand kKeyOrder[] = {
+    BrowserCommand::Shift,     BrowserCommand::Info,        BrowserCommand::Menu,
+    BrowserCommand::Search,    BrowserCommand::Exit,        BrowserCommand::RowUp,
+    BrowserCommand::RowDown,   BrowserCommand::DirectoryOn, BrowserCommand::DirectoryBack,
+    BrowserCommand::PageOn,    BrowserCommand::PageBack,    BrowserCommand::Select,
+    BrowserCommand::Favourite,
+};
+
+struct ShiftFunction {
+    BrowserCommand command;
+    BrowserCommand shifted;
+};
+
+// What a command becomes while the shift key is held; the others stay as they are.
+constexpr ShiftFunction kShiftFunctions[] = {
+    {BrowserCommand::RowUp, BrowserCommand::VolumeUp},
+    {BrowserCommand::RowDown, BrowserCommand::VolumeDown},
+    {BrowserCommand::Select, BrowserCommand::Random},
+    {BrowserCommand::Info, BrowserCommand::Screensaver},
+    {BrowserCommand::Search, BrowserCommand::Mute},
+    {BrowserCommand::Favourite, BrowserCommand::None},
+};
+
+BrowserCommand shifted(BrowserCommand command) {
+    for (const ShiftFunction& entry : kShiftFunctions) {
+        if (entry.command == command) {
+            return entry.shifted;
+        }
+    }
+    return command;
 }
 
 } // namespace
@@ -40,8 +79,75 @@ BrowserInput::BrowserInput(const Collaborators& with)
     m_main.onKeyUp = [this](int keyCode, int shiftMask) { browserKeyUp(keyCode, shiftMask); };
 }
 
-void BrowserInput::startTimer(ui::Timer& timer) {
-    m_repeatTimers.start(timer);
+void BrowserInput::run(BrowserCommand command) {
+    struct CommandRow {
+        BrowserCommand command;
+        void (BrowserInput::*act)();
+    };
+    static constexpr CommandRow kCommands[] = {
+        {BrowserCommand::Select, &BrowserInput::launch},
+        {BrowserCommand::DirectoryBack, &BrowserInput::previousDirectory},
+        {BrowserCommand::DirectoryOn, &BrowserInput::nextDirectory},
+        {BrowserCommand::Random, &BrowserInput::randomGame},
+        {BrowserCommand::Info, &BrowserInput::showInfo},
+        {BrowserCommand::Menu, &BrowserInput::showMenu},
+        {BrowserCommand::Search, &BrowserInput::openSearch},
+        {BrowserCommand::Mute, &BrowserInput::toggleSound},
+        {BrowserCommand::Screensaver, &BrowserInput::startScreensaverNow},
+        {BrowserCommand::Favourite, &BrowserInput::toggleFavourite},
+        {BrowserCommand::VolumeUp, &BrowserInput::volumeUp},
+        {BrowserCommand::VolumeDown, &BrowserInput::volumeDown},
+    };
+    for (const CommandRow& row : kCommands) {
+        if (row.command == command) {
+            (this->*row.act)();
+            return;
+        }
+    }
+}
+
+void BrowserInput::launch() {
+    callHook(m_browserHooks.runEmu);
+}
+
+void BrowserInput::previousDirectory() {
+    m_navigation.gPrevPath();
+}
+
+void BrowserInput::nextDirectory() {
+    m_navigation.gNextPath();
+}
+
+void BrowserInput::randomGame() {
+    m_navigation.RandomIt();
+}
+
+void BrowserInput::showInfo() {
+    callHook(m_browserHooks.showInfo);
+}
+
+void BrowserInput::showMenu() {
+    callHook(m_browserHooks.showMenu);
+}
+
+void BrowserInput::openSearch() {
+    m_searchForm.open();
+}
+
+void BrowserInput::toggleSound() {
+    m_soundKeys.toggleSound();
+}
+
+void BrowserInput::toggleFavourite() {
+    callHook(m_browserHooks.toggleFavourite);
+}
+
+void BrowserInput::volumeUp() {
+    m_soundKeys.UpVolume();
+}
+
+void BrowserInput::volumeDown() {
+    m_soundKeys.DownVolume();
 }
 
 void BrowserInput::stopKeepFocus() {
@@ -55,58 +161,38 @@ void BrowserInput::shiftDown(int) {
 void BrowserInput::infoDown(int) {
     stopKeepFocus();
     callHook(m_previewHooks.KillExtras);
-    if (m_browsing.shiftHeld) {
-        startScreensaverNow();
-    } else {
-        callHook(m_browserHooks.showInfo);
-    }
+    run(BrowserCommand::Info);
+}
+
+void BrowserInput::screensaverDown(int) {
+    stopKeepFocus();
+    callHook(m_previewHooks.KillExtras);
+    run(BrowserCommand::Screensaver);
 }
 
 void BrowserInput::configDown(int) {
     stopKeepFocus();
-    callHook(m_browserHooks.showMenu);
+    run(BrowserCommand::Menu);
 }
 
 void BrowserInput::searchDown(int) {
-    if (m_browsing.shiftHeld) {
-        m_soundKeys.toggleSound();
-        return;
-    }
     stopKeepFocus();
-    m_searchForm.open();
+    run(BrowserCommand::Search);
 }
 
 void BrowserInput::exitDown(int) {
     callHook(m_browserHooks.exitWithSound, ExitSource::Key);
 }
 
-void BrowserInput::upDown(int) {
-    if (m_browsing.shiftHeld) {
-        m_soundKeys.UpVolume();
-    } else {
-        startTimer(m_main.timUp());
+void BrowserInput::selectDown(int) {
+    if (!m_browsing.launchBusy) {
+        run(BrowserCommand::Select);
     }
 }
 
-void BrowserInput::downDown(int) {
-    if (m_browsing.shiftHeld) {
-        m_soundKeys.DownVolume();
-    } else {
-        startTimer(m_main.timdown());
-    }
-}
-
-void BrowserInput::nextPathDown(int) {
-    startTimer(m_main.timNp());
-}
-
-void BrowserInput::prevPathDown(int) {
-    startTimer(m_main.timPp());
-}
-
-void BrowserInput::pageKeyDown(int shiftMask, ui::Timer& timer, Artwork::Kind artwork) {
+void BrowserInput::pageKeyDown(int shiftMask, BrowserCommand command, Artwork::Kind artwork) {
     if (shiftMask == 0) {
-        startTimer(timer);
+        m_repeatTimers.start(command);
         return;
     }
     m_navigation.letterAnchorRow = m_navigation.highlightedRow();
@@ -117,24 +203,59 @@ void BrowserInput::pageKeyDown(int shiftMask, ui::Timer& timer, Artwork::Kind ar
 }
 
 void BrowserInput::nextPageDown(int shiftMask) {
-    pageKeyDown(shiftMask, m_main.timright(), Artwork::Kind::Flyer);
+    pageKeyDown(shiftMask, BrowserCommand::PageOn, Artwork::Kind::Flyer);
 }
 
 void BrowserInput::prevPageDown(int shiftMask) {
-    pageKeyDown(shiftMask, m_main.timleft(), Artwork::Kind::Cabinet);
+    pageKeyDown(shiftMask, BrowserCommand::PageBack, Artwork::Kind::Cabinet);
 }
 
-void BrowserInput::selectDown(int) {
-    if (m_browsing.shiftHeld) {
-        m_navigation.RandomIt();
-    } else if (!m_browsing.launchBusy) {
-        callHook(m_browserHooks.runEmu);
+BrowserCommand BrowserInput::keyCommand(int keyCode) const {
+    const KeyBindings& keys = m_keys;
+    for (BrowserCommand command : kKeyOrder) {
+        if (keyCode != boundKey(keys, command)) {
+            continue;
+        }
+        const bool onRowKeys =
+            command == BrowserCommand::Select || command == BrowserCommand::Favourite;
+        if (onRowKeys && keyCode == kKeyFive) {
+            return BrowserCommand::None;
+        }
+        if (command != BrowserCommand::Favourite || m_settings.historyDirectories) {
+            return command;
+        }
     }
+    return BrowserCommand::None;
 }
 
-void BrowserInput::favouriteDown() {
-    if (!m_browsing.shiftHeld) {
-        callHook(m_browserHooks.toggleFavourite);
+// A key gives its command as it is pressed; a command that repeats starts its timer.
+void BrowserInput::press(BrowserCommand command, int shiftMask) {
+    struct KeyRow {
+        BrowserCommand command;
+        void (BrowserInput::*action)(int shiftMask);
+    };
+    static constexpr KeyRow kKeyRows[] = {
+        {BrowserCommand::Shift, &BrowserInput::shiftDown},
+        {BrowserCommand::Info, &BrowserInput::infoDown},
+        {BrowserCommand::Screensaver, &BrowserInput::screensaverDown},
+        {BrowserCommand::Menu, &BrowserInput::configDown},
+        {BrowserCommand::Search, &BrowserInput::searchDown},
+        {BrowserCommand::Exit, &BrowserInput::exitDown},
+        {BrowserCommand::Select, &BrowserInput::selectDown},
+        {BrowserCommand::PageOn, &BrowserInput::nextPageDown},
+        {BrowserCommand::PageBack, &BrowserInput::prevPageDown},
+    };
+    const BrowserCommand given = m_browsing.shiftHeld ? shifted(command) : command;
+    for (const KeyRow& row : kKeyRows) {
+        if (row.command == given) {
+            (this->*row.action)(shiftMask);
+            return;
+        }
+    }
+    if (RepeatTimers::repeats(given)) {
+        m_repeatTimers.start(given);
+    } else {
+        run(given);
     }
 }
 
@@ -143,45 +264,13 @@ void BrowserInput::browserKeyDown(int keyCode, int shiftMask) {
     if (m_settings.pulseHighlight) {
         m_highlightHold.holdHighlight();
     }
-    const KeyBindings& keys = m_keys;
-    if (stopsPreviews(keys, keyCode)) {
+    if (stopsPreviews(m_keys, keyCode)) {
         callHook(m_previewHooks.KillExtras);
         if (!m_previewsStoppedAt) {
             m_previewsStoppedAt = highlight();
         }
     }
-    struct KeyRow {
-        int KeyBindings::*binding;
-        void (BrowserInput::*action)(int shiftMask);
-    };
-    // In this order the first match acts, so of two actions sharing a key only the first works.
-    static constexpr KeyRow kKeyRows[] = {
-        {&KeyBindings::shiftKey, &BrowserInput::shiftDown},
-        {&KeyBindings::infoKey, &BrowserInput::infoDown},
-        {&KeyBindings::configKey, &BrowserInput::configDown},
-        {&KeyBindings::searchKey, &BrowserInput::searchDown},
-        {&KeyBindings::exitKey, &BrowserInput::exitDown},
-        {&KeyBindings::upKey, &BrowserInput::upDown},
-        {&KeyBindings::downKey, &BrowserInput::downDown},
-        {&KeyBindings::nextPathKey, &BrowserInput::nextPathDown},
-        {&KeyBindings::prevPathKey, &BrowserInput::prevPathDown},
-        {&KeyBindings::nextPageKey, &BrowserInput::nextPageDown},
-        {&KeyBindings::prevPageKey, &BrowserInput::prevPageDown},
-    };
-    for (const KeyRow& row : kKeyRows) {
-        if (keyCode == keys.*row.binding) {
-            (this->*row.action)(shiftMask);
-            return;
-        }
-    }
-    if (keyCode == kKeyFive) {
-        return;
-    }
-    if (keyCode == keys.selectKey) {
-        selectDown(shiftMask);
-    } else if (m_settings.historyDirectories && keyCode == keys.favouriteKey) {
-        favouriteDown();
-    }
+    press(keyCommand(keyCode), shiftMask);
 }
 
 void BrowserInput::browserKeyUp(int keyCode, int) {

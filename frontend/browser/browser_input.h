@@ -1,13 +1,14 @@
-// The browser's keys: the key-down table with the functions of the shift key, and the
-// key-up that ends every repeat, starts the previews again after a press that moved nothing,
-// and notes the position for saving.
+// The browser's commands and its keys: a key-down gives the command bound to the key, turned
+// by the shift key into its shift function; the key-up ends every repeat, starts the previews
+// again after a press that moved nothing, and notes the position for saving. The joystick and
+// the mouse give their commands here too.
 #pragma once
 
 #include <optional>
 #include <utility>
 
 #include "frontend/presentation/artwork.h"
-#include "platform/ui/timer.h"
+#include "frontend/state/browser_command.h"
 
 namespace arv::frontend {
 
@@ -46,6 +47,9 @@ public:
     // Key events of form `Main`; `shiftMask` holds the Shift, Ctrl and Alt bits of the event.
     void browserKeyDown(int keyCode, int shiftMask);
     void browserKeyUp(int keyCode, int shiftMask);
+    // A command given once, as the joystick and the mouse give it: no repeat and no shift
+    // function. The exit is not one of them: each input gives it with its own source.
+    void run(BrowserCommand command);
     // The idle countdown starts over: `timScr` runs and counts the whole delay again.
     void restartIdleCountdown();
     // Starts the screensaver at once: one tick of the idle countdown from 1.
@@ -54,24 +58,33 @@ public:
     void notePosition();
 
 private:
+    // The command a key gives, before the shift key turns it.
+    BrowserCommand keyCommand(int keyCode) const;
+    void press(BrowserCommand command, int shiftMask);
+    void shiftDown(int);
+    void infoDown(int);
+    void screensaverDown(int);
+    void configDown(int);
+    void searchDown(int);
+    void exitDown(int);
     void selectDown(int);
-    void favouriteDown();
-    void prevPageDown(int shiftMask);
     void nextPageDown(int shiftMask);
+    void prevPageDown(int shiftMask);
     // With any modifier held the page keys open the information panel on a large picture, as a
     // click on that artwork box does.
-    void pageKeyDown(int shiftMask, ui::Timer& timer, Artwork::Kind artwork);
-    void prevPathDown(int);
-    void nextPathDown(int);
-    void downDown(int);
-    void upDown(int);
-    void exitDown(int);
-    void searchDown(int);
-    void configDown(int);
-    void infoDown(int);
-    void shiftDown(int);
+    void pageKeyDown(int shiftMask, BrowserCommand command, Artwork::Kind artwork);
     void stopKeepFocus();
-    void startTimer(ui::Timer& timer);
+    void launch();
+    void previousDirectory();
+    void nextDirectory();
+    void randomGame();
+    void showInfo();
+    void showMenu();
+    void openSearch();
+    void toggleSound();
+    void toggleFavourite();
+    void volumeUp();
+    void volumeDown();
     // The highlighted directory and row.
     std::pair<int, int> highlight() const;
 

@@ -2,15 +2,15 @@
 // the key bindings, polled by `timjoy` while the browser is active.
 #include "frontend/browser/joystick_poll.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/browser_input.h"
 #include "frontend/browser/joystick_inputs.h"
-#include "frontend/browser/navigation.h"
 #include "frontend/browser/repeat_timers.h"
 #include "frontend/browser/upper_case.h"
-#include "frontend/media/sound_keys.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/state/key_bindings.h"
 #include "frontend/state/settings.h"
@@ -33,98 +33,64 @@ constexpr StickEntry kStickEntries[] = {
     {kStickRight, "right", "RIGHTPAGE"},
 };
 
-struct KeyAction {
+struct NamedCommand {
     std::string_view name;
-    int KeyBindings::*key;
+    BrowserCommand command;
 };
 
-// Actions that press a key for the player, so the stick repeats as a held key does.
-constexpr KeyAction kKeyActions[] = {
-    {"UP", &KeyBindings::upKey},
-    {"DOWN", &KeyBindings::downKey},
-    {"LEFTPAGE", &KeyBindings::prevPageKey},
-    {"RIGHTPAGE", &KeyBindings::nextPageKey},
+// The action names a joystick input can be bound to in [Joystick].
+constexpr NamedCommand kNamedCommands[] = {
+    {"UP", BrowserCommand::RowUp},
+    {"DOWN", BrowserCommand::RowDown},
+    {"LEFTPAGE", BrowserCommand::PageBack},
+    {"RIGHTPAGE", BrowserCommand::PageOn},
+    {"SELECT", BrowserCommand::Select},
+    {"PREVPATH", BrowserCommand::DirectoryBack},
+    {"NEXTPATH", BrowserCommand::DirectoryOn},
+    {"RANDOM", BrowserCommand::Random},
+    {"INFO", BrowserCommand::Info},
+    {"MUTE", BrowserCommand::Mute},
+    {"SCREENSAVER", BrowserCommand::Screensaver},
+    {"CONFIG", BrowserCommand::Menu},
+    {"FAVOURITE", BrowserCommand::Favourite},
+    {"EXIT", BrowserCommand::Exit},
+};
+
+// Commands the joystick gives by pressing their key for the player, so the stick repeats as a
+// held key does.
+constexpr BrowserCommand kKeyCommands[] = {
+    BrowserCommand::RowUp,
+    BrowserCommand::RowDown,
+    BrowserCommand::PageBack,
+    BrowserCommand::PageOn,
 };
 
 } // namespace
 
 JoystickPoll::JoystickPoll(const Collaborators& with)
     : m_browserHooks(with.browserHooks), m_browserInput(with.browserInput), m_desktop(with.desktop),
-      m_joystick(with.joystick), m_keys(with.keys), m_main(with.main),
-      m_navigation(with.navigation), m_settings(with.settings), m_soundKeys(with.soundKeys) {
+      m_joystick(with.joystick), m_keys(with.keys), m_main(with.main), m_settings(with.settings) {
     m_main.timjoy().onTick = [this] { pollJoystick(); };
 }
 
-void JoystickPoll::launch() {
-    callHook(m_browserHooks.runEmu);
-}
-
-void JoystickPoll::showInfo() {
-    callHook(m_browserHooks.showInfo);
-}
-
-void JoystickPoll::showMenu() {
-    callHook(m_browserHooks.showMenu);
-}
-
-void JoystickPoll::previousDirectory() {
-    m_navigation.gPrevPath();
-}
-
-void JoystickPoll::nextDirectory() {
-    m_navigation.gNextPath();
-}
-
-void JoystickPoll::randomGame() {
-    m_navigation.RandomIt();
-}
-
-void JoystickPoll::toggleSound() {
-    m_soundKeys.toggleSound();
-}
-
-void JoystickPoll::toggleFavourite() {
-    callHook(m_browserHooks.toggleFavourite);
-}
-
-void JoystickPoll::startScreensaver() {
-    m_browserInput.startScreensaverNow();
-}
-
-bool JoystickPoll::pressKey(int input, std::string_view action) {
-    for (const KeyAction& entry : kKeyActions) {
+BrowserCommand joystickCommand(std::string_view action) {
+    for (const NamedCommand& entry : kNamedCommands) {
         if (action == entry.name) {
-            const int key = m_keys.*entry.key;
-            pressedKeys[static_cast<std::size_t>(input)] = key;
-            m_desktop.keyDown(key, 0);
-            return true;
+            return entry.command;
         }
     }
-    return false;
+    return BrowserCommand::None;
 }
 
-void JoystickPoll::runAction(std::string_view action) {
-    struct Action {
-        std::string_view name;
-        void (JoystickPoll::*act)();
-    };
-    static constexpr Action kActions[] = {
-        {"SELECT", &JoystickPoll::launch},
-        {"PREVPATH", &JoystickPoll::previousDirectory},
-        {"NEXTPATH", &JoystickPoll::nextDirectory},
-        {"RANDOM", &JoystickPoll::randomGame},
-        {"INFO", &JoystickPoll::showInfo},
-        {"MUTE", &JoystickPoll::toggleSound},
-        {"SCREENSAVER", &JoystickPoll::startScreensaver},
-        {"CONFIG", &JoystickPoll::showMenu},
-        {"FAVOURITE", &JoystickPoll::toggleFavourite},
-    };
-    for (const Action& entry : kActions) {
-        if (action == entry.name) {
-            (this->*entry.act)();
-            return;
-        }
+bool JoystickPoll::pressKey(int input, BrowserCommand command) {
+    if (std::find(std::begin(kKeyCommands), std::end(kKeyCommands), command) ==
+        std::end(kKeyCommands)) {
+        return false;
     }
+    const int key = boundKey(m_keys, command);
+    pressedKeys[static_cast<std::size_t>(input)] = key;
+    m_desktop.keyDown(key, 0);
+    return true;
 }
 
 void JoystickPoll::releaseKeys(const std::array<bool, kJoystickInputs>& held) {
@@ -185,13 +151,14 @@ void JoystickPoll::shootinput(int input) {
     if (input < 0 || input >= kJoystickInputs) {
         return;
     }
-    const std::string action = upperCase(m_keys.joystickActions[static_cast<std::size_t>(input)]);
-    if (action == "EXIT") {
+    const BrowserCommand command =
+        joystickCommand(upperCase(m_keys.joystickActions[static_cast<std::size_t>(input)]));
+    if (command == BrowserCommand::Exit) {
         callHook(m_browserHooks.exitWithSound, ExitSource::Joystick);
         return;
     }
-    if (!pressKey(input, action)) {
-        runAction(action);
+    if (!pressKey(input, command)) {
+        m_browserInput.run(command);
     }
     m_browserInput.restartIdleCountdown();
 }

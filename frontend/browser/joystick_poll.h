@@ -4,8 +4,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "frontend/browser/joystick_inputs.h"
+#include "frontend/state/browser_command.h"
 #include "platform/file_system.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/joystick.h"
@@ -14,8 +16,6 @@ namespace arv::frontend {
 
 class BrowserInput;
 class MainForm;
-class Navigation;
-class SoundKeys;
 struct BrowserHooks;
 struct KeyBindings;
 struct Settings;
@@ -23,6 +23,9 @@ struct Settings;
 // Reads the actions of the four stick directions from [Joystick] keys "up", "down", "left"
 // and "right"; without them the stick moves as the row and page keys do.
 void GetStickKeys(FileSystem& fs, const std::string& appDir, KeyBindings& bindings);
+
+// The command an action name of [Joystick] gives, in capitals; None for a name nobody has.
+BrowserCommand joystickCommand(std::string_view action);
 
 class JoystickPoll final {
 public:
@@ -33,9 +36,7 @@ public:
         ui::Joystick& joystick;
         KeyBindings& keys;
         MainForm& main;
-        Navigation& navigation;
         Settings& settings;
-        SoundKeys& soundKeys;
     };
 
     explicit JoystickPoll(const Collaborators& with);
@@ -57,17 +58,7 @@ private:
     // that finds it pressed and again once it has been held for the hold delay.
     bool actsNow(int input) const;
     void countHeldPolls(const std::array<bool, kJoystickInputs>& held);
-    void runAction(std::string_view action);
-    bool pressKey(int input, std::string_view action);
-    void showMenu();
-    void previousDirectory();
-    void nextDirectory();
-    void randomGame();
-    void toggleSound();
-    void startScreensaver();
-    void toggleFavourite();
-    void showInfo();
-    void launch();
+    bool pressKey(int input, BrowserCommand command);
 
     BrowserHooks& m_browserHooks;
     BrowserInput& m_browserInput;
@@ -75,9 +66,7 @@ private:
     ui::Joystick& m_joystick;
     KeyBindings& m_keys;
     MainForm& m_main;
-    Navigation& m_navigation;
     Settings& m_settings;
-    SoundKeys& m_soundKeys;
     // Polls in a row that have found each input held, this one included.
     std::array<int, kJoystickInputs> m_heldPolls{};
 };

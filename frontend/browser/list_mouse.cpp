@@ -2,7 +2,6 @@
 // that never runs out.
 #include "frontend/browser/list_mouse.h"
 
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/browser_input.h"
 #include "frontend/browser/navigation.h"
 #include "frontend/presentation/highlight_hold.h"
@@ -32,7 +31,7 @@ void toggle(ui::Timer& timer) {
 } // namespace
 
 ListMouse::ListMouse(const Collaborators& with)
-    : m_browserHooks(with.browserHooks), m_browserInput(with.browserInput), m_display(with.display),
+    : m_browserInput(with.browserInput), m_display(with.display),
       m_highlightHold(with.highlightHold), m_listPage(with.listPage), m_loop(with.loop),
       m_main(with.main), m_navigation(with.navigation), m_settings(with.settings) {
     m_listPage.afterSlotsBuilt = [this] { wireListMouse(); };
@@ -44,6 +43,7 @@ void ListMouse::slotDown(Slot slot, const ui::MouseEvent& event) {
     MainForm& main = m_main;
     if (slot == Slot::Label) {
         main.timScr().setEnabled(false);
+        // What was queued before the press (a move, a paint) is handled before scrolling starts.
         m_loop.doEvents();
     }
     toggle(timerFor(main,
@@ -89,7 +89,7 @@ void ListMouse::wireSlot(ui::Control& control, Slot slot) {
     } else {
         control.onClick = [this, index] { moveToSlot(index); };
     }
-    control.onDblClick = [this] { callHook(m_browserHooks.runEmu); };
+    control.onDblClick = [this] { m_browserInput.run(BrowserCommand::Select); };
 }
 
 void ListMouse::warpPointer(double x, double y) {
@@ -101,6 +101,7 @@ void ListMouse::warpPointer(double x, double y) {
 void ListMouse::scrollStep(ScrollMode mode) {
     MainForm& main = m_main;
     timerFor(main, mode).setInterval(m_settings.artWScrollRate);
+    // The pointer's movements since the last step must be noted before the step reads them.
     m_loop.doEvents();
     main.setMousePointer(ui::MousePointer::Custom);
     const double x = pointerX;

@@ -13,13 +13,11 @@ class HighlightHold;
 class ListPage;
 class MainForm;
 class Navigation;
-struct BrowserHooks;
 struct Settings;
 
 class ListMouse final {
 public:
     struct Collaborators {
-        BrowserHooks& browserHooks;
         BrowserInput& browserInput;
         ui::Display& display;
         HighlightHold& highlightHold;
@@ -66,7 +64,6 @@ private:
     void slotUp(Slot slot);
     void slotDown(Slot slot, const ui::MouseEvent& event);
 
-    BrowserHooks& m_browserHooks;
     BrowserInput& m_browserInput;
     ui::Display& m_display;
     HighlightHold& m_highlightHold;

@@ -10,25 +10,54 @@
 
 namespace arv::frontend {
 
+namespace {
+
+// Each repeating command's timer and the step of its ticks.
+struct RepeatRow {
+    BrowserCommand command;
+    ui::Timer& (MainForm::*timer)() const;
+    void (Navigation::*step)();
+};
+
+constexpr RepeatRow kRepeatRows[] = {
+    {BrowserCommand::RowUp, &MainForm::timUp, &Navigation::rowUpTick},
+    {BrowserCommand::RowDown, &MainForm::timdown, &Navigation::rowDownTick},
+    {BrowserCommand::PageBack, &MainForm::timleft, &Navigation::pageBackTick},
+    {BrowserCommand::PageOn, &MainForm::timright, &Navigation::pageOnTick},
+    {BrowserCommand::DirectoryBack, &MainForm::timPp, &Navigation::directoryBackTick},
+    {BrowserCommand::DirectoryOn, &MainForm::timNp, &Navigation::directoryOnTick},
+};
+
+} // namespace
+
 RepeatTimers::RepeatTimers(const Collaborators& with)
     : m_main(with.main), m_navigation(with.navigation), m_settings(with.settings) {
-    wire(m_main.timUp(), &Navigation::rowUpTick);
-    wire(m_main.timdown(), &Navigation::rowDownTick);
-    wire(m_main.timleft(), &Navigation::pageBackTick);
-    wire(m_main.timright(), &Navigation::pageOnTick);
-    wire(m_main.timPp(), &Navigation::directoryBackTick);
-    wire(m_main.timNp(), &Navigation::directoryOnTick);
+    for (const RepeatRow& row : kRepeatRows) {
+        wire(row.command, (m_main.*row.timer)(), row.step);
+    }
 }
 
-void RepeatTimers::wire(ui::Timer& timer, Step step) {
-    m_timers.push_back({&timer, step});
+bool RepeatTimers::repeats(BrowserCommand command) {
+    return std::any_of(std::begin(kRepeatRows), std::end(kRepeatRows),
+                       [command](const RepeatRow& row) { return row.command == command; });
+}
+
+void RepeatTimers::wire(BrowserCommand command, ui::Timer& timer, Step step) {
+    m_timers.push_back({command, &timer, step});
     timer.onTick = [this, &timer, step] {
         endHoldDelay(timer);
         (m_navigation.*step)();
     };
 }
 
-void RepeatTimers::start(ui::Timer& timer) {
+void RepeatTimers::start(BrowserCommand command) {
+    const auto entry = std::find_if(m_timers.begin(), m_timers.end(), [&](const RepeatTimer& each) {
+        return each.command == command;
+    });
+    if (entry == m_timers.end()) {
+        return;
+    }
+    ui::Timer& timer = *entry->timer;
     if (timer.enabled()) {
         return;
     }
@@ -39,8 +68,6 @@ void RepeatTimers::start(ui::Timer& timer) {
     m_heldBack.push_back({&timer, timer.interval()});
     timer.setInterval(kStepOnPressHoldDelay);
     timer.setEnabled(true);
-    const auto entry = std::find_if(m_timers.begin(), m_timers.end(),
-                                    [&](const RepeatTimer& each) { return each.timer == &timer; });
     (m_navigation.*entry->step)();
 }
 

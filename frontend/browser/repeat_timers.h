@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "frontend/state/browser_command.h"
 #include "platform/ui/event_loop.h"
 
 namespace arv::ui {
@@ -31,14 +32,17 @@ public:
 
     explicit RepeatTimers(const Collaborators& with);
 
-    // A key-down of the timer's key. A timer already running (the keyboard repeating a held
+    // Whether the command steps under a repeat timer.
+    static bool repeats(BrowserCommand command);
+    // A key-down of the command's key. A timer already running (the keyboard repeating a held
     // key) goes on as it was, so a repeat never steps by itself.
-    void start(ui::Timer& timer);
+    void start(BrowserCommand command);
     void stopAll();
 
 private:
     using Step = void (Navigation::*)();
     struct RepeatTimer {
+        BrowserCommand command;
         ui::Timer* timer;
         Step step;
     };
@@ -47,7 +51,7 @@ private:
         ui::Milliseconds interval;
     };
 
-    void wire(ui::Timer& timer, Step step);
+    void wire(BrowserCommand command, ui::Timer& timer, Step step);
     // The first repeat after the hold delay: the timer goes back to its own interval.
     void endHoldDelay(ui::Timer& timer);
 

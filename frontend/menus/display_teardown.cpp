@@ -3,7 +3,7 @@
 #include "frontend/menus/display_teardown.h"
 
 #include "frontend/browser/search_form.h"
-#include "frontend/menus/menus.h"
+#include "frontend/menus/form_design.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/preview_hooks.h"

@@ -14,7 +14,6 @@ class ListPage;
 class MainForm;
 class SearchForm;
 struct BrowserHooks;
-class Menus;
 struct PreviewHooks;
 struct Settings;
 struct SkinLayout;

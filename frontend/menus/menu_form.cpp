@@ -9,7 +9,7 @@
 #include "frontend/browser/keys_form.h"
 #include "frontend/browser/upper_case.h"
 #include "frontend/media/sound_effects.h"
-#include "frontend/menus/menus.h"
+#include "frontend/menus/menu_screens.h"
 #include "frontend/presentation/flasher.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/menu_family.h"
@@ -25,34 +25,29 @@ namespace {
 constexpr ui::Milliseconds kStyleDelay = 5;
 constexpr ui::Milliseconds kJoystickInterval = 50;
 
-struct MenuItem {
-    const char* label;
-    const char* caption;
+} // namespace
+
+// Showing another form takes the focus from the menu, which closes it.
+const MenuForm::Item MenuForm::kItems[kMenuItemCount] = {
+    {"lblFs", "Font Size", &MenuForm::openFontSize},
+    {"lblGL", "Generate Gamelist", &MenuForm::openGenerate},
+    {"lblRL", "Rescan For Roms", &MenuForm::rescan},
+    {"lblRK", "ReDefine Keys", &MenuForm::redefineKeys},
+    {"lblSS", "ScreenSaver", &MenuForm::openScreensaver},
+    {"lblSk", "Skins", &MenuForm::openSkins},
+    {"lblEx", "Exit", &MenuForm::close},
 };
 
-constexpr std::array<MenuItem, kMenuItemCount> kItems = {{
-    {"lblFs", "Font Size"},
-    {"lblGL", "Generate Gamelist"},
-    {"lblRL", "Rescan For Roms"},
-    {"lblRK", "ReDefine Keys"},
-    {"lblSS", "ScreenSaver"},
-    {"lblSk", "Skins"},
-    {"lblEx", "Exit"},
-}};
-
-enum Item { kFontSize = 1, kGenerate, kRescan, kRedefineKeys, kScreenSaver, kSkins, kExit };
-
-ui::Control& itemLabel(const ui::Form& form, int item) {
+ui::Control& MenuForm::itemLabel(const ui::Form& form, int item) {
     return form.control(kItems[static_cast<std::size_t>(item - 1)].label);
 }
-
-} // namespace
 
 MenuForm::MenuForm(const Collaborators& with)
     : ui::Form(with.desktop, "frmMenu"), m_catalogueView(with.catalogueView),
       m_joystick(with.joystick), m_keys(with.keys), m_keysForm(with.keysForm), m_main(with.main),
-      m_menuFamily(with.menuFamily), m_menus(with.menus), m_previewHooks(with.previewHooks),
-      m_settings(with.settings), m_skinScheme(with.skinScheme), m_soundEffects(with.soundEffects) {
+      m_menuFamily(with.menuFamily), m_menuScreens(with.menuScreens),
+      m_previewHooks(with.previewHooks), m_settings(with.settings), m_skinScheme(with.skinScheme),
+      m_soundEffects(with.soundEffects) {
     addItems();
     addControl("Shape1", ui::ControlKind::Shape);
     addTimer("timhigh", kMenuFlashInterval, false).onTick = [this] { flashTick(); };
@@ -69,7 +64,7 @@ MenuForm::MenuForm(const Collaborators& with)
 
 void MenuForm::addItems() {
     for (int item = 1; item <= kMenuItemCount; ++item) {
-        const MenuItem& design = kItems[static_cast<std::size_t>(item - 1)];
+        const Item& design = kItems[static_cast<std::size_t>(item - 1)];
         ui::Control& label = addControl(design.label, ui::ControlKind::Label);
         label.setText(design.caption);
         label.setAlignment(ui::TextAlignment::Centre);
@@ -180,34 +175,34 @@ void MenuForm::nextMenu() {
     m_soundEffects.PlayCom();
 }
 
-// Showing another form takes the focus from the menu, which closes it.
 void MenuForm::runItem() {
-    Menus& menus = m_menus;
-    switch (m_selection) {
-    case kFontSize:
-        menus.fontForm.open();
-        break;
-    case kGenerate:
-        menus.generateForm.open();
-        break;
-    case kRescan:
-        unload();
-        m_catalogueView.refreshIt();
-        m_main.setFocus();
-        break;
-    case kRedefineKeys:
-        m_keysForm.open();
-        break;
-    case kScreenSaver:
-        menus.screensaverForm.open();
-        break;
-    case kSkins:
-        menus.skinForm.open();
-        break;
-    case kExit:
-        close();
-        break;
-    }
+    (this->*kItems[static_cast<std::size_t>(m_selection - 1)].action)();
+}
+
+void MenuForm::openFontSize() {
+    callHook(m_menuScreens.openFontSize);
+}
+
+void MenuForm::openGenerate() {
+    callHook(m_menuScreens.openGenerate);
+}
+
+void MenuForm::rescan() {
+    unload();
+    m_catalogueView.refreshIt();
+    m_main.setFocus();
+}
+
+void MenuForm::redefineKeys() {
+    m_keysForm.open();
+}
+
+void MenuForm::openScreensaver() {
+    callHook(m_menuScreens.openScreensaver);
+}
+
+void MenuForm::openSkins() {
+    callHook(m_menuScreens.openSkins);
 }
 
 } // namespace arv::frontend

@@ -15,10 +15,10 @@ class FrontEnd;
 class KeysForm;
 class MainForm;
 class MenuFamily;
-class Menus;
 class SoundEffects;
 struct BrowserHooks;
 struct KeyBindings;
+struct MenuScreens;
 struct PreviewHooks;
 struct Settings;
 struct SkinScheme;
@@ -35,7 +35,7 @@ public:
         KeysForm& keysForm;
         MainForm& main;
         MenuFamily& menuFamily;
-        Menus& menus;
+        MenuScreens& menuScreens;
         PreviewHooks& previewHooks;
         Settings& settings;
         SkinScheme& skinScheme;
@@ -56,6 +56,15 @@ public:
     void nextMenu();
 
 private:
+    // An item of the menu: its label control, its text and what choosing it does.
+    struct Item {
+        const char* label;
+        const char* caption;
+        void (MenuForm::*action)();
+    };
+    static const Item kItems[kMenuItemCount];
+
+    static ui::Control& itemLabel(const ui::Form& form, int item);
     void addItems();
     void loadForm();
     void activateForm();
@@ -66,6 +75,12 @@ private:
     void styleTick();
     void shootinput(int input);
     void runItem();
+    void openFontSize();
+    void openGenerate();
+    void rescan();
+    void redefineKeys();
+    void openScreensaver();
+    void openSkins();
 
     CatalogueView& m_catalogueView;
     ui::Joystick& m_joystick;
@@ -74,7 +89,7 @@ private:
     KeysForm& m_keysForm;
     MainForm& m_main;
     MenuFamily& m_menuFamily;
-    Menus& m_menus;
+    MenuScreens& m_menuScreens;
     PreviewHooks& m_previewHooks;
     Settings& m_settings;
     SkinScheme& m_skinScheme;

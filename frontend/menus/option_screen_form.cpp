@@ -2,7 +2,7 @@
 // flashing value, the keys and mouse rules, and the way back to the menu.
 #include "frontend/menus/option_screen_form.h"
 
-#include "frontend/menus/menus.h"
+#include "frontend/menus/menu_form.h"
 #include "frontend/presentation/flasher.h"
 #include "frontend/presentation/menu_family.h"
 #include "frontend/presentation/skin_layout.h"
@@ -20,7 +20,7 @@ constexpr ui::Milliseconds kStyleDelay = 50;
 OptionScreen::OptionScreen(const Collaborators& with, std::string name, std::string flashedLabel,
                            FlashOnReturn flashOnReturn, Backdrop backdrop)
     : ui::Form(with.desktop, std::move(name)), m_keys(with.keys), m_menuFamily(with.menuFamily),
-      m_menus(with.menus), m_settings(with.settings), m_skinScheme(with.skinScheme),
+      m_menu(with.menu), m_settings(with.settings), m_skinScheme(with.skinScheme),
       m_flashedLabel(std::move(flashedLabel)), m_flashOnReturn(flashOnReturn) {
     addControl("Shape1", ui::ControlKind::Shape);
     addTimer("timhigh", kMenuFlashInterval, false).onTick = [this] { flashTick(); };
@@ -61,7 +61,7 @@ void OptionScreen::loadForm() {
 }
 
 void OptionScreen::activateForm() {
-    m_menus.menu.unload();
+    m_menu.unload();
     m_menuFamily.applyMenuTranslucency(*this);
     const bool restart =
         m_flashOnReturn == FlashOnReturn::Restarts ||
@@ -96,11 +96,11 @@ void OptionScreen::back() {
 }
 
 void OptionScreen::showMenu() {
-    m_menus.menu.open();
+    m_menu.open();
 }
 
 void OptionScreen::closeWithMenu() {
-    m_menus.menu.unload();
+    m_menu.unload();
     unload();
 }
 

@@ -11,7 +11,7 @@ namespace arv::frontend {
 
 class MenuFamily;
 struct KeyBindings;
-class Menus;
+class MenuForm;
 struct Settings;
 struct SkinScheme;
 
@@ -37,7 +37,7 @@ public:
         ui::Desktop& desktop;
         KeyBindings& keys;
         MenuFamily& menuFamily;
-        Menus& menus;
+        MenuForm& menu;
         Settings& settings;
         SkinScheme& skinScheme;
     };
@@ -75,7 +75,7 @@ private:
 
     KeyBindings& m_keys;
     MenuFamily& m_menuFamily;
-    Menus& m_menus;
+    MenuForm& m_menu;
     Settings& m_settings;
     SkinScheme& m_skinScheme;
     std::string m_flashedLabel;

@@ -10,30 +10,40 @@ namespace arv::frontend {
 namespace {
 
 struct KeyEntry {
+    BrowserCommand command;
     int KeyBindings::*binding;
     const char* settingsKey;
     const char* fallback;
 };
 
 constexpr KeyEntry kKeyTable[] = {
-    {&KeyBindings::upKey, "uIup", "38"},
-    {&KeyBindings::downKey, "uIdown", "40"},
-    {&KeyBindings::nextPageKey, "uINext50", "39"},
-    {&KeyBindings::prevPageKey, "uIprev50", "37"},
-    {&KeyBindings::configKey, "uiConfig", "9"},
-    {&KeyBindings::nextPathKey, "uiNextPath", "88"},
-    {&KeyBindings::prevPathKey, "uiPreviousPath", "90"},
-    {&KeyBindings::selectKey, "uiSelect", "17"},
-    {&KeyBindings::exitKey, "uiExit", "27"},
-    {&KeyBindings::searchKey, "uisearch", "18"},
-    {&KeyBindings::infoKey, "uiInfo", "32"},
-    {&KeyBindings::shiftKey, "uiShift", "67"},
-    {&KeyBindings::favouriteKey, "uiFavourite", "70"},
+    {BrowserCommand::RowUp, &KeyBindings::upKey, "uIup", "38"},
+    {BrowserCommand::RowDown, &KeyBindings::downKey, "uIdown", "40"},
+    {BrowserCommand::PageOn, &KeyBindings::nextPageKey, "uINext50", "39"},
+    {BrowserCommand::PageBack, &KeyBindings::prevPageKey, "uIprev50", "37"},
+    {BrowserCommand::Menu, &KeyBindings::configKey, "uiConfig", "9"},
+    {BrowserCommand::DirectoryOn, &KeyBindings::nextPathKey, "uiNextPath", "88"},
+    {BrowserCommand::DirectoryBack, &KeyBindings::prevPathKey, "uiPreviousPath", "90"},
+    {BrowserCommand::Select, &KeyBindings::selectKey, "uiSelect", "17"},
+    {BrowserCommand::Exit, &KeyBindings::exitKey, "uiExit", "27"},
+    {BrowserCommand::Search, &KeyBindings::searchKey, "uisearch", "18"},
+    {BrowserCommand::Info, &KeyBindings::infoKey, "uiInfo", "32"},
+    {BrowserCommand::Shift, &KeyBindings::shiftKey, "uiShift", "67"},
+    {BrowserCommand::Favourite, &KeyBindings::favouriteKey, "uiFavourite", "70"},
 };
 
 constexpr int kJoystickButtons = 12;
 
 } // namespace
+
+int boundKey(const KeyBindings& bindings, BrowserCommand command) {
+    for (const KeyEntry& entry : kKeyTable) {
+        if (entry.command == command) {
+            return bindings.*entry.binding;
+        }
+    }
+    return 0;
+}
 
 void getKeys(FileSystem& fs, const std::string& appDir, KeyBindings& bindings) {
     const std::string path = settingsFilePath(appDir);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "frontend/state/browser_command.h"
 #include "platform/file_system.h"
 
 namespace arv::frontend {
@@ -26,6 +27,9 @@ struct KeyBindings {
     // Buttons 1..12 are entries 0..11; the stick directions up, down, left, right 12..15.
     std::array<std::string, 16> joystickActions;
 };
+
+// The key bound to a command; 0 (no key) for a command without a key of its own.
+int boundKey(const KeyBindings& bindings, BrowserCommand command);
 
 // Reads the key codes from [Keys]; a value without a leading number gives 0, which matches
 // no key.

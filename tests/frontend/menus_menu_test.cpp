@@ -29,7 +29,7 @@ TEST_F(MenuTest, MenuStandsAtATenthOfTheBrowserOnAWiderScreen) {
     FrontEndParts& frontEnd = startMenus();
     desktop.setScreenSize(2048, 768);
     tap(kTab);
-    const MenuForm& menu = frontEnd.menus.menu;
+    const MenuForm& menu = frontEnd.menu;
     ASSERT_TRUE(menu.active());
     const MainForm& main = frontEnd.main;
     ASSERT_LT(main.width(), 2048 * ui::kTwipsPerPixel);
@@ -40,7 +40,7 @@ TEST_F(MenuTest, MenuStandsAtATenthOfTheBrowserOnAWiderScreen) {
 TEST_F(MenuTest, ConfigKeyOpensTheSevenItemsLaidOutFromTheBrowsersSize) {
     FrontEndParts& frontEnd = startMenus();
     tap(kTab);
-    const MenuForm& menu = frontEnd.menus.menu;
+    const MenuForm& menu = frontEnd.menu;
     ASSERT_TRUE(menu.active());
     const MainForm& main = frontEnd.main;
     EXPECT_DOUBLE_EQ(menu.width(), 0.8 * main.width());
@@ -81,7 +81,7 @@ TEST_F(MenuTest, OnATurnedScreenEveryItemFitsItsRow) {
     measurer.scaleWithFontSize();
     FrontEndParts& frontEnd = startMenus("[Arvello]\r\nxres=1024\r\nyres=768\r\nRotate=90\r\n");
     tap(kTab);
-    const MenuForm& menu = frontEnd.menus.menu;
+    const MenuForm& menu = frontEnd.menu;
     ASSERT_TRUE(menu.active());
     ASSERT_LT(menu.width(), menu.height());
     for (const char* name : kLabels) {
@@ -106,7 +106,7 @@ TEST_F(MenuTest, UpAndDownWrapBetweenFontSizeAndExit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         tap(c.key);
-        EXPECT_EQ(frontEnd.menus.menu.selection(), c.selection);
+        EXPECT_EQ(frontEnd.menu.selection(), c.selection);
     }
     EXPECT_EQ(moveSounds - soundsAtOpen, 4) << "other keys do nothing";
 }
@@ -124,7 +124,7 @@ TEST_F(MenuTest, SelectedItemFlashesOrStaysSteadyWithoutPulse) {
         SCOPED_TRACE(c.pulse);
         FrontEndParts& frontEnd = startMenus("", c.pulse);
         tap(kTab);
-        const MenuForm& menu = frontEnd.menus.menu;
+        const MenuForm& menu = frontEnd.menu;
         runFor(149);
         EXPECT_EQ(menu.control("lblFs").foreColour(), kText) << "nothing before the first tick";
         for (ui::Colour colour : c.ticks) {
@@ -167,8 +167,8 @@ TEST_F(MenuTest, MenuStyleChoosesTintedBackdropOrOpacity) {
                                                  static_cast<std::ptrdiff_t>(callsBefore),
                                              effects.calls().end());
         EXPECT_EQ(calls, c.effectCalls);
-        EXPECT_EQ(frontEnd.menus.menu.opacity(), c.opacity);
-        EXPECT_EQ(frontEnd.menus.menu.picture() != nullptr, !c.effectCalls.empty());
+        EXPECT_EQ(frontEnd.menu.opacity(), c.opacity);
+        EXPECT_EQ(frontEnd.menu.picture() != nullptr, !c.effectCalls.empty());
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(MenuTest, RescanClosesTheMenuBeforeItStarts) {
         explicit RescanWatch(const FrontEndParts& watched) : frontEnd(watched) {}
         void present(const ui::Desktop&) override {
             if (!menuOpenDuringRescan && frontEnd.main.statusLabel().text() == kClearingStatus) {
-                menuOpenDuringRescan = frontEnd.menus.menu.loaded();
+                menuOpenDuringRescan = frontEnd.menu.loaded();
             }
         }
         const FrontEndParts& frontEnd;
@@ -210,8 +210,8 @@ TEST_F(MenuTest, ExitItemExitKeyClickAndLostFocusCloseTheMenu) {
          }},
         {"click",
          [this](FrontEndParts& f) {
-             desktop.mouseOn(f.menus.menu.control("lblEx"), ui::MouseAction::Click,
-                             ui::MouseButton::Left, 0);
+             desktop.mouseOn(f.menu.control("lblEx"), ui::MouseAction::Click, ui::MouseButton::Left,
+                             0);
          }},
         {"lost focus", [](FrontEndParts& f) { f.info.open(); }},
     };
@@ -219,9 +219,9 @@ TEST_F(MenuTest, ExitItemExitKeyClickAndLostFocusCloseTheMenu) {
         SCOPED_TRACE(c.how);
         FrontEndParts& frontEnd = startMenus();
         tap(kTab);
-        ASSERT_TRUE(frontEnd.menus.menu.active());
+        ASSERT_TRUE(frontEnd.menu.active());
         c.close(frontEnd);
-        EXPECT_FALSE(frontEnd.menus.menu.loaded());
+        EXPECT_FALSE(frontEnd.menu.loaded());
         EXPECT_FALSE(loop.quitting());
     }
 }
@@ -240,28 +240,28 @@ TEST_F(MenuTest, LeavingAnOptionScreenShowsTheMenuAgainAtFontSize) {
         tap(kSelect);
         const ui::Form* screen = desktop.findForm(c.screen);
         ASSERT_TRUE(screen && screen->active());
-        EXPECT_FALSE(frontEnd.menus.menu.loaded()) << "the screen closes the menu";
+        EXPECT_FALSE(frontEnd.menu.loaded()) << "the screen closes the menu";
         EXPECT_EQ(commandSounds - soundsBefore, 1);
         tap(kEsc);
         EXPECT_FALSE(screen->loaded());
-        EXPECT_TRUE(frontEnd.menus.menu.active());
-        EXPECT_EQ(frontEnd.menus.menu.selection(), 1);
+        EXPECT_TRUE(frontEnd.menu.active());
+        EXPECT_EQ(frontEnd.menu.selection(), 1);
     }
 }
 
 TEST_F(MenuTest, ClickOnAnItemChoosesIt) {
     FrontEndParts& frontEnd = startMenus();
     tap(kTab);
-    desktop.mouseOn(frontEnd.menus.menu.control("lblRK"), ui::MouseAction::Click,
-                    ui::MouseButton::Left, 0);
+    desktop.mouseOn(frontEnd.menu.control("lblRK"), ui::MouseAction::Click, ui::MouseButton::Left,
+                    0);
     EXPECT_TRUE(frontEnd.keysForm.active());
-    EXPECT_FALSE(frontEnd.menus.menu.loaded());
+    EXPECT_FALSE(frontEnd.menu.loaded());
 }
 
 TEST_F(MenuTest, JoystickActsOncePerPushWhileTheMenuIsActive) {
     FrontEndParts& frontEnd = startMenus("[Joystick]\r\nb0=select\r\nb1=Exit\r\n");
     tap(kTab);
-    const MenuForm& menu = frontEnd.menus.menu;
+    const MenuForm& menu = frontEnd.menu;
     const auto push = [this](int y, std::uint32_t buttons, ui::Milliseconds hold) {
         joystick.setState({true, 32767, y, buttons});
         runFor(hold);
@@ -280,7 +280,7 @@ TEST_F(MenuTest, JoystickActsOncePerPushWhileTheMenuIsActive) {
     tap(kTab);
     push(65535, 0, 60);
     push(32767, 1u << 0, 60);
-    EXPECT_TRUE(frontEnd.menus.generateForm.active());
+    EXPECT_TRUE(frontEnd.generateForm.active());
 }
 
 } // namespace

@@ -127,8 +127,8 @@ TEST_F(OptionScreenTest, ScreensShowTheirTextsOnTheMenusRows) {
 TEST_F(OptionScreenTest, ValueStandsRightOfItsCaptionOnTheSameLine) {
     FrontEndParts& frontEnd = startMenus();
     openScreen(kFontItem);
-    const ui::Control& caption = frontEnd.menus.fontForm.control("lblFs");
-    const ui::Control& value = frontEnd.menus.fontForm.control("lblSize");
+    const ui::Control& caption = frontEnd.fontForm.control("lblFs");
+    const ui::Control& value = frontEnd.fontForm.control("lblSize");
     EXPECT_DOUBLE_EQ(value.top(), caption.top());
     EXPECT_DOUBLE_EQ(value.left(), caption.left() + caption.measureText().width);
     EXPECT_EQ(value.foreColour(), test::kHighlight);
@@ -170,9 +170,9 @@ TEST_F(OptionScreenTest, DelayChoiceIsStoredAndTheMenuReturns) {
     EXPECT_EQ(frontEnd.bookKeeping.idleDelay, 1);
     EXPECT_EQ(frontEnd.bookKeeping.idleCountdown, 1);
     EXPECT_NE(readFile("arvello.ini").find("ScreenSaverRate=1"), std::string::npos);
-    EXPECT_FALSE(frontEnd.menus.screensaverForm.loaded());
-    EXPECT_TRUE(frontEnd.menus.menu.active());
-    EXPECT_EQ(frontEnd.menus.menu.selection(), 1);
+    EXPECT_FALSE(frontEnd.screensaverForm.loaded());
+    EXPECT_TRUE(frontEnd.menu.active());
+    EXPECT_EQ(frontEnd.menu.selection(), 1);
 }
 
 TEST_F(OptionScreenTest, SkinListCyclesFromOnePastTheEnd) {
@@ -191,18 +191,12 @@ TEST_F(OptionScreenTest, SkinListCyclesFromOnePastTheEnd) {
         FrontEndParts& frontEnd = startMenus();
         openScreen(kSkinItem);
         EXPECT_EQ(text("frmSkin", "lblcurskin"), "\\Arvello\\");
-        EXPECT_EQ(frontEnd.menus.skinForm.skins(),
-                  (std::vector<std::string>{"Arvello", "neon", "Zeta"}));
+        EXPECT_EQ(frontEnd.skinForm.skins(), (std::vector<std::string>{"Arvello", "neon", "Zeta"}));
         for (std::size_t i = 0; i < c.keys.size(); ++i) {
             tap(c.keys[i]);
             EXPECT_EQ(text("frmSkin", "lblcurskin"), c.shown[i]) << "after key " << i;
         }
     }
-}
-
-TEST_F(OptionScreenTest, SkinFolderTextGetsItsBackslashes) {
-    EXPECT_EQ(skinFolderText("Neon"), "\\Neon\\");
-    EXPECT_EQ(skinFolderText("\\Arvello\\"), "\\Arvello\\");
 }
 
 // Neon's list stands elsewhere than Arvello's, so a browser that kept anything of the old
@@ -221,7 +215,7 @@ TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
     EXPECT_EQ(frontEnd.bookKeeping.CurrentSkin, "\\Neon\\");
     EXPECT_NE(readFile("arvello.ini").find("Current Skin=\\Neon\\"), std::string::npos);
     EXPECT_FALSE(frontEnd.main.loaded()) << "the browser is torn down";
-    EXPECT_FALSE(frontEnd.menus.menu.loaded());
+    EXPECT_FALSE(frontEnd.menu.loaded());
     runFor(kRebuildTime);
     ASSERT_TRUE(frontEnd.main.active());
     EXPECT_EQ(frontEnd.main.backColour(), 0x303030u);
@@ -293,7 +287,7 @@ TEST_F(OptionScreenTest, FontChoiceRebuildsTheListInThatSizeOrTheSkinsOwn) {
         tap(kSelect);
         EXPECT_NE(readFile("arvello.ini").find(c.stored), std::string::npos);
         EXPECT_FALSE(frontEnd.main.loaded());
-        EXPECT_FALSE(frontEnd.menus.fontForm.loaded());
+        EXPECT_FALSE(frontEnd.fontForm.loaded());
         runFor(kRebuildTime);
         ASSERT_TRUE(frontEnd.main.active());
         EXPECT_EQ(frontEnd.skinScheme.listFontSize, c.listFontSize);
@@ -326,7 +320,7 @@ TEST_F(OptionScreenTest, MissingListGeneratorIsReportedAndTheBrowserGoesOn) {
     const std::string list = readFile("lists/ 0.lst");
     openScreen(kGenerateItem);
     tap(kSelect);
-    EXPECT_FALSE(frontEnd.menus.generateForm.loaded());
+    EXPECT_FALSE(frontEnd.generateForm.loaded());
     EXPECT_TRUE(frontEnd.main.active());
     const ui::Control& status = frontEnd.main.statusLabel();
     EXPECT_TRUE(status.visible());

@@ -309,8 +309,8 @@ TEST_F(PreviewsTest, AnOverlayOpenedBeforeThePreviewStartsKeepsTheKeyboardFocus)
          }},
         {"settings menu",
          [](FrontEndParts& f) -> ui::Form& {
-             f.menus.menu.open();
-             return f.menus.menu;
+             f.menu.open();
+             return f.menu;
          }},
         {"search",
          [](FrontEndParts& f) -> ui::Form& {
