@@ -37,8 +37,8 @@ std::string statusAfter(const RescanOutcome& outcome, const std::string& lastSho
         return kNoRomFolderStatus;
     case Result::ListsNotSaved: {
         std::string status = lastShown;
-        SaveFailures failures;
-        failures.show = [&status](const std::string& text) { status = text; };
+        const SaveFailureHooks shown{.show = [&status](const std::string& text) { status = text; }};
+        SaveFailures failures(shown);
         failures.attempt(kListsNotSaved, [&outcome](std::string* error) {
             *error = outcome.reason;
             return false;

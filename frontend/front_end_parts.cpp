@@ -5,7 +5,7 @@ namespace arv::frontend {
 
 FrontEndParts::FrontEndParts(const FrontEndServices& frontEndServices, std::string appDir)
     : services(frontEndServices), AppDir(std::move(appDir)),
-      outsideNames({.desktop = frontEndServices.desktop}),
+      outsideNames({.desktop = frontEndServices.desktop}), saveFailures(saveFailureHooks),
       pictureLoader(frontEndServices.fs, LoadMode::FrontEnd),
       blanker({.desktop = services.desktop, .mpIntro = services.mpIntro}),
       background(services.desktop), main(services.desktop),
@@ -22,6 +22,7 @@ FrontEndParts::FrontEndParts(const FrontEndServices& frontEndServices, std::stri
                .settings = settings,
                .skinLayout = skinLayout}),
       listPage({.artwork = artwork,
+                .hooks = listPageHooks,
                 .loop = services.loop,
                 .main = main,
                 .selection = browsing.selection,
@@ -165,6 +166,7 @@ FrontEndParts::FrontEndParts(const FrontEndServices& frontEndServices, std::stri
       info({.artwork = artwork,
             .browsing = browsing,
             .desktop = services.desktop,
+            .hooks = infoHooks,
             .pages = infoPages,
             .keys = keys,
             .main = main,
@@ -209,7 +211,10 @@ FrontEndParts::FrontEndParts(const FrontEndServices& frontEndServices, std::stri
                    .music = music,
                    .previewHooks = previewHooks,
                    .saveFailures = saveFailures}),
-      launcher({.afterLaunch = afterLaunch, .gameRun = gameRun, .preparation = launchPreparation}),
+      launcher({.afterLaunch = afterLaunch,
+                .gameRun = gameRun,
+                .hooks = launchHooks,
+                .preparation = launchPreparation}),
       screensaverStart({.appDir = AppDir,
                         .bookKeeping = bookKeeping,
                         .browsing = browsing,
@@ -240,6 +245,7 @@ FrontEndParts::FrontEndParts(const FrontEndServices& frontEndServices, std::stri
                     .saveFailures = saveFailures}),
       browserDesign(main), teardown({.browserDesign = browserDesign,
                                      .listPage = listPage,
+                                     .menuHooks = menuHooks,
                                      .main = main,
                                      .previewHooks = previewHooks,
                                      .searchForm = searchForm,
@@ -252,7 +258,7 @@ FrontEndParts::FrontEndParts(const FrontEndServices& frontEndServices, std::stri
             .keysForm = keysForm,
             .main = main,
             .menuFamily = menuFamily,
-            .menuScreens = menuScreens,
+            .menuHooks = menuHooks,
             .previewHooks = previewHooks,
             .settings = settings,
             .skinScheme = skinScheme,
@@ -378,7 +384,6 @@ NumberScreen::Collaborators FrontEndParts::numberScreen() {
 // The work the lower subsystems ask of the higher ones.
 void FrontEndParts::wireHooks() {
     previews.provide(previewHooks);
-    main.loadViewers = [this] { callHook(previewHooks.giveMovie); };
     browserHooks.exitWithSound = [this](ExitSource source) { exitSequence.exitWithSound(source); };
     browserHooks.exitAfterError = [this] { exitSequence.exitAfterError(); };
     browserHooks.idleTick = [this] { screensaverStart.idleTick(); };
@@ -388,17 +393,20 @@ void FrontEndParts::wireHooks() {
     browserHooks.toggleFavourite = [this] { historyKeeper.toggleFavourite(); };
     browserHooks.directoriesRead = [this] { historyKeeper.directoriesRead(); };
     browserHooks.makeFirstList = [this] { generateForm.makeFirstList(); };
-    menuScreens.openFontSize = [this] { fontForm.open(); };
-    menuScreens.openGenerate = [this] { generateForm.open(); };
-    menuScreens.openScreensaver = [this] { screensaverForm.open(); };
-    menuScreens.openSkins = [this] { skinForm.open(); };
-    launcher.afterGamePlayed = [this](const GameRecord& row, std::chrono::milliseconds runTime) {
+    menuHooks.openFontSize = [this] { fontForm.open(); };
+    menuHooks.openGenerate = [this] { generateForm.open(); };
+    menuHooks.openScreensaver = [this] { screensaverForm.open(); };
+    menuHooks.openSkins = [this] { skinForm.open(); };
+    menuHooks.showBrowserAgain = [this] { blanker.timexit().setEnabled(true); };
+    launchHooks.afterGamePlayed = [this](const GameRecord& row, std::chrono::milliseconds runTime) {
         historyKeeper.gamePlayed(row, runTime);
     };
-    listPage.isFavourite = [this](int row) { return historyKeeper.isFavourite(row); };
-    info.playedText = [this](const GameRecord& game) { return historyKeeper.playedText(game); };
-    teardown.showBrowserAgain = [this] { blanker.timexit().setEnabled(true); };
-    saveFailures.show = [this](const std::string& text) { launchStatus.showForAWhile(text); };
+    listPageHooks.afterSlotsBuilt = [this] { listMouse.wireListMouse(); };
+    listPageHooks.isFavourite = [this](int row) { return historyKeeper.isFavourite(row); };
+    infoHooks.playedText = [this](const GameRecord& game) {
+        return historyKeeper.playedText(game);
+    };
+    saveFailureHooks.show = [this](const std::string& text) { launchStatus.showForAWhile(text); };
 }
 
 } // namespace arv::frontend

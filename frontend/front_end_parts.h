@@ -38,7 +38,7 @@
 #include "frontend/menus/form_design.h"
 #include "frontend/menus/generate_form.h"
 #include "frontend/menus/menu_form.h"
-#include "frontend/menus/menu_screens.h"
+#include "frontend/menus/menu_hooks.h"
 #include "frontend/menus/screensaver_delay_form.h"
 #include "frontend/menus/skin_form.h"
 #include "frontend/presentation/artwork.h"
@@ -81,6 +81,7 @@ struct FrontEndParts {
     const std::string AppDir;
     OutsideNames outsideNames;
     Settings settings;
+    SaveFailureHooks saveFailureHooks;
     SaveFailures saveFailures;
     BookKeeping bookKeeping;
     KeyBindings keys;
@@ -93,7 +94,10 @@ struct FrontEndParts {
     PreviewHandOver previewHandOver;
     PreviewHooks previewHooks;
     BrowserHooks browserHooks;
-    MenuScreens menuScreens;
+    MenuHooks menuHooks;
+    ListPageHooks listPageHooks;
+    LaunchHooks launchHooks;
+    InfoHooks infoHooks;
 
     // The forms in the order the desktop lists them.
     BlankerForm blanker;

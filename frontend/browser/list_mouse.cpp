@@ -34,7 +34,6 @@ ListMouse::ListMouse(const Collaborators& with)
     : m_browserInput(with.browserInput), m_display(with.display),
       m_highlightHold(with.highlightHold), m_listPage(with.listPage), m_loop(with.loop),
       m_main(with.main), m_navigation(with.navigation), m_settings(with.settings) {
-    m_listPage.afterSlotsBuilt = [this] { wireListMouse(); };
     m_main.timscroller().onTick = [this] { InputCheck(); };
     m_main.timscroller2().onTick = [this] { InputCheck2(); };
 }

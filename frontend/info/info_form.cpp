@@ -36,9 +36,10 @@ bool isPicturePage(int page) {
 
 InfoForm::InfoForm(const Collaborators& with)
     : ui::Form(with.desktop, "Info"), m_artwork(with.artwork), m_browsing(with.browsing),
-      m_pages(with.pages), m_keys(with.keys), m_main(with.main), m_menuFamily(with.menuFamily),
-      m_pictureLoader(with.pictureLoader), m_previewHooks(with.previewHooks),
-      m_settings(with.settings), m_skinScheme(with.skinScheme), m_soundEffects(with.soundEffects) {
+      m_hooks(with.hooks), m_pages(with.pages), m_keys(with.keys), m_main(with.main),
+      m_menuFamily(with.menuFamily), m_pictureLoader(with.pictureLoader),
+      m_previewHooks(with.previewHooks), m_settings(with.settings), m_skinScheme(with.skinScheme),
+      m_soundEffects(with.soundEffects) {
     addControl("xpreview", ui::ControlKind::Shape).setVisible(false);
     addControl("preview", ui::ControlKind::Image).setVisible(false);
     ui::Control& border = addControl("Shape1", ui::ControlKind::Shape);
@@ -183,8 +184,8 @@ void InfoForm::produceCatalogue() {
     if (!game) {
         return;
     }
-    control("infoc").setText(
-        InfoPages::catalogueText(*game, playedText ? playedText(*game) : std::string()));
+    control("infoc").setText(InfoPages::catalogueText(
+        *game, m_hooks.playedText ? m_hooks.playedText(*game) : std::string()));
 }
 
 void InfoForm::produceText(const std::string& entry) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "frontend/info/info_hooks.h"
 #include "frontend/info/info_pages.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
@@ -33,6 +34,7 @@ public:
         Artwork& artwork;
         BrowsingState& browsing;
         ui::Desktop& desktop;
+        InfoHooks& hooks;
         InfoPages& pages;
         KeyBindings& keys;
         MainForm& main;
@@ -51,9 +53,6 @@ public:
     // Gives the browser the focus back and unloads the panel.
     void close();
 
-    // Lines that end the catalogue page: what the play history knows of the game, or "".
-    std::function<std::string(const GameRecord& game)> playedText;
-
 private:
     void wireZoomClicks();
     void loadForm();
@@ -70,6 +69,7 @@ private:
 
     Artwork& m_artwork;
     BrowsingState& m_browsing;
+    InfoHooks& m_hooks;
     InfoPages& m_pages;
     KeyBindings& m_keys;
     MainForm& m_main;

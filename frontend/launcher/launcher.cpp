@@ -12,7 +12,8 @@
 namespace arv::frontend {
 
 Launcher::Launcher(const Collaborators& with)
-    : m_afterLaunch(with.afterLaunch), m_gameRun(with.gameRun), m_preparation(with.preparation) {}
+    : m_afterLaunch(with.afterLaunch), m_gameRun(with.gameRun), m_hooks(with.hooks),
+      m_preparation(with.preparation) {}
 
 void Launcher::runEmu() {
     m_preparation.prepare();
@@ -22,8 +23,8 @@ void Launcher::runEmu() {
         return;
     }
     const GameRun::Ran ran = m_gameRun.run(row, m_preparation.exitButtonMask());
-    if (m_afterLaunch.ran(ran) && afterGamePlayed) {
-        afterGamePlayed(row, ran.result.runTime);
+    if (m_afterLaunch.ran(ran) && m_hooks.afterGamePlayed) {
+        m_hooks.afterGamePlayed(row, ran.result.runTime);
     }
 }
 

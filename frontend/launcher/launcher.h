@@ -1,10 +1,7 @@
 // `runEmu`: launching the highlighted game and coming back to the browser afterwards.
 #pragma once
 
-#include <chrono>
-#include <functional>
-
-#include "shared/game_record.h"
+#include "frontend/launcher/launch_hooks.h"
 
 namespace arv::frontend {
 
@@ -17,6 +14,7 @@ public:
     struct Collaborators {
         AfterLaunch& afterLaunch;
         GameRun& gameRun;
+        LaunchHooks& hooks;
         LaunchPreparation& preparation;
     };
 
@@ -31,13 +29,10 @@ public:
     // why. Holding the exit key for kGameStopHold while the game runs ends it.
     void runEmu();
 
-    // Runs after a launch that went well, once the emulator has ended, with the row launched
-    // and how long the emulator ran.
-    std::function<void(const GameRecord& row, std::chrono::milliseconds runTime)> afterGamePlayed;
-
 private:
     AfterLaunch& m_afterLaunch;
     GameRun& m_gameRun;
+    LaunchHooks& m_hooks;
     LaunchPreparation& m_preparation;
 };
 

@@ -4,6 +4,7 @@
 
 #include "frontend/browser/search_form.h"
 #include "frontend/menus/form_design.h"
+#include "frontend/menus/menu_hooks.h"
 #include "frontend/presentation/list_page.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/preview_hooks.h"
@@ -31,9 +32,9 @@ void hideArtwork(MainForm& main) {
 } // namespace
 
 DisplayTeardown::DisplayTeardown(const Collaborators& with)
-    : m_browserDesign(with.browserDesign), m_listPage(with.listPage), m_main(with.main),
-      m_previewHooks(with.previewHooks), m_searchForm(with.searchForm), m_settings(with.settings),
-      m_skinLayout(with.skinLayout) {}
+    : m_browserDesign(with.browserDesign), m_listPage(with.listPage), m_menuHooks(with.menuHooks),
+      m_main(with.main), m_previewHooks(with.previewHooks), m_searchForm(with.searchForm),
+      m_settings(with.settings), m_skinLayout(with.skinLayout) {}
 
 void DisplayTeardown::KillDisplay() {
     MainForm& main = m_main;
@@ -49,7 +50,7 @@ void DisplayTeardown::KillDisplay() {
     // Loaded again, the browser starts from its design, so the start-up lays out and scales
     // the new skin exactly as on the first load.
     m_browserDesign.restore(main);
-    callHook(showBrowserAgain);
+    callHook(m_menuHooks.showBrowserAgain);
 }
 
 } // namespace arv::frontend

@@ -14,6 +14,7 @@ class ListPage;
 class MainForm;
 class SearchForm;
 struct BrowserHooks;
+struct MenuHooks;
 struct PreviewHooks;
 struct Settings;
 struct SkinLayout;
@@ -23,6 +24,7 @@ public:
     struct Collaborators {
         FormDesign& browserDesign;
         ListPage& listPage;
+        MenuHooks& menuHooks;
         MainForm& main;
         PreviewHooks& previewHooks;
         SearchForm& searchForm;
@@ -32,15 +34,13 @@ public:
 
     explicit DisplayTeardown(const Collaborators& with);
 
-    // Brings the browser back after the teardown; the start-up form does it.
-    std::function<void()> showBrowserAgain;
-
     // Every step goes on whatever the one before did.
     void KillDisplay();
 
 private:
     FormDesign& m_browserDesign;
     ListPage& m_listPage;
+    MenuHooks& m_menuHooks;
     MainForm& m_main;
     PreviewHooks& m_previewHooks;
     SearchForm& m_searchForm;

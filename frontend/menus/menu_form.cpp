@@ -9,7 +9,7 @@
 #include "frontend/browser/keys_form.h"
 #include "frontend/browser/upper_case.h"
 #include "frontend/media/sound_effects.h"
-#include "frontend/menus/menu_screens.h"
+#include "frontend/menus/menu_hooks.h"
 #include "frontend/presentation/flasher.h"
 #include "frontend/presentation/main_form.h"
 #include "frontend/presentation/menu_family.h"
@@ -45,9 +45,8 @@ ui::Control& MenuForm::itemLabel(const ui::Form& form, int item) {
 MenuForm::MenuForm(const Collaborators& with)
     : ui::Form(with.desktop, "frmMenu"), m_catalogueView(with.catalogueView),
       m_joystick(with.joystick), m_keys(with.keys), m_keysForm(with.keysForm), m_main(with.main),
-      m_menuFamily(with.menuFamily), m_menuScreens(with.menuScreens),
-      m_previewHooks(with.previewHooks), m_settings(with.settings), m_skinScheme(with.skinScheme),
-      m_soundEffects(with.soundEffects) {
+      m_menuFamily(with.menuFamily), m_menuHooks(with.menuHooks), m_previewHooks(with.previewHooks),
+      m_settings(with.settings), m_skinScheme(with.skinScheme), m_soundEffects(with.soundEffects) {
     addItems();
     addControl("Shape1", ui::ControlKind::Shape);
     addTimer("timhigh", kMenuFlashInterval, false).onTick = [this] { flashTick(); };
@@ -180,11 +179,11 @@ void MenuForm::runItem() {
 }
 
 void MenuForm::openFontSize() {
-    callHook(m_menuScreens.openFontSize);
+    callHook(m_menuHooks.openFontSize);
 }
 
 void MenuForm::openGenerate() {
-    callHook(m_menuScreens.openGenerate);
+    callHook(m_menuHooks.openGenerate);
 }
 
 void MenuForm::rescan() {
@@ -198,11 +197,11 @@ void MenuForm::redefineKeys() {
 }
 
 void MenuForm::openScreensaver() {
-    callHook(m_menuScreens.openScreensaver);
+    callHook(m_menuHooks.openScreensaver);
 }
 
 void MenuForm::openSkins() {
-    callHook(m_menuScreens.openSkins);
+    callHook(m_menuHooks.openSkins);
 }
 
 } // namespace arv::frontend

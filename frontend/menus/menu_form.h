@@ -18,7 +18,7 @@ class MenuFamily;
 class SoundEffects;
 struct BrowserHooks;
 struct KeyBindings;
-struct MenuScreens;
+struct MenuHooks;
 struct PreviewHooks;
 struct Settings;
 struct SkinScheme;
@@ -35,7 +35,7 @@ public:
         KeysForm& keysForm;
         MainForm& main;
         MenuFamily& menuFamily;
-        MenuScreens& menuScreens;
+        MenuHooks& menuHooks;
         PreviewHooks& previewHooks;
         Settings& settings;
         SkinScheme& skinScheme;
@@ -89,7 +89,7 @@ private:
     KeysForm& m_keysForm;
     MainForm& m_main;
     MenuFamily& m_menuFamily;
-    MenuScreens& m_menuScreens;
+    MenuHooks& m_menuHooks;
     PreviewHooks& m_previewHooks;
     Settings& m_settings;
     SkinScheme& m_skinScheme;

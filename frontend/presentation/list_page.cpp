@@ -156,9 +156,9 @@ ui::Colour scaledColour(ui::Colour colour, double factor) {
 } // namespace
 
 ListPage::ListPage(const Collaborators& with)
-    : m_artwork(with.artwork), m_loop(with.loop), m_main(with.main), m_selection(with.selection),
-      m_settings(with.settings), m_skinLayout(with.skinLayout), m_skinScheme(with.skinScheme),
-      m_favouriteMarks(with.main, with.skinScheme) {
+    : m_artwork(with.artwork), m_hooks(with.hooks), m_loop(with.loop), m_main(with.main),
+      m_selection(with.selection), m_settings(with.settings), m_skinLayout(with.skinLayout),
+      m_skinScheme(with.skinScheme), m_favouriteMarks(with.main, with.skinScheme) {
     m_main.timhigh().onTick = [this] { pulseHighlightTick(); };
     m_main.timhigh2().onTick = [this] { launchBlinkTick(); };
 }
@@ -246,7 +246,7 @@ void ListPage::SetListSize() {
         buildTextList();
     }
     // New slots are new controls: they get the slot mouse handlers here.
-    callHook(afterSlotsBuilt);
+    callHook(m_hooks.afterSlotsBuilt);
 }
 
 void ListPage::SetListSize2() {
@@ -311,11 +311,11 @@ int ListPage::placeHighlight(int row) {
 }
 
 void ListPage::showFavouriteMarks(std::string_view slots) {
-    if (!m_settings.historyDirectories || !isFavourite) {
+    if (!m_settings.historyDirectories || !m_hooks.isFavourite) {
         return;
     }
     const int firstRow = m_selection.row() - highlightSlot;
-    m_favouriteMarks.show(slots, [&](int slot) { return isFavourite(firstRow + slot); });
+    m_favouriteMarks.show(slots, [&](int slot) { return m_hooks.isFavourite(firstRow + slot); });
 }
 
 void ListPage::makeVis() {

@@ -7,6 +7,7 @@
 
 #include "common/call_hook.h"
 #include "frontend/presentation/favourite_marks.h"
+#include "frontend/presentation/list_page_hooks.h"
 #include "platform/ui/event_loop.h"
 
 namespace arv::frontend {
@@ -25,6 +26,7 @@ class ListPage final {
 public:
     struct Collaborators {
         Artwork& artwork;
+        ListPageHooks& hooks;
         ui::EventLoop& loop;
         MainForm& main;
         const Selection& selection;
@@ -34,12 +36,6 @@ public:
     };
 
     explicit ListPage(const Collaborators& with);
-
-    // Runs whenever the page's slots are built anew, so their clicks can be wired.
-    std::function<void()> afterSlotsBuilt;
-    // Whether the game in a row of the shown directory is a favourite; asked only while the
-    // history directories are on, and then every slot shows its mark.
-    std::function<bool(int row)> isFavourite;
 
     int slotCount = 0;
     // Slot k shows the row highlightSlot - k above the highlighted one.
@@ -70,6 +66,7 @@ private:
     void stackLabels(double columns);
 
     Artwork& m_artwork;
+    ListPageHooks& m_hooks;
     ui::EventLoop& m_loop;
     MainForm& m_main;
     const Selection& m_selection;

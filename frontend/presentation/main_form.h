@@ -30,9 +30,10 @@ class MainForm final : public ui::Form {
 public:
     explicit MainForm(ui::Desktop& desktop);
 
-    // Gives the viewers what they need when the form loads, before its start-up timer runs.
+    // Events of the form's load, wired like its timers by the parts that own them: the
+    // viewers get what they need before the start-up timer runs, and the start-up learns
+    // when the design timers are enabled.
     std::function<void()> loadViewers;
-    // Runs once the form has loaded and its design timers are enabled.
     std::function<void()> afterLoad;
 
     // The keyboard focus to the browser's focus holder, unless a form over the browser (the

@@ -9,8 +9,6 @@
 namespace arv::frontend {
 
 struct PreviewHooks {
-    // The 3D viewer's movie, given once when the browser loads.
-    std::function<void()> giveMovie;
     // Stops and hides both previews.
     std::function<void()> KillExtras;
     // Pauses a playing video preview, showing the screenshot, and resumes it.

@@ -39,13 +39,13 @@ Previews::Previews(const Collaborators& with)
       m_loop(with.loop), m_main(with.main), m_previewHandOver(with.previewHandOver),
       m_settings(with.settings), m_skinLayout(with.skinLayout), m_screenvideo2(with.screenvideo2),
       m_Sw1(with.Sw1), m_windowEffects(with.windowEffects) {
+    m_main.loadViewers = [this] { giveMovie(); };
     m_main.timCheckForVid().onTick = [this] { CheckForVid(); };
     m_main.timFrameskip().onTick = [this] { frameSkipTick(); };
     m_Sw1.onText = [this](const std::string& text) { textFromViewer(text); };
 }
 
 void Previews::provide(PreviewHooks& hooks) {
-    hooks.giveMovie = [this] { giveMovie(); };
     hooks.KillExtras = [this] { KillExtras(); };
     hooks.SwitchToSnap = [this] { SwitchToSnap(); };
     hooks.SwitchToVid = [this] { SwitchToVid(); };

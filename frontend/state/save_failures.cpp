@@ -15,8 +15,8 @@ bool SaveFailures::attempt(const std::string& what,
     }
     const std::string text = what + ": " + (error.empty() ? "the file cannot be written" : error);
     std::cerr << "Arvello: " << text << "\n" << std::flush;
-    if (show) {
-        show(text);
+    if (m_hooks && m_hooks->show) {
+        m_hooks->show(text);
     }
     return false;
 }

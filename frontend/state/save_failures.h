@@ -9,17 +9,23 @@
 
 namespace arv::frontend {
 
+// What a failure asks of the front end above: to be put on the screen.
+struct SaveFailureHooks {
+    std::function<void(const std::string& text)> show;
+};
+
 class SaveFailures final {
 public:
+    SaveFailures() = default;
+    explicit SaveFailures(const SaveFailureHooks& hooks) : m_hooks(&hooks) {}
+
     // Runs `save`, which gives its reason in the error text when it fails; a failure is said
     // as "`what`: reason" unless this `what` failed before. True when it saved.
     bool attempt(const std::string& what, const std::function<bool(std::string* error)>& save);
     bool any() const { return !m_said.empty(); }
 
-    // Puts a failure on the screen; set by the composition root.
-    std::function<void(const std::string& text)> show;
-
 private:
+    const SaveFailureHooks* m_hooks = nullptr;
     std::set<std::string> m_said;
 };
 
