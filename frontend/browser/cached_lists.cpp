@@ -8,7 +8,6 @@
 #include "frontend/catalogue/current_directory_cache.h"
 #include "frontend/catalogue/list_cache.h"
 #include "frontend/presentation/list_page.h"
-#include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
 
 namespace arv::frontend {

@@ -8,7 +8,6 @@
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/catalogue/read_dirs_file.h"
-#include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
 
 namespace arv::frontend {

@@ -10,7 +10,6 @@
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/catalogue/catalogue.h"
 #include "frontend/presentation/list_page.h"
-#include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
 #include "frontend/state/save_failures.h"
 #include "frontend/state/settings.h"
@@ -67,8 +66,7 @@ void reportIgnoredLines(const std::string& path, const std::vector<IgnoredLine>&
 HistoryKeeper::HistoryKeeper(const Collaborators& with)
     : m_appDir(with.appDir), m_browsing(with.browsing), m_calendar(with.calendar),
       m_catalogue(with.catalogue), m_catalogueView(with.catalogueView), m_fs(with.fs),
-      m_saveFailures(with.saveFailures), m_listPage(with.listPage), m_main(with.main),
-      m_settings(with.settings) {}
+      m_saveFailures(with.saveFailures), m_listPage(with.listPage), m_settings(with.settings) {}
 
 bool HistoryKeeper::enabled() const {
     return m_settings.historyDirectories;
@@ -151,7 +149,7 @@ void HistoryKeeper::showListAgain(const GameRecord& before) {
     const int place = selection.row();
     m_catalogueView.populateList();
     const DirectoryList& list = m_catalogue.list(current);
-    int row = std::min(place, static_cast<int>(m_main.rowList().items().size()) - 1);
+    int row = std::min(place, static_cast<int>(list.size()) - 1);
     for (std::size_t at = 0; at < list.size(); ++at) {
         if (list.field(at, 5) == before.emulator && list.romName(at) == before.romName) {
             row = static_cast<int>(at);

@@ -20,7 +20,6 @@ class SaveFailures;
 class Catalogue;
 class CatalogueView;
 class ListPage;
-class MainForm;
 struct BrowsingState;
 struct Settings;
 
@@ -35,7 +34,6 @@ public:
         FileSystem& fs;
         SaveFailures& saveFailures;
         ListPage& listPage;
-        MainForm& main;
         const Settings& settings;
     };
 
@@ -72,7 +70,6 @@ private:
     FileSystem& m_fs;
     SaveFailures& m_saveFailures;
     ListPage& m_listPage;
-    MainForm& m_main;
     const Settings& m_settings;
     PlayHistory m_history;
     bool m_loaded = false;

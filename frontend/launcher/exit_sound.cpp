@@ -2,14 +2,13 @@
 #include "frontend/launcher/exit_sound.h"
 
 #include "frontend/media/music.h"
-#include "frontend/presentation/main_form.h"
 #include "frontend/state/settings.h"
 
 namespace arv::frontend {
 
 ExitSound::ExitSound(const Collaborators& with)
-    : m_bookKeeping(with.bookKeeping), m_loop(with.loop), m_main(with.main), m_mpBg(with.mpBg),
-      m_mpFX(with.mpFX), m_music(with.music) {}
+    : m_bookKeeping(with.bookKeeping), m_loop(with.loop), m_main(with.main),
+      m_timplayBg(with.timplayBg), m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_music(with.music) {}
 
 void ExitSound::playExitSound(ExitSource source) {
     media::MediaPlayer& mpFX = m_mpFX;
@@ -25,7 +24,7 @@ void ExitSound::playExitSound(ExitSource source) {
             file == m_music.skinSoundFile("background.mp3")) {
             return;
         }
-        m_main.timplayBg().setEnabled(false);
+        m_timplayBg.setEnabled(false);
     }
     mpFX.play();
     // The player reports the sound's end as an event; the program ends only after it.

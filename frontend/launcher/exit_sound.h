@@ -4,10 +4,11 @@
 #include "frontend/browser/browser_hooks.h"
 #include "platform/media/media_player.h"
 #include "platform/ui/event_loop.h"
+#include "platform/ui/form.h"
+#include "platform/ui/timer.h"
 
 namespace arv::frontend {
 
-class MainForm;
 class Music;
 struct BookKeeping;
 
@@ -16,7 +17,8 @@ public:
     struct Collaborators {
         BookKeeping& bookKeeping;
         ui::EventLoop& loop;
-        MainForm& main;
+        ui::Form& main;
+        ui::Timer& timplayBg;
         media::MediaPlayer& mpBg;
         media::MediaPlayer& mpFX;
         Music& music;
@@ -31,7 +33,8 @@ private:
 
     BookKeeping& m_bookKeeping;
     ui::EventLoop& m_loop;
-    MainForm& m_main;
+    ui::Form& m_main;
+    ui::Timer& m_timplayBg;
     media::MediaPlayer& m_mpBg;
     media::MediaPlayer& m_mpFX;
     Music& m_music;

@@ -13,7 +13,6 @@
 #include "frontend/launcher/launch_status.h"
 #include "frontend/launcher/screen_hand_over.h"
 #include "frontend/presentation/highlight_hold.h"
-#include "frontend/presentation/main_form.h"
 #include "frontend/state/browsing_state.h"
 #include "frontend/state/key_bindings.h"
 #include "frontend/state/settings.h"
@@ -32,8 +31,9 @@ constexpr const char* kEmulatorOutsideCfgs = "Not started: emulator name leads o
 GameRun::GameRun(const Collaborators& with)
     : m_appDir(with.appDir), m_browsing(with.browsing), m_catalogue(with.catalogue), m_fs(with.fs),
       m_heldKeys(with.heldKeys), m_highlightHold(with.highlightHold), m_keys(with.keys),
-      m_launchStatus(with.launchStatus), m_main(with.main), m_outsideNames(with.outsideNames),
-      m_screenHandOver(with.screenHandOver), m_settings(with.settings) {}
+      m_launchStatus(with.launchStatus), m_timplayBg(with.timplayBg),
+      m_outsideNames(with.outsideNames), m_screenHandOver(with.screenHandOver),
+      m_settings(with.settings) {}
 
 GameRecord GameRun::selectedRow() const {
     const DirectoryList& list = m_catalogue.list(m_browsing.selection.directory());
@@ -95,7 +95,7 @@ void GameRun::getReady(const EmulatorConfig& config) {
     ignoreFailure([&] { return fs.setCurrentDirectory(folder.empty() ? m_appDir : folder); });
     m_launchStatus.show("Get Ready");
     m_highlightHold.holdHighlight();
-    m_main.timplayBg().setEnabled(false);
+    m_timplayBg.setEnabled(false);
 }
 
 RunResult GameRun::runUntilEndedOrStopped(const std::vector<std::string>& arguments) {

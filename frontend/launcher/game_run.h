@@ -9,6 +9,7 @@
 #include "frontend/presentation/outside_names.h"
 #include "platform/file_system.h"
 #include "platform/held_keys.h"
+#include "platform/ui/timer.h"
 #include "shared/game_record.h"
 #include "shared/shell_and_wait.h"
 
@@ -17,7 +18,6 @@ namespace arv::frontend {
 class Catalogue;
 class HighlightHold;
 class LaunchStatus;
-class MainForm;
 class ScreenHandOver;
 struct BrowsingState;
 struct EmulatorConfig;
@@ -37,7 +37,7 @@ public:
         HighlightHold& highlightHold;
         KeyBindings& keys;
         LaunchStatus& launchStatus;
-        MainForm& main;
+        ui::Timer& timplayBg;
         OutsideNames& outsideNames;
         ScreenHandOver& screenHandOver;
         Settings& settings;
@@ -73,7 +73,7 @@ private:
     HighlightHold& m_highlightHold;
     KeyBindings& m_keys;
     LaunchStatus& m_launchStatus;
-    MainForm& m_main;
+    ui::Timer& m_timplayBg;
     OutsideNames& m_outsideNames;
     ScreenHandOver& m_screenHandOver;
     Settings& m_settings;

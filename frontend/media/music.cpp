@@ -6,7 +6,6 @@
 
 #include "common/paths.h"
 #include "frontend/media/playlist.h"
-#include "frontend/presentation/main_form.h"
 #include "frontend/state/settings.h"
 
 namespace arv::frontend {
@@ -30,9 +29,9 @@ bool isAbsolute(std::string_view path) {
 } // namespace
 
 Music::Music(const Collaborators& with)
-    : m_bookKeeping(with.bookKeeping), m_fs(with.fs), m_main(with.main), m_mpBg(with.mpBg),
-      m_mpFX(with.mpFX), m_settings(with.settings) {
-    m_main.timplayBg().onTick = [this] { startMusic(); };
+    : m_bookKeeping(with.bookKeeping), m_fs(with.fs), m_timplayBg(with.timplayBg),
+      m_mpBg(with.mpBg), m_mpFX(with.mpFX), m_settings(with.settings) {
+    m_timplayBg.onTick = [this] { startMusic(); };
     m_mpBg.onPlayStateChange = [this](media::PlayState, media::PlayState newState) {
         musicStateChanged(newState);
     };
@@ -83,7 +82,7 @@ void Music::startMusic() {
         }
         playEntry();
     }
-    m_main.timplayBg().setEnabled(false);
+    m_timplayBg.setEnabled(false);
 }
 
 void Music::LoadPlaylist() {
@@ -143,7 +142,7 @@ void Music::restartMusicAtRandom() {
         return;
     }
     state.trackIndex = randomTrack(state.trackCount);
-    m_main.timplayBg().setEnabled(true);
+    m_timplayBg.setEnabled(true);
 }
 
 } // namespace arv::frontend

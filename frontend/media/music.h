@@ -7,10 +7,10 @@
 #include "frontend/media/music_state.h"
 #include "platform/file_system.h"
 #include "platform/media/media_player.h"
+#include "platform/ui/timer.h"
 
 namespace arv::frontend {
 
-class MainForm;
 struct BookKeeping;
 struct Settings;
 
@@ -19,7 +19,7 @@ public:
     struct Collaborators {
         BookKeeping& bookKeeping;
         FileSystem& fs;
-        MainForm& main;
+        ui::Timer& timplayBg;
         media::MediaPlayer& mpBg;
         media::MediaPlayer& mpFX;
         Settings& settings;
@@ -59,7 +59,7 @@ private:
 
     BookKeeping& m_bookKeeping;
     FileSystem& m_fs;
-    MainForm& m_main;
+    ui::Timer& m_timplayBg;
     media::MediaPlayer& m_mpBg;
     media::MediaPlayer& m_mpFX;
     Settings& m_settings;

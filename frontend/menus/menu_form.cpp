@@ -11,7 +11,6 @@
 #include "frontend/media/sound_effects.h"
 #include "frontend/menus/menu_hooks.h"
 #include "frontend/presentation/flasher.h"
-#include "frontend/presentation/main_form.h"
 #include "frontend/presentation/menu_family.h"
 #include "frontend/presentation/preview_hooks.h"
 #include "frontend/presentation/skin_layout.h"

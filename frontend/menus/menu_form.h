@@ -13,7 +13,6 @@ namespace arv::frontend {
 class CatalogueView;
 class FrontEnd;
 class KeysForm;
-class MainForm;
 class MenuFamily;
 class SoundEffects;
 struct BrowserHooks;
@@ -33,7 +32,7 @@ public:
         ui::Joystick& joystick;
         KeyBindings& keys;
         KeysForm& keysForm;
-        MainForm& main;
+        ui::Form& main;
         MenuFamily& menuFamily;
         MenuHooks& menuHooks;
         PreviewHooks& previewHooks;
@@ -87,7 +86,7 @@ private:
     MenuJoystick m_menuJoystick;
     KeyBindings& m_keys;
     KeysForm& m_keysForm;
-    MainForm& m_main;
+    ui::Form& m_main;
     MenuFamily& m_menuFamily;
     MenuHooks& m_menuHooks;
     PreviewHooks& m_previewHooks;

@@ -5,25 +5,12 @@
 #include <functional>
 #include <optional>
 
+#include "frontend/presentation/design_canvas.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
-#include "platform/ui/screen_rotation.h"
 
 namespace arv::frontend {
 
-// The design canvas every position of the browser and of the skins refers to.
-inline constexpr ui::Twips kDesignWidth = 7680;
-inline constexpr ui::Twips kDesignHeight = 5760;
-
-struct DesignCanvas {
-    ui::Twips width = kDesignWidth;
-    ui::Twips height = kDesignHeight;
-};
-
-// A screen turned a quarter is laid out on the same canvas stood upright.
-constexpr DesignCanvas designCanvasFor(ui::ScreenRotation rotation) {
-    return ui::swapsSides(rotation) ? DesignCanvas{kDesignHeight, kDesignWidth} : DesignCanvas{};
-}
 inline constexpr int kArrowCount = 5;
 
 class MainForm final : public ui::Form {

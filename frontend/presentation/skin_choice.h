@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/presentation/main_form.h"
+#include "frontend/presentation/design_canvas.h"
 #include "platform/file_system.h"
 
 namespace arv::frontend {

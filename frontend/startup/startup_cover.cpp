@@ -1,17 +1,17 @@
 // The start-up's end of the intro.
 #include "frontend/startup/startup_cover.h"
 
-#include "frontend/presentation/main_form.h"
 #include "frontend/startup/blanker_form.h"
 
 namespace arv::frontend {
 
 StartupCover::StartupCover(const Collaborators& with)
-    : m_blanker(with.blanker), m_loop(with.loop), m_main(with.main), m_mpIntro(with.mpIntro) {
-    m_main.timLock().onTick = [this] {
+    : m_blanker(with.blanker), m_loop(with.loop), m_main(with.main), m_timLock(with.timLock),
+      m_mpIntro(with.mpIntro) {
+    m_timLock.onTick = [this] {
         m_blanker.hide();
         m_main.setEnabled(true);
-        m_main.timLock().setEnabled(false);
+        m_timLock.setEnabled(false);
     };
 }
 

@@ -4,18 +4,20 @@
 
 #include "platform/media/media_player.h"
 #include "platform/ui/event_loop.h"
+#include "platform/ui/form.h"
+#include "platform/ui/timer.h"
 
 namespace arv::frontend {
 
 class BlankerForm;
-class MainForm;
 
 class StartupCover final {
 public:
     struct Collaborators {
         BlankerForm& blanker;
         ui::EventLoop& loop;
-        MainForm& main;
+        ui::Form& main;
+        ui::Timer& timLock;
         media::MediaPlayer& mpIntro;
     };
 
@@ -29,7 +31,8 @@ private:
 
     BlankerForm& m_blanker;
     ui::EventLoop& m_loop;
-    MainForm& m_main;
+    ui::Form& m_main;
+    ui::Timer& m_timLock;
     media::MediaPlayer& m_mpIntro;
 };
 

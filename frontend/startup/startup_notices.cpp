@@ -7,7 +7,6 @@
 #include "common/ignore_failure.h"
 #include "common/paths.h"
 #include "frontend/browser/catalogue_view.h"
-#include "frontend/presentation/main_form.h"
 #include "frontend/presentation/skin.h"
 
 namespace arv::frontend {
@@ -22,8 +21,8 @@ constexpr const char* kReadOnlyAppDirNotice =
 } // namespace
 
 StartupNotices::StartupNotices(const Collaborators& with)
-    : m_appDir(with.appDir), m_catalogueView(with.catalogueView), m_fs(with.fs), m_main(with.main),
-      m_skin(with.skin) {}
+    : m_appDir(with.appDir), m_catalogueView(with.catalogueView), m_fs(with.fs),
+      m_statusLabel(with.statusLabel), m_skin(with.skin) {}
 
 // The first of them is shown, and each is written on standard error (the skin's with its
 // file, when it was read).
@@ -43,7 +42,7 @@ void StartupNotices::tellWhatIsWrong() {
     if (notices.empty()) {
         return;
     }
-    ui::Control& status = m_main.statusLabel();
+    ui::Control& status = m_statusLabel;
     status.setText(notices.front());
     status.setVisible(true);
     status.bringToFront();

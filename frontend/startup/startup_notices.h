@@ -6,11 +6,11 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/ui/control.h"
 
 namespace arv::frontend {
 
 class CatalogueView;
-class MainForm;
 class Skin;
 
 class StartupNotices final {
@@ -19,7 +19,7 @@ public:
         const std::string& appDir;
         CatalogueView& catalogueView;
         FileSystem& fs;
-        MainForm& main;
+        ui::Control& statusLabel;
         Skin& skin;
     };
 
@@ -33,7 +33,7 @@ private:
     const std::string& m_appDir;
     CatalogueView& m_catalogueView;
     FileSystem& m_fs;
-    MainForm& m_main;
+    ui::Control& m_statusLabel;
     Skin& m_skin;
 };
 
