@@ -6,7 +6,6 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/media/clock_media_player.h"
 #include "platform/media/clock_viewer_factory.h"
-#include "platform/media/media_duration_probe.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
 #include "platform/ui/clock.h"
@@ -23,6 +21,7 @@
 #include "platform/ui/screen_tracking_display.h"
 #include "platform/ui/script_calendar.h"
 #include "shared/shell_and_wait.h"
+#include "tests/support/byte_length_probe.h"
 #include "tests/support/counting_media_player.h"
 #include "tests/support/fake_graphics.h"
 #include "tests/support/fake_power.h"
@@ -43,22 +42,6 @@ namespace arv::test {
 inline frontend::FrontEndParts& partsOf(frontend::FrontEnd& frontEnd) {
     return frontend::FrontEndTestAccess::parts(frontEnd);
 }
-
-class ByteLengthProbe final : public media::MediaDurationProbe {
-public:
-    explicit ByteLengthProbe(FileSystem& fs) : m_fs(fs) {}
-    std::optional<ui::Milliseconds> duration(const std::string& hostPath,
-                                             std::string* = nullptr) const override {
-        const auto stamp = m_fs.stamp(hostPath);
-        if (!stamp) {
-            return std::nullopt;
-        }
-        return static_cast<ui::Milliseconds>(stamp->size);
-    }
-
-private:
-    FileSystem& m_fs;
-};
 
 // Feeds the loop one step at a time, as a script does, so steps run also while a handler
 // waits in a nested loop. A step that lets time pass calls EventLoop::waitUntil.
