@@ -202,9 +202,9 @@ TEST_F(OptionScreenTest, SkinListCyclesFromOnePastTheEnd) {
 // Neon's list stands elsewhere than Arvello's, so a browser that kept anything of the old
 // build would differ from one started on Neon.
 TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
-    writeFile("themes/Neon/skin.ini",
-              test::TestSkin{.listArea = {.top = 2000, .left = 3000, .width = 3000, .height = 1408}}
-                  .text());
+    test::TestSkin skin;
+    skin.listArea = {.top = 2000, .left = 3000, .width = 3000, .height = 1408, .shown = 0};
+    writeFile("themes/Neon/skin.ini", skin.text());
     writeScheme("Neon", 0x303030, false);
     FrontEndParts& frontEnd = startMenus();
     openScreen(kSkinItem);
@@ -235,9 +235,9 @@ TEST_F(OptionScreenTest, SkinChoiceRebuildsTheBrowserInTheNewSkin) {
 // Rotate is read when the browser starts: a turn written into arvello.ini takes effect with
 // the next skin choice, laid out exactly as a fresh start on the turned screen.
 TEST_F(OptionScreenTest, RotateTakesEffectWhenTheBrowserStartsAgain) {
-    writeFile("themes/Tall/skin.ini",
-              test::TestSkin{.listArea = {.top = 2000, .left = 3000, .width = 2000, .height = 1408}}
-                  .text());
+    test::TestSkin skin;
+    skin.listArea = {.top = 2000, .left = 3000, .width = 2000, .height = 1408, .shown = 0};
+    writeFile("themes/Tall/skin.ini", skin.text());
     writeScheme("Tall", 0x303030, false);
     FrontEndParts& frontEnd = startMenus("[Arvello]\r\nxres=1024\r\nyres=768\r\n");
     EXPECT_EQ(desktop.rotation(), ui::ScreenRotation::Upright);

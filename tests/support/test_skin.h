@@ -23,7 +23,7 @@ struct TestSkin {
     Box flyer;
     Box marquee;
     // 1408 design twips are 2200 on an 800 x 600 screen: 11 rows of the test font.
-    Box listArea{.top = 100, .left = 100, .width = 3000, .height = 1408};
+    Box listArea{.top = 100, .left = 100, .width = 3000, .height = 1408, .shown = 0};
     int listColumns = 1;
     std::string listStyle = "list";
 

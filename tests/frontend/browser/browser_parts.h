@@ -139,7 +139,7 @@ protected:
                                  .skinScheme = skinScheme}};
     frontend::Music music{{.bookKeeping = bookKeeping,
                            .fs = fs,
-                           .main = main,
+                           .timplayBg = main.timplayBg(),
                            .mpBg = mpBg,
                            .mpFX = mpFX,
                            .settings = settings}};
