@@ -7,24 +7,14 @@
 
 #include "platform/headless/headless_window_effects.h"
 #include "tests/frontend/browser_fixture.h"
+#include "tests/frontend/menus/menu_scheme.h"
 
 namespace arv::test {
 
-inline constexpr int kTab = 9;
-inline constexpr int kUp = 38;
-inline constexpr int kDown = 40;
-inline constexpr int kSelect = 17;
-inline constexpr int kEsc = 27;
-
-inline constexpr ui::Colour kBack = 0x102030;
-inline constexpr ui::Colour kText = 0x00FF00;
-inline constexpr ui::Colour kHighlight = 0x0000FF;
-inline constexpr int kMenuAlpha = 200;
-
 class MenuTest : public BrowserTest {
 protected:
-    // `settings` is the whole arvello.ini; the scheme has the colours above and the pulse
-    // flag given.
+    // `settings` is the whole arvello.ini; the scheme has the colours of menu_scheme.h and
+    // the pulse flag given.
     frontend::FrontEndParts& startMenus(const std::string& settings = "", bool pulse = false,
                                         ui::Colour back = kBack) {
         writeBrowsingFiles({numberedTitles(3)}, settings);
@@ -37,10 +27,7 @@ protected:
     }
 
     void writeScheme(const std::string& skin, ui::Colour back, bool pulse) {
-        writeFile("themes/" + skin + "/scheme.cfg",
-                  "\"DejaVu Sans\",12," + std::to_string(back) + "," + std::to_string(kText) + "," +
-                      std::to_string(kHighlight) + "," + std::to_string(kMenuAlpha) + "," +
-                      (pulse ? "-1" : "0") + "\r\n");
+        writeFile("themes/" + skin + "/scheme.cfg", schemeText(back, pulse));
     }
 
     void tap(int keyCode) {
