@@ -26,6 +26,7 @@
 #include "tests/support/fake_graphics.h"
 #include "tests/support/fake_power.h"
 #include "tests/support/fixed_calendar.h"
+#include "tests/support/step_source.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv::frontend {
@@ -42,25 +43,6 @@ namespace arv::test {
 inline frontend::FrontEndParts& partsOf(frontend::FrontEnd& frontEnd) {
     return frontend::FrontEndTestAccess::parts(frontEnd);
 }
-
-// Feeds the loop one step at a time, as a script does, so steps run also while a handler
-// waits in a nested loop. A step that lets time pass calls EventLoop::waitUntil.
-class StepSource final : public ui::EventSource {
-public:
-    explicit StepSource(std::vector<std::function<void()>> steps) : m_steps(std::move(steps)) {}
-    bool pump(ui::EventLoop&, ui::Milliseconds) override {
-        if (m_next == m_steps.size()) {
-            return false;
-        }
-        m_steps[m_next++]();
-        return true;
-    }
-    bool finished() const { return m_next == m_steps.size(); }
-
-private:
-    std::vector<std::function<void()>> m_steps;
-    std::size_t m_next = 0;
-};
 
 class FrontEndTest : public TempFolderTest {
 protected:
