@@ -3,6 +3,7 @@
 #include "frontend/menus/menu_form.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "frontend/browser/catalogue_view.h"
@@ -174,7 +175,7 @@ void MenuForm::nextMenu() {
 }
 
 void MenuForm::runItem() {
-    (this->*kItems[static_cast<std::size_t>(m_selection - 1)].action)();
+    std::invoke(kItems[static_cast<std::size_t>(m_selection - 1)].action, *this);
 }
 
 void MenuForm::openFontSize() {
