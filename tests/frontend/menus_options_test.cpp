@@ -17,13 +17,13 @@ namespace arv::frontend {
 namespace {
 
 using test::kDown;
+using test::kFontItem;
+using test::kGenerateItem;
 using test::kSelect;
+using test::kSkinItem;
 using test::kUp;
 using test::MenuTest;
 
-constexpr int kFontItem = 1;
-constexpr int kGenerateItem = 2;
-constexpr int kSkinItem = 6;
 // The intro form shows the torn-down browser again after two seconds.
 constexpr ui::Milliseconds kRebuildTime = 2000 + 200;
 

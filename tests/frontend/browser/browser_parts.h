@@ -7,41 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/browser/navigation.h"
-#include "frontend/catalogue/catalogue.h"
 #include "frontend/media/music.h"
 #include "frontend/media/sound_effects.h"
-#include "frontend/presentation/artwork.h"
-#include "frontend/presentation/list_page.h"
-#include "frontend/presentation/main_form.h"
-#include "frontend/presentation/outside_names.h"
-#include "frontend/presentation/preview_hooks.h"
-#include "frontend/presentation/skin_layout.h"
-#include "frontend/state/browsing_state.h"
-#include "frontend/state/save_failures.h"
-#include "frontend/state/settings.h"
 #include "platform/media/clock_media_player.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/ui/clock.h"
-#include "platform/ui/desktop.h"
-#include "platform/ui/event_loop.h"
-#include "shared/ui/load_png.h"
-#include "tests/support/byte_length_probe.h"
+#include "tests/frontend/headless_desktop.h"
+#include "tests/frontend/presentation_parts.h"
 #include "tests/support/counting_media_player.h"
-#include "tests/support/fake_graphics.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv::test {
 
-class BrowserParts : public TempFolderTest {
+class BrowserParts : public TempFolderTest, protected HeadlessDesktop, protected PresentationParts {
 protected:
     // Every text line measures 200 twips high, so this list area holds 11 rows.
     static constexpr ui::Twips kListAreaHeight = 11 * 200;
 
-    BrowserParts() {
-        wireSelection();
+    BrowserParts() : PresentationParts(fs, desktop, loop) {
         browserHooks.runEmu = [this] { ++launches; };
         mpFX.onPlay = [this](const std::string& file) {
             moveSounds += file.ends_with("pop.mp3") ? 1 : 0;
@@ -86,57 +69,13 @@ protected:
         navigation.redraw();
     }
 
-    void runFor(ui::Milliseconds milliseconds) { loop.runUntil(clock.now() + milliseconds); }
-
     std::string appDir;
-    PosixFileSystem fs;
-    ui::VirtualClock clock;
-    FakeTextMeasurer measurer;
-    FakePictureDecoder decoder;
-    ui::Desktop desktop{clock, measurer, decoder};
-    ui::EventLoop loop{desktop, clock};
-    ByteLengthProbe probe{fs};
     media::ClockMediaPlayer mpBg{loop, probe,
                                  [this](const std::string& p) { return fs.resolve(p); }};
     media::ClockMediaPlayer clockFX{loop, probe,
                                     [this](const std::string& p) { return fs.resolve(p); }};
     CountingMediaPlayer mpFX{clockFX};
 
-    frontend::OutsideNames outsideNames{{.desktop = desktop}};
-    frontend::Settings settings;
-    frontend::BookKeeping bookKeeping;
-    frontend::SaveFailures saveFailures;
-    frontend::BrowsingState browsing;
-    frontend::Catalogue catalogue;
-    PictureLoader pictureLoader{fs, LoadMode::FrontEnd};
-    frontend::SkinLayout skinLayout;
-    frontend::SkinScheme skinScheme;
-    frontend::PreviewHandOver previewHandOver;
-    frontend::PreviewHooks previewHooks;
-    frontend::BrowserHooks browserHooks;
-    frontend::ListPageHooks listPageHooks;
-
-    frontend::MainForm main{desktop};
-    frontend::Artwork artwork{{.bookKeeping = bookKeeping,
-                               .browsing = browsing,
-                               .catalogue = catalogue,
-                               .desktop = desktop,
-                               .fs = fs,
-                               .main = main,
-                               .outsideNames = outsideNames,
-                               .pictureLoader = pictureLoader,
-                               .previewHandOver = previewHandOver,
-                               .previewHooks = previewHooks,
-                               .settings = settings,
-                               .skinLayout = skinLayout}};
-    frontend::ListPage listPage{{.artwork = artwork,
-                                 .hooks = listPageHooks,
-                                 .loop = loop,
-                                 .main = main,
-                                 .selection = browsing.selection,
-                                 .settings = settings,
-                                 .skinLayout = skinLayout,
-                                 .skinScheme = skinScheme}};
     frontend::Music music{{.bookKeeping = bookKeeping,
                            .fs = fs,
                            .timplayBg = main.timplayBg(),
@@ -176,14 +115,6 @@ private:
         record.cloneOf = "rom";
         record.emulator = "MAME";
         return record;
-    }
-    // As the front end wires it: the hidden row list takes every move, and a shown move draws
-    // the page, then the artwork.
-    void wireSelection() {
-        frontend::Selection& selection = browsing.selection;
-        selection.mirrorRowsInto([this](int row) { return listPage.placeHighlight(row); });
-        selection.follow([this] { listPage.RefreshList(); });
-        selection.follow([this] { artwork.cabRefresh(); });
     }
 };
 

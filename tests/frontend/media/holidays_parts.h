@@ -7,85 +7,31 @@
 #include <string>
 #include <utility>
 
-#include "frontend/catalogue/catalogue.h"
 #include "frontend/media/holidays.h"
 #include "frontend/media/music_state.h"
-#include "frontend/presentation/artwork.h"
-#include "frontend/presentation/list_page.h"
-#include "frontend/presentation/main_form.h"
-#include "frontend/presentation/outside_names.h"
-#include "frontend/presentation/preview_hooks.h"
-#include "frontend/presentation/skin_layout.h"
-#include "frontend/state/browsing_state.h"
-#include "frontend/state/settings.h"
 #include "platform/media/clock_media_player.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/ui/clock.h"
-#include "platform/ui/desktop.h"
-#include "platform/ui/event_loop.h"
-#include "shared/ui/load_png.h"
-#include "tests/support/byte_length_probe.h"
-#include "tests/support/fake_graphics.h"
+#include "tests/frontend/headless_desktop.h"
+#include "tests/frontend/presentation_parts.h"
 #include "tests/support/fixed_calendar.h"
 #include "tests/support/temp_folder.h"
 
 namespace arv::test {
 
-struct HolidayParts {
-    explicit HolidayParts(std::string appDirectory) : appDir(std::move(appDirectory)) {}
+struct HolidayParts : HeadlessDesktop, PresentationParts {
+    explicit HolidayParts(std::string appDirectory)
+        : PresentationParts(fs, desktop, loop), appDir(std::move(appDirectory)) {}
     HolidayParts(const HolidayParts&) = delete;
     HolidayParts& operator=(const HolidayParts&) = delete;
 
-    void runFor(ui::Milliseconds milliseconds) { loop.runUntil(clock.now() + milliseconds); }
-
     const std::string appDir;
-    PosixFileSystem fs;
-    ui::VirtualClock clock;
-    FakeTextMeasurer measurer;
-    FakePictureDecoder decoder;
-    ui::Desktop desktop{clock, measurer, decoder};
-    ui::EventLoop loop{desktop, clock};
-    ByteLengthProbe probe{fs};
     media::ClockMediaPlayer mpBg{loop, probe,
                                  [this](const std::string& p) { return fs.resolve(p); }};
     media::ClockMediaPlayer mpFX{loop, probe,
                                  [this](const std::string& p) { return fs.resolve(p); }};
     FixedCalendar calendar;
 
-    frontend::OutsideNames outsideNames{{.desktop = desktop}};
-    frontend::Settings settings;
-    frontend::BookKeeping bookKeeping;
-    frontend::BrowsingState browsing;
-    frontend::Catalogue catalogue;
-    PictureLoader pictureLoader{fs, LoadMode::FrontEnd};
-    frontend::SkinLayout skinLayout;
-    frontend::SkinScheme skinScheme;
-    frontend::PreviewHandOver previewHandOver;
-    frontend::PreviewHooks previewHooks;
-    frontend::ListPageHooks listPageHooks;
     frontend::MusicState music;
 
-    frontend::MainForm main{desktop};
-    frontend::Artwork artwork{{.bookKeeping = bookKeeping,
-                               .browsing = browsing,
-                               .catalogue = catalogue,
-                               .desktop = desktop,
-                               .fs = fs,
-                               .main = main,
-                               .outsideNames = outsideNames,
-                               .pictureLoader = pictureLoader,
-                               .previewHandOver = previewHandOver,
-                               .previewHooks = previewHooks,
-                               .settings = settings,
-                               .skinLayout = skinLayout}};
-    frontend::ListPage listPage{{.artwork = artwork,
-                                 .hooks = listPageHooks,
-                                 .loop = loop,
-                                 .main = main,
-                                 .selection = browsing.selection,
-                                 .settings = settings,
-                                 .skinLayout = skinLayout,
-                                 .skinScheme = skinScheme}};
     frontend::Holidays holidays{{.appDir = appDir,
                                  .calendar = calendar,
                                  .fs = fs,

@@ -8,13 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/catalogue_view.h"
 #include "frontend/browser/joystick_poll.h"
 #include "frontend/browser/keys_form.h"
 #include "frontend/browser/navigation.h"
 #include "frontend/browser/search_form.h"
-#include "frontend/catalogue/catalogue.h"
 #include "frontend/media/music.h"
 #include "frontend/media/sound_effects.h"
 #include "frontend/menus/display_teardown.h"
@@ -25,32 +23,17 @@
 #include "frontend/menus/menu_hooks.h"
 #include "frontend/menus/screensaver_delay_form.h"
 #include "frontend/menus/skin_form.h"
-#include "frontend/presentation/artwork.h"
-#include "frontend/presentation/list_page.h"
-#include "frontend/presentation/main_form.h"
 #include "frontend/presentation/menu_family.h"
-#include "frontend/presentation/outside_names.h"
-#include "frontend/presentation/preview_hooks.h"
 #include "frontend/presentation/skin.h"
-#include "frontend/presentation/skin_layout.h"
-#include "frontend/state/browsing_state.h"
-#include "frontend/state/key_bindings.h"
-#include "frontend/state/save_failures.h"
-#include "frontend/state/settings.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_window_effects.h"
 #include "platform/media/clock_media_player.h"
-#include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_launcher.h"
-#include "platform/ui/clock.h"
-#include "platform/ui/desktop.h"
-#include "platform/ui/event_loop.h"
 #include "shared/shell_and_wait.h"
-#include "shared/ui/load_png.h"
+#include "tests/frontend/headless_desktop.h"
 #include "tests/frontend/menus/menu_scheme.h"
-#include "tests/support/byte_length_probe.h"
+#include "tests/frontend/presentation_parts.h"
 #include "tests/support/counting_media_player.h"
-#include "tests/support/fake_graphics.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_skin.h"
 
@@ -69,10 +52,10 @@ struct MenuServices {
     ui::WindowEffects& windowEffects;
 };
 
-struct MenuParts {
+struct MenuParts : PresentationParts {
     MenuParts(const MenuServices& with, std::string appDirectory)
-        : services(with), appDir(std::move(appDirectory)) {
-        wireSelection();
+        : PresentationParts(with.fs, with.desktop, with.loop), services(with),
+          appDir(std::move(appDirectory)) {
         recordHooks();
     }
     MenuParts(const MenuParts&) = delete;
@@ -97,45 +80,10 @@ struct MenuParts {
 
     const MenuServices services;
     const std::string appDir;
-    frontend::OutsideNames outsideNames{{.desktop = services.desktop}};
-    frontend::Settings settings;
-    frontend::SaveFailures saveFailures;
-    frontend::BookKeeping bookKeeping;
-    frontend::KeyBindings keys;
-    frontend::BrowsingState browsing;
-    frontend::Catalogue catalogue;
-    PictureLoader pictureLoader{services.fs, LoadMode::FrontEnd};
-    frontend::SkinLayout skinLayout;
-    frontend::SkinScheme skinScheme;
-    frontend::PreviewHandOver previewHandOver;
-    frontend::PreviewHooks previewHooks;
-    frontend::BrowserHooks browserHooks;
     frontend::MenuHooks menuHooks;
-    frontend::ListPageHooks listPageHooks;
     // Each hook the parts asked, by the name of its field, in order.
     std::vector<std::string> asked;
 
-    frontend::MainForm main{services.desktop};
-    frontend::Artwork artwork{{.bookKeeping = bookKeeping,
-                               .browsing = browsing,
-                               .catalogue = catalogue,
-                               .desktop = services.desktop,
-                               .fs = services.fs,
-                               .main = main,
-                               .outsideNames = outsideNames,
-                               .pictureLoader = pictureLoader,
-                               .previewHandOver = previewHandOver,
-                               .previewHooks = previewHooks,
-                               .settings = settings,
-                               .skinLayout = skinLayout}};
-    frontend::ListPage listPage{{.artwork = artwork,
-                                 .hooks = listPageHooks,
-                                 .loop = services.loop,
-                                 .main = main,
-                                 .selection = browsing.selection,
-                                 .settings = settings,
-                                 .skinLayout = skinLayout,
-                                 .skinScheme = skinScheme}};
     frontend::Skin skin{{.bookKeeping = bookKeeping,
                          .fs = services.fs,
                          .listPage = listPage,
@@ -256,14 +204,6 @@ private:
                 .mpFX = services.mpFX,
                 .soundEffects = soundEffects};
     }
-    // As the front end wires it: the hidden row list takes every move, and a shown move draws
-    // the page, then the artwork.
-    void wireSelection() {
-        frontend::Selection& selection = browsing.selection;
-        selection.mirrorRowsInto([this](int row) { return listPage.placeHighlight(row); });
-        selection.follow([this] { listPage.RefreshList(); });
-        selection.follow([this] { artwork.cabRefresh(); });
-    }
     // Every hook the menu's parts may ask is recorded; the option screens open as the front
     // end opens them, and nothing stands above the browser to show it again.
     void recordHooks() {
@@ -282,7 +222,7 @@ private:
     }
 };
 
-class MenuTest : public TempFolderTest {
+class MenuTest : public TempFolderTest, protected HeadlessDesktop {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -320,20 +260,11 @@ protected:
         desktop.keyDown(keyCode, 0);
         desktop.keyUp(keyCode, 0);
     }
-    void runFor(ui::Milliseconds milliseconds) { loop.runUntil(clock.now() + milliseconds); }
-
-    PosixFileSystem fs;
     PosixProcessLauncher launcher;
     ProcessRunner processRunner{fs, launcher, ""};
-    ui::VirtualClock clock;
-    FakeTextMeasurer measurer;
-    FakePictureDecoder decoder;
-    ui::Desktop desktop{clock, measurer, decoder};
-    ui::EventLoop loop{desktop, clock};
     headless::HeadlessDisplay display;
     headless::HeadlessJoystick joystick;
     headless::HeadlessWindowEffects effects{desktop};
-    ByteLengthProbe probe{fs};
     media::ClockMediaPlayer mpBg{loop, probe,
                                  [this](const std::string& p) { return fs.resolve(p); }};
     media::ClockMediaPlayer clockFX{loop, probe,

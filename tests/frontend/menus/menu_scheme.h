@@ -1,5 +1,5 @@
-// The keys of the settings menu's tests, and a scheme of known colours for the skin they
-// run in, shared by the menu's own tests and those of the whole front end.
+// The keys and rows of the settings menu's tests, and a scheme of known colours for the skin
+// they run in, shared by the menu's own tests and those of the whole front end.
 #pragma once
 
 #include <string>
@@ -13,6 +13,12 @@ inline constexpr int kUp = 38;
 inline constexpr int kDown = 40;
 inline constexpr int kSelect = 17;
 inline constexpr int kEsc = 27;
+
+// The menu's rows, counted from 1.
+inline constexpr int kFontItem = 1;
+inline constexpr int kGenerateItem = 2;
+inline constexpr int kScreenSaverItem = 5;
+inline constexpr int kSkinItem = 6;
 
 inline constexpr ui::Colour kBack = 0x102030;
 inline constexpr ui::Colour kText = 0x00FF00;

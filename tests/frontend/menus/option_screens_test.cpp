@@ -11,14 +11,13 @@ namespace arv::frontend {
 namespace {
 
 using test::kDown;
+using test::kFontItem;
+using test::kGenerateItem;
+using test::kScreenSaverItem;
 using test::kSelect;
+using test::kSkinItem;
 using test::kUp;
 using test::MenuParts;
-
-constexpr int kFontItem = 1;
-constexpr int kGenerateItem = 2;
-constexpr int kScreenSaverItem = 5;
-constexpr int kSkinItem = 6;
 
 class OptionScreenTest : public test::MenuTest {
 protected:

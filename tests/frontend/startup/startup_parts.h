@@ -9,19 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/browser/browser_hooks.h"
 #include "frontend/browser/catalogue_view.h"
-#include "frontend/catalogue/catalogue.h"
 #include "frontend/media/holidays.h"
 #include "frontend/media/music_state.h"
-#include "frontend/presentation/artwork.h"
 #include "frontend/presentation/form_resize.h"
-#include "frontend/presentation/list_page.h"
-#include "frontend/presentation/main_form.h"
-#include "frontend/presentation/outside_names.h"
-#include "frontend/presentation/preview_hooks.h"
 #include "frontend/presentation/skin.h"
-#include "frontend/presentation/skin_layout.h"
 #include "frontend/startup/background_form.h"
 #include "frontend/startup/blanker_form.h"
 #include "frontend/startup/blanker_intro.h"
@@ -32,23 +24,14 @@
 #include "frontend/startup/startup_layout.h"
 #include "frontend/startup/startup_notices.h"
 #include "frontend/startup/startup_restore.h"
-#include "frontend/state/browsing_state.h"
-#include "frontend/state/key_bindings.h"
-#include "frontend/state/save_failures.h"
-#include "frontend/state/settings.h"
 #include "frontend/state/startup_state.h"
 #include "platform/calendar.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/media/clock_media_player.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/ui/clock.h"
-#include "platform/ui/desktop.h"
-#include "platform/ui/event_loop.h"
 #include "platform/ui/screen_tracking_display.h"
 #include "platform/ui/script_calendar.h"
-#include "shared/ui/load_png.h"
-#include "tests/support/byte_length_probe.h"
-#include "tests/support/fake_graphics.h"
+#include "tests/frontend/headless_desktop.h"
+#include "tests/frontend/presentation_parts.h"
 #include "tests/support/fake_power.h"
 #include "tests/support/fixed_calendar.h"
 #include "tests/support/step_source.h"
@@ -70,60 +53,33 @@ struct StartupServices {
     const Calendar& calendar;
 };
 
+// The forms the desktop lists before the browser's.
+struct StartupForms {
+    StartupForms(ui::Desktop& desktop, media::MediaPlayer& mpIntro)
+        : blanker({.desktop = desktop, .mpIntro = mpIntro}), background(desktop) {}
+
+    frontend::BlankerForm blanker;
+    frontend::BackgroundForm background;
+};
+
 // Built in the order the front end builds them; the browser hooks stay empty, as nothing
 // above the browser is here to answer them.
-struct StartupParts {
+struct StartupParts : StartupForms, PresentationParts {
     StartupParts(const StartupServices& with, std::string appDirectory)
-        : services(with), appDir(std::move(appDirectory)) {
+        : StartupForms(with.desktop, with.mpIntro),
+          PresentationParts(with.fs, with.desktop, with.loop), services(with),
+          appDir(std::move(appDirectory)) {
         resizer.setSourceForm(main);
-        wireSelection();
     }
     StartupParts(const StartupParts&) = delete;
     StartupParts& operator=(const StartupParts&) = delete;
 
     const StartupServices services;
     const std::string appDir;
-    frontend::OutsideNames outsideNames{{.desktop = services.desktop}};
-    frontend::Settings settings;
-    frontend::SaveFailures saveFailures;
-    frontend::BookKeeping bookKeeping;
-    frontend::KeyBindings keys;
     frontend::StartupState startup;
-    frontend::BrowsingState browsing;
-    frontend::Catalogue catalogue;
-    PictureLoader pictureLoader{services.fs, LoadMode::FrontEnd};
-    frontend::SkinLayout skinLayout;
-    frontend::SkinScheme skinScheme;
-    frontend::PreviewHandOver previewHandOver;
-    frontend::PreviewHooks previewHooks;
-    frontend::BrowserHooks browserHooks;
-    frontend::ListPageHooks listPageHooks;
     frontend::MusicState music;
 
-    frontend::BlankerForm blanker{{.desktop = services.desktop, .mpIntro = services.mpIntro}};
-    frontend::BackgroundForm background{services.desktop};
-    frontend::MainForm main{services.desktop};
     clsFormResize resizer;
-    frontend::Artwork artwork{{.bookKeeping = bookKeeping,
-                               .browsing = browsing,
-                               .catalogue = catalogue,
-                               .desktop = services.desktop,
-                               .fs = services.fs,
-                               .main = main,
-                               .outsideNames = outsideNames,
-                               .pictureLoader = pictureLoader,
-                               .previewHandOver = previewHandOver,
-                               .previewHooks = previewHooks,
-                               .settings = settings,
-                               .skinLayout = skinLayout}};
-    frontend::ListPage listPage{{.artwork = artwork,
-                                 .hooks = listPageHooks,
-                                 .loop = services.loop,
-                                 .main = main,
-                                 .selection = browsing.selection,
-                                 .settings = settings,
-                                 .skinLayout = skinLayout,
-                                 .skinScheme = skinScheme}};
     frontend::Skin skin{{.bookKeeping = bookKeeping,
                          .fs = services.fs,
                          .listPage = listPage,
@@ -215,19 +171,9 @@ struct StartupParts {
                                            .layout = startupLayout,
                                            .notices = startupNotices,
                                            .restore = startupRestore}};
-
-private:
-    // As the front end wires it: the hidden row list takes every move, and a shown move draws
-    // the page, then the artwork.
-    void wireSelection() {
-        frontend::Selection& selection = browsing.selection;
-        selection.mirrorRowsInto([this](int row) { return listPage.placeHighlight(row); });
-        selection.follow([this] { listPage.RefreshList(); });
-        selection.follow([this] { artwork.cabRefresh(); });
-    }
 };
 
-class StartupTest : public TempFolderTest {
+class StartupTest : public TempFolderTest, protected HeadlessDesktop {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -242,7 +188,6 @@ protected:
         m_parts->blanker.show();
         return *m_parts;
     }
-    void runFor(ui::Milliseconds milliseconds) { loop.runUntil(clock.now() + milliseconds); }
     // Runs the loop through the steps; use where a handler waits for a sound or a video.
     void runSteps(std::vector<std::function<void()>> steps) {
         StepSource source(std::move(steps));
@@ -254,16 +199,9 @@ protected:
         return [this, milliseconds] { loop.waitUntil(clock.now() + milliseconds); };
     }
 
-    PosixFileSystem fs;
-    ui::VirtualClock clock;
-    FakeTextMeasurer measurer;
-    FakePictureDecoder decoder;
-    ui::Desktop desktop{clock, measurer, decoder};
-    ui::EventLoop loop{desktop, clock};
     headless::HeadlessDisplay display;
     ui::ScreenTrackingDisplay screen{display, desktop};
     headless::HeadlessJoystick joystick;
-    ByteLengthProbe probe{fs};
     media::ClockMediaPlayer mpBg{loop, probe,
                                  [this](const std::string& p) { return fs.resolve(p); }};
     media::ClockMediaPlayer mpFX{loop, probe,
