@@ -59,9 +59,13 @@ void Navigation::redraw() {
     m_browsing.selection.show();
 }
 
-void Navigation::showDirectory(int directory) {
+void Navigation::enterDirectory(int directory) {
     m_browsing.selection.setDirectory(directory);
     m_catalogueView.populateList();
+}
+
+void Navigation::showDirectory(int directory) {
+    enterDirectory(directory);
     redraw();
 }
 
@@ -129,7 +133,7 @@ void Navigation::gPrevPath() {
 // Neither the last directory nor the last row is ever drawn, as the draw has always been.
 void Navigation::RandomIt() {
     std::mt19937 engine(static_cast<std::mt19937::result_type>(m_loop.clock().now()));
-    showDirectory(randomBelow(engine, m_browsing.lastDirectory));
+    enterDirectory(randomBelow(engine, m_browsing.lastDirectory));
     setHighlightedRow(randomBelow(engine, rowCount() - 1));
     redraw();
     callHook(m_browserHooks.runEmu);
@@ -180,7 +184,6 @@ void Navigation::directoryBackTick() {
         return;
     }
     gPrevPath();
-    redraw();
 }
 
 void Navigation::directoryOnTick() {
@@ -189,7 +192,6 @@ void Navigation::directoryOnTick() {
         return;
     }
     gNextPath();
-    redraw();
 }
 
 } // namespace arv::frontend

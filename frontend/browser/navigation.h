@@ -68,6 +68,8 @@ public:
 
 private:
     void wireArrows();
+    // The directory's rows in the list, from its first; `showDirectory` also draws them.
+    void enterDirectory(int directory);
     void showDirectory(int directory);
     void landOn(int row);
 
